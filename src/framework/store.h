@@ -39,6 +39,7 @@ class Store {
   void clearUStore();
 
  private:
+  std::string currentSection() const;
   const nlohmann::json* find(std::string_view key) const;
   void set(std::string_view key, nlohmann::json value);
   void save() const;
