@@ -20,6 +20,10 @@ void Engine::tick() {
   ++ticks_;
   touches_->tick();
   scheduler_->tick();
+  freeRemoved();
+}
+
+void Engine::freeRemoved() {
   // A destructor may remove further nodes.
   while (!removed_.empty()) std::exchange(removed_, {}).clear();
 }

@@ -29,6 +29,8 @@ class Engine {
 
   /// Lets `kTick` pass: touches, then actions and timers, then ticking nodes; at last frees what was removed.
   void tick();
+  /// Frees the removed nodes now. Illegal inside a callback.
+  void freeRemoved();
   /// Seconds since the start, on the game's clock.
   Seconds now() const { return double(ticks_) * kTick; }
 

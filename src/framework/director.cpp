@@ -1,0 +1,62 @@
+#include "framework/director.h"
+
+#include "engine/engine.h"
+
+namespace zq {
+
+Director::~Director() { clear(); }
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, const Transition& transition) {
+  next_ = std::move(scene);
+  nextTransition_ = transition;
+}
+
+void Director::pressBack() {
+  const Scene* shown = leaving_ ? leaving_.get() : running_.get();
+  if (shown && shown->takesBackKey()) backPressed_ = true;
+}
+
+void Director::update() {
+  if (overlay_ && (next_ || !transitionTimer_.running())) finishChange();
+  if (!isChanging() && std::exchange(backPressed_, false)) {
+    engine_.guard([this] { running_->onKeypadBackHandler(); });
+  }
+  // A scene may ask for the next one while it is built, as the launch road does.
+  while (next_ && !overlay_) change();
+}
+
+void Director::change() {
+  const Transition transition = nextTransition_;
+  std::unique_ptr<Scene> scene = std::move(next_);
+  leaving_ = running_;
+  if (leaving_) leaving_->startExitTransition();
+  if (transition.kind == Transition::Kind::cut) leaving_.remove();
+  if (nextScreen_) engine_.setScreen(*std::exchange(nextScreen_, std::nullopt));
+
+  running_ = *scene;
+  engine_.journal().note("scene", scene->tag());
+  engine_.guard([&] { engine_.stage().adopt(std::move(scene)); });
+  if (!leaving_) return finishChange();
+
+  overlay_ = engine_.stage().add<engine::Node>();
+  playTransition(transition, *overlay_, *leaving_, *running_);
+  transitionTimer_ = overlay_->run(engine::delay(transition.time));
+}
+
+void Director::finishChange() {
+  leaving_.remove();
+  overlay_.remove();
+  running_->setVisible(true);
+  running_->appear();
+}
+
+void Director::clear() {
+  next_.reset();
+  leaving_.remove();
+  overlay_.remove();
+  running_.remove();
+  backPressed_ = false;
+  engine_.freeRemoved();
+}
+
+}  // namespace zq
