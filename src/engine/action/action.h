@@ -27,6 +27,10 @@ class Motion {
 
   /// Moves on by `time`. Once finished, gives the part of `time` that it did not need.
   virtual std::optional<Seconds> advance(const Target& target, Seconds time) = 0;
+
+  /// Whether it can show any moment at will, even one before its start or after its end, as easing asks.
+  virtual bool canSeek() const { return false; }
+  virtual void seek(Node&, Seconds /*time*/) {}
 };
 
 /// A description of something a node does over time. It is a value: build it once, run it on any number

@@ -22,11 +22,8 @@ class Tween final : public Motion {
  public:
   Tween(Seconds duration, Begin begin) : duration_(duration), begin_(std::move(begin)) {}
 
-  // An overshooting curve may show progress beyond 0 to 1, which plain time cannot express.
-  void showProgress(Node& node, double progress) {
-    if (!apply_) apply_ = begin_(node);
-    apply_(node, progress);
-  }
+  bool canSeek() const override { return duration_ > 0; }
+  void seek(Node& node, Seconds time) override { showProgress(node, time / duration_); }
 
   std::optional<Seconds> advance(const Target& target, Seconds time) override {
     elapsed_ += time;
@@ -37,6 +34,11 @@ class Tween final : public Motion {
   }
 
  private:
+  void showProgress(Node& node, double progress) {
+    if (!apply_) apply_ = begin_(node);
+    apply_(node, progress);
+  }
+
   Seconds duration_;
   Seconds elapsed_ = 0;
   Begin begin_;
@@ -67,7 +69,15 @@ class Sequence final : public Motion {
 class Together final : public Motion {
  public:
   explicit Together(const std::vector<Action>& parts) {
-    for (const Action& part : parts) parts_.push_back(part.start());
+    for (const Action& part : parts) {
+      parts_.push_back(part.start());
+      canSeek_ = canSeek_ && parts_.back()->canSeek() && part.duration() == parts.front().duration();
+    }
+  }
+
+  bool canSeek() const override { return canSeek_; }
+  void seek(Node& node, Seconds time) override {
+    for (auto& part : parts_) part->seek(node, time);
   }
 
   std::optional<Seconds> advance(const Target& target, Seconds time) override {
@@ -85,6 +95,7 @@ class Together final : public Motion {
 
  private:
   std::vector<std::unique_ptr<Motion>> parts_;
+  bool canSeek_ = true;
 };
 
 class Repeat final : public Motion {
@@ -113,7 +124,7 @@ class Repeat final : public Motion {
   std::unique_ptr<Motion> current_;
 };
 
-/// Bends the time of an action. A tween follows the curve exactly, overshoot included; a sequence cannot
+/// Bends the time of an action. Tweens follow the curve exactly, overshoot included; a sequence cannot
 /// run backwards, so it holds still while the curve does.
 class Eased final : public Motion {
  public:
@@ -124,8 +135,8 @@ class Eased final : public Motion {
     elapsed_ += time;
     const bool finished = elapsed_ >= duration_ - kSlack;
     const double progress = finished ? 1 : curve_(elapsed_ / duration_);
-    if (auto* tween = dynamic_cast<Tween*>(inner_.get())) {
-      tween->showProgress(target.node, progress);
+    if (inner_ && inner_->canSeek()) {
+      inner_->seek(target.node, progress * duration_);
     } else if (inner_) {
       const Seconds goal = std::clamp(progress * duration_, innerTime_, duration_);
       const Seconds step = goal - std::exchange(innerTime_, goal);

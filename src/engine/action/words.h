@@ -59,12 +59,12 @@ Action forever(Action action);
 
 template <class... Rest>
 Action sequence(Action first, Rest... rest) {
-  return sequence({std::move(first), Action(std::move(rest))...});
+  return sequence(std::vector<Action>{std::move(first), Action(std::move(rest))...});
 }
 
 template <class... Rest>
 Action together(Action first, Rest... rest) {
-  return together({std::move(first), Action(std::move(rest))...});
+  return together(std::vector<Action>{std::move(first), Action(std::move(rest))...});
 }
 
 }  // namespace engine::words

@@ -131,11 +131,11 @@ class Node {
   ActionHandle run(Action action);
   template <class... Steps>
   ActionHandle line(Steps... steps) {
-    return run(sequence({Action(std::move(steps))...}));
+    return run(sequence(std::vector<Action>{Action(std::move(steps))...}));
   }
   template <class... Steps>
   ActionHandle cycle(Steps... steps) {
-    return run(forever(sequence({Action(std::move(steps))...})));
+    return run(forever(sequence(std::vector<Action>{Action(std::move(steps))...})));
   }
   /// Calls `call` once, after `wait`.
   ActionHandle plan(Seconds wait, Callback call);
