@@ -2,6 +2,8 @@
 
 #include "engine/action/scheduler.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 
@@ -12,6 +14,8 @@ Engine::Engine(const Config& config)
       errorHook_([this](const std::exception& error) { journal_.error(error.what()); }),
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchDispatcher>(*this)),
+      textures_(std::make_unique<TextureCache>(files_, journal_)),
+      renderer_(std::make_unique<Renderer>(*this)),
       stage_(make<Node>()) {}
 
 Engine::~Engine() { stage_->removeChildren(); }

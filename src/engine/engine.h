@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scheduler;
+class TextureCache;
 class TouchDispatcher;
 
 /// One game's world: its clock, its node tree and the subsystems that serve it. It runs on one thread,
@@ -59,6 +60,8 @@ class Engine {
   Journal& journal() { return journal_; }
   Scheduler& scheduler() { return *scheduler_; }
   TouchDispatcher& touches() { return *touches_; }
+  TextureCache& textures() { return *textures_; }
+  Renderer& renderer() { return *renderer_; }
 
  private:
   friend class Node;
@@ -71,6 +74,8 @@ class Engine {
   std::function<void(const std::exception&)> errorHook_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TouchDispatcher> touches_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<Renderer> renderer_;
 
   // Nodes come last, so that they go before the subsystems that they use.
   std::vector<std::unique_ptr<Node>> removed_;

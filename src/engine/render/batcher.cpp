@@ -1,0 +1,94 @@
+#include "engine/render/batcher.h"
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::array<float, 4> projectionOf(const Pass& pass) {
+  const double x = 2 / pass.view.width;
+  const double y = (pass.topRowFirst ? -2 : 2) / pass.view.height;
+  const Vec2 centre = pass.view.centre();
+  return {float(x), float(y), float(-centre.x * x), float(-centre.y * y)};
+}
+
+void scissorTo(const Pass& pass) {
+  const double xScale = pass.viewport.width / pass.view.width;
+  const double yScale = pass.viewport.height / pass.view.height;
+  const double skipped =
+      pass.topRowFirst ? pass.view.top() - pass.visible.top() : pass.visible.y - pass.view.y;
+  const double x = pass.viewport.x + (pass.visible.x - pass.view.x) * xScale;
+  const double y = pass.viewport.y + skipped * yScale;
+  const auto left = GLint(std::lround(x)), bottom = GLint(std::lround(y));
+  glScissor(left, bottom, GLint(std::lround(x + pass.visible.width * xScale)) - left,
+            GLint(std::lround(y + pass.visible.height * yScale)) - bottom);
+}
+
+}  // namespace
+
+void Batcher::setPass(const Pass& pass) {
+  flush();
+  pass_ = pass;
+}
+
+void Batcher::clear(Color premultiplied) {
+  flush();
+  const auto start = Clock::now();
+  const auto [r, g, b, a] = premultiplied;
+  glBindFramebuffer(GL_FRAMEBUFFER, pass_.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  totals_.inGl += Clock::now() - start;
+}
+
+Batcher::Point* Batcher::append(const Material& material, size_t count) {
+  if (material != material_) flush();
+  material_ = material;
+  if (points_.size() < used_ + count) points_.resize(2 * (used_ + count));
+  return points_.data() + std::exchange(used_, used_ + count);
+}
+
+void Batcher::applyPass() {
+  const Rect& viewport = pass_.viewport;
+  glBindFramebuffer(GL_FRAMEBUFFER, pass_.framebuffer);
+  glViewport(GLint(viewport.x), GLint(viewport.y), GLint(viewport.width), GLint(viewport.height));
+  scissorTo(pass_);
+  device_.bindMask(pass_.mask);
+}
+
+void Batcher::applyMaterial() {
+  device_.useProgram({.textured = material_.texture != 0,
+                      .masked = pass_.mask != 0,
+                      .thresholded = pass_.threshold.has_value()},
+                     projectionOf(pass_), pass_.threshold.value_or(0));
+  device_.bindPicture(material_.texture, material_.filter);
+  const bool erases = material_.mix == Mix::erase || pass_.cutting;
+  const bool blends = erases || material_.mix == Mix::over || pass_.mask != 0;
+  (blends ? glEnable : glDisable)(GL_BLEND);
+  glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batcher::flush() {
+  if (used_ == 0) return;
+  const auto start = Clock::now();
+  applyPass();
+  applyMaterial();
+  // Straight from our memory: a software rasteriser reads it in place, where a buffer would be one more copy.
+  const Point& first = points_.front();
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &first.x);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &first.u);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), &first.color);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(std::exchange(used_, 0)));
+  ++totals_.drawCalls;
+  totals_.inGl += Clock::now() - start;
+}
+
+Batcher::Totals Batcher::takeTotals() { return std::exchange(totals_, {}); }
+
+}  // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr int kPictureUnit = 0;
+constexpr int kMaskUnit = 1;
+
+constexpr const char* kVertexShader = R"(
+uniform vec4 projection;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = cornerUv;
+  color = cornerColor;
+  gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform sampler2D mask;
+uniform float threshold;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {
+  result = color;
+#ifdef TEXTURED
+  result *= texture(picture, uv);
+#endif
+#ifdef THRESHOLDED
+  // From nothing at the threshold to everything one pixel further in, which keeps the edge smooth.
+  float ramp = max(min(fwidth(result.a), 1.0 - threshold), 1.0 / 255.0);
+  result = vec4(clamp((result.a - threshold) / ramp, 0.0, 1.0));
+#endif
+#ifdef MASKED
+  result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r;
+#endif
+})";
+
+[[noreturn]] void fail(const std::string& what, const char* why) {
+  throw std::runtime_error("cannot " + what + ": " + why);
+}
+
+void attachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+}  // namespace
+
+GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels)
+    : device_(device.weak_from_this()), size_(size) {
+  const bool rgba = format == Format::rgba;
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  // Without this the driver sets memory aside for mipmaps, which most pictures never need.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.width, size.height, 0, rgba ? GL_RGBA : GL_RED,
+               GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTexture::~GlTexture() {
+  if (const auto device = device_.lock()) device->dropped_.push_back({name_, framebuffer_});
+}
+
+unsigned GlTexture::framebuffer() {
+  if (framebuffer_ == 0) {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+  }
+  hasMipmaps_ = false;
+  return framebuffer_;
+}
+
+void GlTexture::makeMipmaps() {
+  if (hasMipmaps_) return;
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  hasMipmaps_ = true;
+}
+
+/// The SDL side, apart so that a half-made one is cleaned up too.
+struct GlDevice::Surface {
+  bool startedVideo = false;
+  SDL_Window* hiddenWindow = nullptr;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  void openHiddenWindow() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    startedVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!startedVideo) fail("start offscreen drawing", SDL_GetError());
+    requestAttributes();
+    window = hiddenWindow = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) fail("open an offscreen surface", SDL_GetError());
+  }
+
+  ~Surface() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (hiddenWindow) SDL_DestroyWindow(hiddenWindow);
+    if (startedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+void GlDevice::requestAttributes() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+GlDevice::GlDevice(SDL_Window* window) : surface_(std::make_unique<Surface>()) {
+  surface_->window = window;
+  if (!window) surface_->openHiddenWindow();
+  surface_->context = SDL_GL_CreateContext(surface_->window);
+  if (!surface_->context) fail("start OpenGL ES 3", SDL_GetError());
+  glDisable(GL_DITHER);
+  glEnable(GL_SCISSOR_TEST);
+  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  makeSamplers();
+}
+
+GlDevice::~GlDevice() = default;
+
+void GlDevice::makeSamplers() {
+  // In the order of GlTexture::Filter.
+  constexpr std::array<GLint, 3> kMinifiers{GL_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
+  glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+  for (size_t i = 0; i < samplers_.size(); ++i) {
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, kMinifiers[i]);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, i == 0 ? GL_NEAREST : GL_LINEAR);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+}
+
+void GlDevice::activate() {
+  SDL_GL_MakeCurrent(surface_->window, surface_->context);
+  for (const Dropped& dropped : dropped_) {
+    glDeleteFramebuffers(1, &dropped.framebuffer);
+    glDeleteTextures(1, &dropped.texture);
+  }
+  dropped_.clear();
+}
+
+PixelSize GlDevice::windowSize() const {
+  PixelSize size;
+  SDL_GL_GetDrawableSize(surface_->window, &size.width, &size.height);
+  return size;
+}
+
+GlDevice::Program GlDevice::link(Features features) {
+  std::string header = "#version 300 es\n";
+  if (features.textured) header += "#define TEXTURED\n";
+  if (features.masked) header += "#define MASKED\n";
+  if (features.thresholded) header += "#define THRESHOLDED\n";
+
+  const GLuint name = glCreateProgram();
+  attachShader(name, GL_VERTEX_SHADER, header + kVertexShader);
+  attachShader(name, GL_FRAGMENT_SHADER, header + kFragmentShader);
+  glLinkProgram(name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 512> log{};
+    glGetProgramInfoLog(name, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    fail("build a shader", log.data());
+  }
+  glUseProgram(name);
+  glUniform1i(glGetUniformLocation(name, "picture"), kPictureUnit);
+  glUniform1i(glGetUniformLocation(name, "mask"), kMaskUnit);
+  return {name, glGetUniformLocation(name, "projection"), glGetUniformLocation(name, "threshold")};
+}
+
+void GlDevice::useProgram(Features features, const std::array<float, 4>& projection, float threshold) {
+  Program& program = programs_[features.textured + 2 * features.masked + 4 * features.thresholded];
+  if (program.name == 0) program = link(features);
+  glUseProgram(program.name);
+  glUniform4fv(program.projection, 1, projection.data());
+  glUniform1f(program.threshold, threshold);
+}
+
+void GlDevice::bindPicture(unsigned texture, GlTexture::Filter filter) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glBindSampler(kPictureUnit, samplers_[static_cast<size_t>(filter)]);
+}
+
+void GlDevice::bindMask(unsigned texture) {
+  glActiveTexture(GL_TEXTURE0 + kMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glActiveTexture(GL_TEXTURE0 + kPictureUnit);
+}
+
+}  // namespace engine

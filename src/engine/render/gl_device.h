@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/image.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class GlDevice;
+
+/// A texture in GL's memory. It may be dropped at any time, even after its device or in the middle of a
+/// frame that shows it: the device frees it between frames.
+class GlTexture {
+ public:
+  enum class Format { rgba, mask };
+  enum class Filter { nearest, bilinear, mipmapped };
+
+  /// Without `pixels` the content is undefined until it is drawn into.
+  GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels);
+  ~GlTexture();
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  PixelSize size() const { return size_; }
+  unsigned name() const { return name_; }
+  /// For drawing into the texture.
+  unsigned framebuffer();
+  /// Makes the smaller copies that `Filter::mipmapped` reads, unless they are up to date.
+  void makeMipmaps();
+
+ private:
+  std::weak_ptr<GlDevice> device_;
+  PixelSize size_;
+  unsigned name_ = 0;
+  unsigned framebuffer_ = 0;
+  bool hasMipmaps_ = false;
+};
+
+/// One OpenGL ES 3 context with its shaders.
+class GlDevice : public std::enable_shared_from_this<GlDevice> {
+ public:
+  /// What a shader does besides colouring. Each mix is its own program: a software rasteriser pays for every
+  /// instruction on every pixel.
+  struct Features {
+    bool textured = false;
+    bool masked = false;
+    bool thresholded = false;
+  };
+
+  /// Asks for the frame buffer that we draw fastest into. Call before making a window.
+  static void requestAttributes();
+
+  /// Without a window the context is an offscreen one. Throws `std::runtime_error` when GL is not to be had.
+  explicit GlDevice(SDL_Window* window);
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  /// Makes the context current and frees the textures dropped since the last call.
+  void activate();
+  PixelSize windowSize() const;
+
+  /// `projection` is the scale (x, y) and then the offset (x, y) from world to clip space.
+  void useProgram(Features features, const std::array<float, 4>& projection, float threshold);
+  void bindPicture(unsigned texture, GlTexture::Filter filter);
+  void bindMask(unsigned texture);
+
+ private:
+  friend class GlTexture;
+
+  struct Program {
+    unsigned name = 0;
+    int projection = -1;
+    int threshold = -1;
+  };
+  struct Dropped {
+    unsigned texture;
+    unsigned framebuffer;
+  };
+  struct Surface;
+
+  static Program link(Features features);
+  void makeSamplers();
+
+  std::unique_ptr<Surface> surface_;
+  std::array<Program, 8> programs_;
+  std::array<unsigned, 3> samplers_{};
+  std::vector<Dropped> dropped_;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "engine/core/files.h"
+#include "engine/render/sdl_surface.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Color) == 4, "pixels go to SDL and GL as they lie in memory");
+
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view kPngEnd{"IEND\xae\x42\x60\x82", 8};
+constexpr uint32_t kLongestSide = 8192;
+
+/// SDL_image starts its PNG codec on first use, which is not safe from several threads.
+void startCodec() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG); }
+
+uint32_t bigEndian(const char* bytes) {
+  uint32_t value = 0;
+  std::memcpy(&value, bytes, sizeof value);
+  return SDL_SwapBE32(value);
+}
+
+}  // namespace
+
+std::optional<Image> toImage(SDL_Surface* surface) {
+  SdlSurface source(surface);
+  if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
+    source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!source) return std::nullopt;
+  Image image({source->w, source->h});
+  for (int y = 0; y < source->h; ++y) {
+    const auto* row = static_cast<const char*>(source->pixels) + y * source->pitch;
+    std::memcpy(&image.at(0, y), row, sizeof(Color) * static_cast<size_t>(source->w));
+  }
+  return image;
+}
+
+Image::Image(PixelSize size, Color fill)
+    : size_(size), pixels_(static_cast<size_t>(size.width * size.height), fill) {}
+
+std::optional<PixelSize> Image::measure(const std::filesystem::path& file) {
+  std::array<char, kPngStart.size() + 8> head{};
+  std::array<char, kPngEnd.size()> tail{};
+  std::ifstream in(file, std::ios::binary);
+  in.read(head.data(), head.size()).seekg(-std::ssize(tail), std::ios::end).read(tail.data(), tail.size());
+  if (!in || !std::ranges::equal(tail, kPngEnd)) return std::nullopt;
+  if (!std::string_view(head.data(), head.size()).starts_with(kPngStart)) return std::nullopt;
+  const uint32_t width = bigEndian(&head[kPngStart.size()]);
+  const uint32_t height = bigEndian(&head[kPngStart.size() + 4]);
+  if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
+  return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image> Image::load(const std::filesystem::path& file) {
+  if (!measure(file)) return std::nullopt;
+  startCodec();
+  return toImage(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));
+}
+
+bool Image::save(const std::filesystem::path& file) const {
+  startCodec();
+  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Color*>(pixels_.data()), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_RGBA32));
+  std::string bytes;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &bytes;
+  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  return surface && IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) == 0 && writeFile(file, bytes);
+}
+
+void Image::premultiply() {
+  for (Color& pixel : pixels_) {
+    if (pixel.a != 255) pixel = premultiplied(pixel);
+  }
+}
+
+void Image::unpremultiply() {
+  for (Color& pixel : pixels_) {
+    // Added light is brighter than its alpha; a file can only show it as paint.
+    const uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
+    if (alpha == 0 || pixel.a == 255) continue;
+    const auto divided = [alpha](uint8_t c) { return static_cast<uint8_t>((c * 255 + alpha / 2) / alpha); };
+    pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), alpha};
+  }
+}
+
+}  // namespace engine

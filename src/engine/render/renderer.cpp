@@ -1,0 +1,335 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/render/batcher.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Filter = GlTexture::Filter;
+using Mix = Batcher::Mix;
+
+/// Below this many screen pixels to a texel, bilinear filtering skips texels and the picture shimmers.
+constexpr double kMipmapScale = 0.495;
+constexpr Color kTransparent{0, 0, 0, 0};
+
+Rect united(const Rect& a, const Rect& b) {
+  const double x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+  const Vec2 low = a.clamp(b.origin()), high = a.clamp({b.right(), b.top()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Size sizeOf(PixelSize pixels) { return {double(pixels.width), double(pixels.height)}; }
+
+/// Adding light is ordinary premultiplied blending without alpha, so it needs no draw call of its own.
+Color inkOf(Paint paint) {
+  const Color ink = paint.color.a == 255 ? paint.color : premultiplied(paint.color);
+  return paint.blend == Blend::additive ? ink.withAlpha(0) : ink;
+}
+
+Mix mixOf(Paint paint, bool solid = false) {
+  if (paint.blend == Blend::erase) return Mix::erase;
+  return solid && paint.blend == Blend::normal && paint.color.a == 255 ? Mix::replace : Mix::over;
+}
+
+Batcher::Point pointAt(Vec2 world, Vec2 uv, Color ink) {
+  return {float(world.x), float(world.y), float(uv.x), float(uv.y), ink};
+}
+
+void addBox(Batcher& batcher, const Batcher::Material& material, const Rect& uv, const Rect& box,
+            const Affine& toWorld, Color ink) {
+  Batcher::Point* points = batcher.append(material, 6);
+  points[0] = pointAt(toWorld * box.origin(), {uv.x, uv.top()}, ink);
+  points[1] = points[4] = pointAt(toWorld * Vec2{box.right(), box.y}, {uv.right(), uv.top()}, ink);
+  points[2] = points[3] = pointAt(toWorld * Vec2{box.x, box.top()}, uv.origin(), ink);
+  points[5] = pointAt(toWorld * Vec2{box.right(), box.top()}, {uv.right(), uv.y}, ink);
+}
+
+/// How much `transform` enlarges, along the axis that it enlarges most.
+double stretchOf(const Affine& transform) {
+  const Vec2 x{transform.a, transform.b}, y{transform.c, transform.d};
+  return std::sqrt(std::max(dot(x, x), dot(y, y)));
+}
+
+/// Design pixels to a texel, judged by the first triangle.
+double texelSize(std::span<const Vertex> vertices, PixelSize pixels) {
+  double size = 0;
+  for (const Vertex& corner : vertices.subspan(1, 2)) {
+    const Vec2 uv = corner.uv - vertices[0].uv;
+    const double texels = Vec2{uv.x * pixels.width, uv.y * pixels.height}.length();
+    size = std::max(size, texels > 0 ? distance(corner.position, vertices[0].position) / texels : 1);
+  }
+  return size;
+}
+
+Pass passInto(GlTexture& target, const Rect& view) {
+  return {.framebuffer = target.framebuffer(),
+          .surface = target.size(),
+          .viewport = Rect::of(sizeOf(target.size())),
+          .view = view,
+          .visible = view};
+}
+
+Image readBack(GlTexture& target) {
+  Image image(target.size());
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+  return image;
+}
+
+}  // namespace
+
+struct Renderer::Gpu {
+  explicit Gpu(SDL_Window* window) : device(std::make_shared<GlDevice>(window)) {}
+
+  /// `scale` is screen pixels to a texel. A batch that has gone over to mipmaps stays with them.
+  Filter filterFor(GlTexture& texture, double scale) {
+    const Batcher::Material& last = batcher.material();
+    const bool sticks = last.texture == texture.name() && last.filter == Filter::mipmapped;
+    if (scale >= kMipmapScale && !sticks) return Filter::bilinear;
+    texture.makeMipmaps();
+    return Filter::mipmapped;
+  }
+
+  /// A mask of at least that size that no enclosing clip is using.
+  GlTexture& takeMask(PixelSize size) {
+    if (masks.size() == masksInUse) masks.emplace_back();
+    auto& mask = masks[masksInUse++];
+    if (!mask || mask->size().width < size.width || mask->size().height < size.height) {
+      mask = std::make_unique<GlTexture>(*device, size, GlTexture::Format::mask, nullptr);
+    }
+    return *mask;
+  }
+
+  std::shared_ptr<GlDevice> device;
+  Batcher batcher{*device};
+  std::vector<std::unique_ptr<GlTexture>> masks;
+  size_t masksInUse = 0;
+  std::optional<Rect> stencilBounds;  ///< Round what the stencil being drawn has covered so far.
+  Clock::duration uploading{};
+};
+
+Renderer::Renderer(Engine& engine) : engine_(engine) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::prepareWindow() { GlDevice::requestAttributes(); }
+
+void Renderer::attach(SDL_Window* window) {
+  engine_.textures().startPrefetching();
+  gpu_ = std::make_unique<Gpu>(window);
+}
+
+void Renderer::start() {
+  if (!gpu_) gpu_ = std::make_unique<Gpu>(nullptr);
+  gpu_->device->activate();
+  gpu_->masksInUse = 0;
+}
+
+Renderer::FrameStats Renderer::drawFrame() {
+  start();
+  return drawStage({.surface = gpu_->device->windowSize(), .topRowFirst = false});
+}
+
+Renderer::FrameStats Renderer::drawStage(Pass pass) {
+  Batcher& batcher = gpu_->batcher;
+  batcher.takeTotals();
+  gpu_->uploading = {};
+  const auto begun = Clock::now();
+
+  const Rect viewport = engine_.screen().viewport(sizeOf(pass.surface));
+  pass.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
+                   std::round(viewport.height)};
+  pass.view = pass.visible = engine_.screen().rect();
+  batcher.setPass(pass);
+  batcher.clear(kBlack);
+  engine_.stage().visit(*this, {});
+  batcher.flush();
+
+  const Batcher::Totals totals = batcher.takeTotals();
+  const std::chrono::duration<Seconds> ownWork = Clock::now() - begun - totals.inGl - gpu_->uploading;
+  return {totals.drawCalls, ownWork.count()};
+}
+
+void Renderer::finish() {
+  if (gpu_) glFinish();
+}
+
+Image Renderer::captureScreen(PixelSize display) {
+  start();
+  GlTexture target(*gpu_->device, display, GlTexture::Format::rgba, nullptr);
+  drawStage({.framebuffer = target.framebuffer(), .surface = display});
+  return readBack(target);
+}
+
+Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
+  start();
+  GlTexture target(*gpu_->device, pixelsFor(rect.size()), GlTexture::Format::rgba, nullptr);
+  gpu_->batcher.setPass(passInto(target, rect));
+  gpu_->batcher.clear(kTransparent);
+  for (Node* node : nodes) {
+    if (node) node->visit(*this, node->parent() ? node->parent()->localToWorld() : Affine{});
+  }
+  gpu_->batcher.flush();
+  Image image = readBack(target);
+  image.unpremultiply();
+  return image;
+}
+
+bool Renderer::shot(const Shot& shot) {
+  if (!capture(shot.nodes, shot.rect).save(shot.path)) return false;
+  engine_.journal().note("saved", shot.path.filename().string());
+  return true;
+}
+
+GlTexture& Renderer::resident(const Texture& texture) {
+  if (!texture.gl_) {
+    const auto begun = Clock::now();
+    if (!texture.upload(*gpu_->device)) engine_.journal().error("damaged picture " + texture.file_.string());
+    gpu_->uploading += Clock::now() - begun;
+  }
+  return *texture.gl_;
+}
+
+bool Renderer::admit(const Rect& box) {
+  const Pass& pass = gpu_->batcher.pass();
+  if (!box.intersects(pass.visible)) return false;
+  if (pass.threshold) gpu_->stencilBounds = united(gpu_->stencilBounds.value_or(box), box);
+  return true;
+}
+
+double Renderer::density() const { return gpu_->batcher.pass().density(); }
+
+void Renderer::drawPicture(const Texture& texture, const Affine& toWorld, Paint paint) {
+  if (paint.color.a == 0 || !admit(toWorld.bounds(Rect::of(texture.size())))) return;
+  GlTexture& gl = resident(texture);
+  const Coverage& coverage = texture.coverage_;
+  const double scale = stretchOf(toWorld) * density() / kPictureDensity;
+  Filter filter = gpu_->filterFor(gl, scale);
+
+  const Size pixels = sizeOf(texture.pixelSize());
+  const Color ink = inkOf(paint);
+  const auto add = [&](const Coverage::Box& part, bool solid) {
+    const Size size{double(part.right - part.left), double(part.bottom - part.top)};
+    const Rect uv{part.left / pixels.width, part.top / pixels.height, size.width / pixels.width,
+                  size.height / pixels.height};
+    const Rect box{part.left / kPictureDensity, (pixels.height - part.bottom) / kPictureDensity,
+                   size.width / kPictureDensity, size.height / kPictureDensity};
+    addBox(gpu_->batcher, {gl.name(), filter, mixOf(paint, solid)}, uv, box, toWorld, ink);
+  };
+
+  // Tiles meet without cracks only while they are upright, and mipmaps blur across their borders.
+  const bool upright = toWorld.b == 0 && toWorld.c == 0;
+  if (!coverage.isTiled() || !upright || filter == Filter::mipmapped) {
+    add(coverage.bounds, coverage.opaque);
+    return;
+  }
+  if (std::abs(scale - 1) < 1e-6 && std::abs(toWorld.a) == std::abs(toWorld.d)) filter = Filter::nearest;
+  for (const Coverage::Box& part : coverage.solid) add(part, true);
+  for (const Coverage::Box& part : coverage.translucent) add(part, false);
+}
+
+void Renderer::drawRegion(const Texture& texture, const Rect& uv, const Rect& box, const Affine& toWorld,
+                          Paint paint) {
+  drawQuad(texture,
+           {{{box.origin(), {uv.x, uv.top()}},
+             {{box.right(), box.y}, {uv.right(), uv.top()}},
+             {{box.right(), box.top()}, {uv.right(), uv.y}},
+             {{box.x, box.top()}, uv.origin()}}},
+           toWorld, paint);
+}
+
+void Renderer::drawQuad(const Texture& texture, const std::array<Vertex, 4>& corners, const Affine& toWorld,
+                        Paint paint) {
+  const std::array triangles{corners[0], corners[1], corners[3], corners[3], corners[1], corners[2]};
+  drawTriangles(&texture, triangles, toWorld, paint);
+}
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                             Paint paint) {
+  if (paint.color.a == 0 || vertices.size() < 3) return;
+  Rect box{vertices[0].position.x, vertices[0].position.y};
+  for (const Vertex& vertex : vertices) box = united(box, {vertex.position.x, vertex.position.y});
+  if (!admit(toWorld.bounds(box))) return;
+
+  Batcher::Material material{.mix = mixOf(paint)};
+  if (texture) {
+    GlTexture& gl = resident(*texture);
+    material.texture = gl.name();
+    material.filter = gpu_->filterFor(gl, texelSize(vertices, gl.size()) * stretchOf(toWorld) * density());
+  }
+  const Color tint = paint.color;
+  const Color plainInk = inkOf(paint);
+  Batcher::Point* point = gpu_->batcher.append(material, vertices.size());
+  for (const auto& [position, uv, own] : vertices) {
+    const Color ink = own == kWhite ? plainInk
+                                    : inkOf({{modulate(own.r, tint.r), modulate(own.g, tint.g),
+                                              modulate(own.b, tint.b), modulate(own.a, tint.a)},
+                                             paint.blend});
+    *point++ = pointAt(toWorld * position, uv, ink);
+  }
+}
+
+void Renderer::fillRect(const Rect& box, const Affine& toWorld, Paint paint) {
+  if (paint.color.a == 0 || !admit(toWorld.bounds(box))) return;
+  addBox(gpu_->batcher, {.mix = mixOf(paint, true)}, {}, box, toWorld, inkOf(paint));
+}
+
+// The stencil is drawn into a one-channel mask that lies over the target pixel for pixel. Unlike a stencil
+// buffer that gives soft edges, and costs nothing in the frames that do not clip.
+void Renderer::drawClipped(Clip clip, const std::function<void()>& stencil,
+                           const std::function<void()>& content) {
+  Batcher& batcher = gpu_->batcher;
+  const Pass outer = batcher.pass();
+  GlTexture& mask = gpu_->takeMask(outer.surface);
+  const auto outerBounds = std::exchange(gpu_->stencilBounds, std::nullopt);
+
+  Pass masking = outer;
+  masking.framebuffer = mask.framebuffer();
+  masking.threshold = float(clip.alphaThreshold);
+  masking.cutting = false;
+  batcher.setPass(masking);
+  batcher.clear(clip.inverted && outer.mask == 0 ? kWhite : kTransparent);
+  if (clip.inverted) {
+    if (outer.mask != 0) fillRect(outer.visible, {}, {});
+    masking.cutting = true;
+    masking.mask = 0;
+    batcher.setPass(masking);
+  }
+  stencil();
+
+  const auto bounds = std::exchange(gpu_->stencilBounds, outerBounds);
+  if (clip.inverted || bounds) {
+    Pass clipped = outer;
+    clipped.mask = mask.name();
+    if (!clip.inverted) clipped.visible = overlap(outer.visible, *bounds);
+    batcher.setPass(clipped);
+    content();
+  }
+  batcher.setPass(outer);
+  --gpu_->masksInUse;
+}
+
+void Renderer::drawInto(const Texture& canvas, const std::function<void()>& content) {
+  Batcher& batcher = gpu_->batcher;
+  const Pass outer = batcher.pass();
+  batcher.flush();
+  batcher.setPass(passInto(resident(canvas), Rect::of(canvas.size())));
+  content();
+  batcher.setPass(outer);
+}
+
+void Renderer::clear(Color color) { gpu_->batcher.clear(premultiplied(color)); }
+
+}  // namespace engine

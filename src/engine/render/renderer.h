@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/paint.h"
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Engine;
+struct Pass;
+
+/// Draws an engine's stage, to a window or to pictures. It makes no GL context until something is drawn; a
+/// call that needs one throws `std::runtime_error` when there is none to be had.
+class Renderer {
+ public:
+  struct FrameStats {
+    int drawCalls = 0;
+    Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
+  };
+
+  /// What to capture, and where to put it.
+  struct Shot {
+    std::vector<Node*> nodes;  ///< Back to front, each with its children and where it is on screen.
+    Rect rect;                 ///< In screen coordinates.
+    std::filesystem::path path;
+  };
+
+  struct Clip {
+    double alphaThreshold = 0;  ///< The stencil's shape is where its alpha, from 0 to 1, is above this.
+    bool inverted = false;
+  };
+
+  explicit Renderer(Engine& engine);
+  ~Renderer();
+
+  // For the host.
+
+  /// Call before creating the window, which needs `SDL_WINDOW_OPENGL`.
+  static void prepareWindow();
+  /// Draws into `window` from now on, and leaves its context current. Call it before anything is drawn. The
+  /// window must outlive the renderer.
+  void attach(SDL_Window* window);
+  /// Draws the stage into the window, with black bars where the shapes differ. The host then swaps.
+  FrameStats drawFrame();
+  /// Waits until everything drawn so far is really done, for timing.
+  void finish();
+
+  // Pictures of the game. These need no window.
+
+  /// The stage as a display of that size would show it.
+  Image captureScreen(PixelSize display);
+  /// Only `nodes`, on transparency, at the density of every other picture.
+  Image capture(const std::vector<Node*>& nodes, const Rect& rect);
+  /// Saves such a capture as a PNG file and notes it as "saved". A failure is logged and gives false.
+  bool shot(const Shot& shot);
+
+  // For `Node::draw` and `Node::visit`.
+
+  /// Fills the box from (0, 0) to the picture's size.
+  void drawPicture(const Texture& texture, const Affine& toWorld, Paint paint);
+  /// Stretches the part `uv` of the picture (see `Vertex`) over `box`.
+  void drawRegion(const Texture& texture, const Rect& uv, const Rect& box, const Affine& toWorld,
+                  Paint paint);
+  /// Four corners in order round the edge.
+  void drawQuad(const Texture& texture, const std::array<Vertex, 4>& corners, const Affine& toWorld,
+                Paint paint);
+  /// Three vertices to a triangle. Without a texture they show their plain colours.
+  void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
+                     Paint paint);
+  void fillRect(const Rect& box, const Affine& toWorld, Paint paint);
+
+  /// Shows what `content` draws only inside the shape that `stencil` draws, with a smooth edge. May be
+  /// nested.
+  void drawClipped(Clip clip, const std::function<void()>& stencil, const std::function<void()>& content);
+  /// Sends what `content` draws into `canvas`, whose box then is the world.
+  void drawInto(const Texture& canvas, const std::function<void()>& content);
+  /// Replaces everything in the canvas being drawn into.
+  void clear(Color color);
+  /// Real pixels to a design pixel in what is being drawn.
+  double density() const;
+
+ private:
+  struct Gpu;
+
+  void start();
+  FrameStats drawStage(Pass pass);
+  GlTexture& resident(const Texture& texture);
+  /// False when `box` is out of sight.
+  bool admit(const Rect& box);
+
+  Engine& engine_;
+  std::unique_ptr<Gpu> gpu_;
+};
+
+}  // namespace engine

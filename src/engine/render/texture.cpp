@@ -1,0 +1,91 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+#include "engine/render/decode_pool.h"
+#include "engine/render/gl_device.h"
+
+namespace engine {
+namespace {
+
+/// Fainter pixels, such as the rim of a shadow, do not count as part of the thing.
+constexpr uint8_t kLeastOpaque = 16;
+
+std::vector<bool> hitMaskOf(const Image& image) {
+  std::vector<bool> mask(image.pixels().size());
+  for (size_t i = 0; i < mask.size(); ++i) mask[i] = image.pixels()[i].a >= kLeastOpaque;
+  return mask;
+}
+
+std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size) {
+  auto image = Image::load(file);
+  if (image && image->size() != size) image.reset();
+  return image;
+}
+
+}  // namespace
+
+/// Pixels on their way to GL. Whichever thread gets to them first decodes them.
+struct Texture::Pending {
+  std::once_flag once;
+  std::optional<Image> image;
+  Coverage coverage;
+
+  void prepare(const std::filesystem::path& file, PixelSize size) {
+    std::call_once(once, [&] {
+      if (!image) image = loadSized(file, size);
+      if (!image) return;
+      image->premultiply();
+      coverage = Coverage::of(*image);
+    });
+  }
+};
+
+PixelSize pixelsFor(Size size) {
+  const auto pixels = [](double length) {
+    return std::max(1, static_cast<int>(std::lround(length * kPictureDensity)));
+  };
+  return {pixels(size.width), pixels(size.height)};
+}
+
+Texture::Texture(std::filesystem::path file, PixelSize pixels)
+    : file_(std::move(file)), pixels_(pixels), pending_(std::make_shared<Pending>()) {}
+
+Texture::Texture(Image image)
+    : pixels_(image.size()), pending_(std::make_shared<Pending>()), hitMask_(hitMaskOf(image)) {
+  pending_->image = std::move(image);
+}
+
+Texture::Texture(Size size)
+    : pixels_(pixelsFor(size)), coverage_{.bounds = {0, 0, pixels_.width, pixels_.height}} {}
+
+Texture::~Texture() = default;
+
+bool Texture::isOpaqueAt(Vec2 point) const {
+  const int x = static_cast<int>(std::floor(point.x * kPictureDensity));
+  const int y = pixels_.height - 1 - static_cast<int>(std::floor(point.y * kPictureDensity));
+  if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return false;
+  if (hitMask_.empty()) hitMask_ = hitMaskOf(loadSized(file_, pixels_).value_or(Image(pixels_)));
+  return hitMask_[static_cast<size_t>(y * pixels_.width + x)];
+}
+
+void Texture::prefetch(DecodePool& pool) {
+  pool.post([weak = std::weak_ptr(pending_), file = file_, size = pixels_] {
+    if (const auto pending = weak.lock()) pending->prepare(file, size);
+  });
+}
+
+bool Texture::upload(GlDevice& device) const {
+  const auto pending = std::exchange(pending_, nullptr);
+  if (pending) pending->prepare(file_, pixels_);
+  const bool decoded = pending && pending->image;
+  if (decoded) coverage_ = std::move(pending->coverage);
+  const Image image = decoded ? std::move(*pending->image) : Image(pixels_);
+  gl_ = std::make_unique<GlTexture>(device, pixels_, GlTexture::Format::rgba, image.pixels().data());
+  return decoded || !pending;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/render/coverage.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+class DecodePool;
+class GlDevice;
+class GlTexture;
+
+/// Pixels to a design pixel, in every picture that is baked, painted or saved.
+inline constexpr double kPictureDensity = 2;
+
+/// The pixels that a picture of `size` design pixels takes, at least one each way.
+PixelSize pixelsFor(Size size);
+
+/// A picture that can be drawn. It is decoded no sooner than it must be, and once GL has the pixels it keeps
+/// no copy. Whoever shows it shares ownership, so it does not depend on the cache it came from.
+class Texture {
+ public:
+  /// The picture in `file`, whose size is already known.
+  Texture(std::filesystem::path file, PixelSize pixels);
+  /// From pixels with straight alpha.
+  explicit Texture(Image image);
+  /// A transparent one for `Renderer::drawInto`.
+  explicit Texture(Size size);
+  ~Texture();
+
+  /// In design pixels.
+  Size size() const { return {pixels_.width / kPictureDensity, pixels_.height / kPictureDensity}; }
+  PixelSize pixelSize() const { return pixels_; }
+  /// Whether the picture shows anything at `point`, in design pixels from its bottom left. Needs no GL, and
+  /// so knows nothing of what is drawn into the texture.
+  bool isOpaqueAt(Vec2 point) const;
+
+  /// Starts decoding on another thread, so that the first draw finds it done.
+  void prefetch(DecodePool& pool);
+
+ private:
+  friend class Renderer;
+  struct Pending;
+
+  /// False when the file turns out to be damaged; the texture is transparent then.
+  bool upload(GlDevice& device) const;
+
+  std::filesystem::path file_;
+  PixelSize pixels_;
+  mutable std::shared_ptr<Pending> pending_;
+  mutable std::unique_ptr<GlTexture> gl_;
+  mutable Coverage coverage_;
+  mutable std::vector<bool> hitMask_;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/core/files.h"
+#include "engine/core/journal.h"
+#include "engine/core/log.h"
+#include "engine/render/decode_pool.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kPictureFolder = "img/x2/";
+
+TexturePtr readWhole(const Path& file) {
+  if (auto image = Image::load(file)) return std::make_shared<Texture>(std::move(*image));
+  if (std::error_code ignored; exists(file, ignored)) log::warning("damaged picture {}", file.string());
+  return nullptr;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(const Files& files, const Journal& journal) : files_(files), journal_(journal) {}
+
+TextureCache::~TextureCache() = default;
+
+TexturePtr TextureCache::get(const std::string& name) {
+  TexturePtr texture = find(name);
+  if (!texture) journal_.error("missing or damaged picture " + name);
+  return texture;
+}
+
+TexturePtr TextureCache::find(const std::string& name) {
+  if (name.starts_with('/')) return readWhole(name);
+  if (searchPaths_ != files_.searchPaths()) {
+    searchPaths_ = files_.searchPaths();
+    clear();
+  }
+  if (const auto known = byName_.find(name); known != byName_.end()) return known->second;
+
+  const auto file = files_.find(kPictureFolder + name);
+  const auto size = file ? Image::measure(*file) : std::nullopt;
+  if (!size) return nullptr;
+  const auto texture = std::make_shared<Texture>(*file, *size);
+  if (pool_) texture->prefetch(*pool_);
+  return byName_[name] = texture;
+}
+
+void TextureCache::loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded) {
+  get(name);
+  owner.plan(0, std::move(loaded));
+}
+
+void TextureCache::removeUnused() {
+  std::erase_if(byName_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::startPrefetching() {
+  if (pool_) return;
+  pool_ = std::make_unique<DecodePool>();
+  for (const auto& [name, texture] : byName_) texture->prefetch(*pool_);
+}
+
+}  // namespace engine

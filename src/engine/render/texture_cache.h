@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Files;
+class Journal;
+class Node;
+
+/// Hands out pictures by resource name ("jelly/lid1.png") or by absolute file. Emptying it never harms a
+/// node: a picture lives for as long as something shows it.
+class TextureCache {
+ public:
+  TextureCache(const Files& files, const Journal& journal);
+  ~TextureCache();
+
+  /// Null, with an error in the journal, when the picture is missing or damaged.
+  TexturePtr get(const std::string& name);
+  /// The same without the error, for a picture that need not exist, such as a saved painting. An absolute
+  /// file is read afresh each time, since it may have been painted anew.
+  TexturePtr find(const std::string& name);
+  /// Loads in the background. `loaded` runs on the next tick however far that has got, which keeps a run
+  /// replayable, and not at all once `owner` is gone.
+  void loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded);
+
+  void removeUnused();
+  void clear() { byName_.clear(); }
+  void forget(const std::string& name) { byName_.erase(name); }
+
+  /// From now on pictures are decoded in the background as soon as they are asked for. Worth it only when
+  /// frames are really drawn.
+  void startPrefetching();
+
+ private:
+  const Files& files_;
+  const Journal& journal_;
+  std::vector<std::filesystem::path> searchPaths_;  // Those that the names were resolved along.
+  std::unordered_map<std::string, std::shared_ptr<Texture>> byName_;
+  std::unique_ptr<DecodePool> pool_;
+};
+
+}  // namespace engine
