@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/action/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -14,6 +15,7 @@ Engine::Engine(const Config& config)
       errorHook_([this](const std::exception& error) { journal_.error(error.what()); }),
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchDispatcher>(*this)),
+      audio_(std::make_unique<Audio>(*this)),
       textures_(std::make_unique<TextureCache>(files_, journal_)),
       renderer_(std::make_unique<Renderer>(*this)),
       stage_(make<Node>()) {}
@@ -24,6 +26,7 @@ void Engine::tick() {
   ++ticks_;
   touches_->tick();
   scheduler_->tick();
+  audio_->tick();
   freeRemoved();
 }
 

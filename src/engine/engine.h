@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Audio;
 class Scheduler;
 class TextureCache;
 class TouchDispatcher;
@@ -60,6 +61,7 @@ class Engine {
   Journal& journal() { return journal_; }
   Scheduler& scheduler() { return *scheduler_; }
   TouchDispatcher& touches() { return *touches_; }
+  Audio& audio() { return *audio_; }
   TextureCache& textures() { return *textures_; }
   Renderer& renderer() { return *renderer_; }
 
@@ -74,6 +76,7 @@ class Engine {
   std::function<void(const std::exception&)> errorHook_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TouchDispatcher> touches_;
+  std::unique_ptr<Audio> audio_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Renderer> renderer_;
 

@@ -1,5 +1,7 @@
 #include "bake/baker.h"
 
+#include "bake/sound/sound_bakers.h"
+
 namespace bake {
 
 namespace {
@@ -13,9 +15,12 @@ std::vector<Job> planManifest(const Source& source) {
 
 }  // namespace
 
-std::vector<Baker> allBakers([[maybe_unused]] const Assets& assets) {
+std::vector<Baker> allBakers(const Assets& assets) {
   std::vector<Baker> bakers;
   bakers.push_back({.ending = ".manifest", .plan = planManifest});
+  bakers.push_back(effectBaker(assets));
+  bakers.push_back(narrationBaker());
+  bakers.push_back(musicBaker());
   return bakers;
 }
 

@@ -1,0 +1,250 @@
+#include "bake/sound/performer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+#include "bake/lines.h"
+#include "bake/sound/midi.h"
+
+namespace bake::sound {
+namespace {
+
+constexpr double kNarrationPeak = -3;
+constexpr double kEffectPeak = -6;
+constexpr double kMusicPeak = -12;
+// A steady hiss at full peak would drown the narrator, so loudness is capped too.
+constexpr double kEffectLoudness = -16;
+constexpr double kLoopLoudness = -22;
+constexpr double kLongest = 60;
+constexpr double kTurn = 2 * std::numbers::pi;
+
+/// Hands out a recipe's settings, and objects to any that nothing asked for.
+class Settings {
+ public:
+  explicit Settings(const Recipe& recipe) : left_(recipe.settings) {}
+
+  bool has(const std::string& key) const { return left_.contains(key); }
+
+  std::string text(const std::string& key, const std::string& fallback) {
+    const auto setting = left_.extract(key);
+    return setting ? setting.mapped() : fallback;
+  }
+
+  double number(const std::string& key, double fallback, double least, double most) {
+    return has(key) ? numbers(key, text(key, ""), least, most).front() : fallback;
+  }
+
+  double seconds(const std::string& key, double fallback) { return number(key, fallback, 0.002, kLongest); }
+  double semitones(const std::string& key) { return number(key, 0, -36, 36); }
+
+  template <class Enum>
+  Enum choice(const std::string& key, const std::string& names, Enum fallback) {
+    if (!has(key)) return fallback;
+    const auto all = split(names);
+    const auto found = std::ranges::find(all, text(key, ""));
+    if (found == all.end()) throw RecipeError(key + " must be one of: " + names);
+    return static_cast<Enum>(found - all.begin());
+  }
+
+  static std::vector<double> numbers(const std::string& what, const std::string& text, double least,
+                                     double most) {
+    std::vector<double> values;
+    for (const std::string& word : split(text)) values.push_back(toNumber(word));
+    const auto outside = [&](double value) { return value < least || value > most; };
+    if (values.empty() || std::ranges::any_of(values, outside)) {
+      throw RecipeError(fmt::format("{} must be from {} to {}", what, least, most));
+    }
+    return values;
+  }
+
+  void checkAllUsed() const {
+    if (!left_.empty()) throw RecipeError("the setting \"" + left_.begin()->first + "\" means nothing here");
+  }
+
+ private:
+  std::map<std::string, std::string> left_;
+};
+
+Wave transposed(const Wave& wave, double semitones) {
+  if (semitones == 0) return wave;
+  return resample(wave, [speed = semitoneRatio(semitones)](double, double) { return speed; });
+}
+
+class Performer {
+ public:
+  explicit Performer(const Studio& studio) : studio_(studio) {}
+
+  /// Pitch is handed down to the sources, so that it never changes a sound's timing.
+  Wave perform(const Recipe& recipe, double pitch) {
+    Settings settings(recipe);
+    pitch += settings.semitones("pitch");
+    const bool steady = recipe.word == "tone" || recipe.word == "noise";
+    Wave wave = bent(make(recipe, settings, pitch), settings);
+    if (steady || settings.has("len") || settings.has("shape")) {
+      if (settings.has("len")) wave.length = toSamples(settings.seconds("len", 0));
+      applyShape(wave, settings.choice("shape", "flat pluck swell rise fall", Shape::flat));
+    }
+    addTremolo(wave, settings);
+    if (settings.has("times")) wave = repeated(wave, settings);
+    if (settings.has("scatter")) wave = scattered(wave, settings);
+    if (recipe.kind == Recipe::Kind::source || wave.peak() > 1) wave.normalise();
+
+    Wave placed;
+    const double gain = decibelRatio(settings.number("gain", 0, -60, 20));
+    placed.mix(wave, toSamples(settings.number("at", 0, 0, kLongest)), gain);
+    settings.checkAllUsed();
+    if (placed.length > toSamples(kLongest)) throw RecipeError("an effect may last a minute at most");
+    return placed;
+  }
+
+ private:
+  Wave make(const Recipe& recipe, Settings& settings, double pitch) {
+    if (recipe.kind == Recipe::Kind::source) return source(recipe, settings, pitch);
+    Wave wave;
+    for (const Recipe& part : recipe.parts) {
+      wave.mix(perform(part, pitch), recipe.kind == Recipe::Kind::sequence ? wave.length : 0);
+    }
+    return recipe.kind == Recipe::Kind::filter ? filtered(wave, recipe.text) : wave;
+  }
+
+  Wave source(const Recipe& recipe, Settings& settings, double pitch) {
+    if (recipe.word == "rest") return {.length = toSamples(settings.seconds("len", 0.1))};
+    if (recipe.text.empty()) throw RecipeError(recipe.word + " needs a text in quotes");
+    if (recipe.word == "say") return speech(recipe.text, settings, pitch);
+    if (recipe.word == "sox") {
+      Wave wave = transposed(studio_.sox(recipe.text), pitch);
+      wave.softenEdges();
+      return wave;
+    }
+    if (isInstrument(recipe.word)) return phrase(recipe, settings.seconds("beat", 0.1), pitch);
+
+    auto hertz = Settings::numbers("a frequency", recipe.text, 10, 16000);
+    for (double& value : hertz) value *= semitoneRatio(pitch);
+    const double seconds = settings.seconds("len", 0.2);
+    if (recipe.word == "noise") return noise(hertz, seconds, settings.number("q", 1, 0.1, 50), seed());
+    return tone(hertz, seconds, settings.choice("wave", "sine soft buzz bell", Timbre::sine));
+  }
+
+  Wave phrase(const Recipe& recipe, double beat, double pitch) {
+    const MidiFile midi = writeMidi({recipe.word, recipe.text, beat, static_cast<int>(std::lround(pitch))});
+    Wave wave = studio_.playPhrase(midi.bytes);
+    if (wave.peak() < 1e-4) throw RecipeError(recipe.word + " cannot play these notes");
+    wave.trimEnd();
+    wave.softenEdges();
+    wave.length = toSamples(midi.seconds);
+    return wave;
+  }
+
+  Wave speech(const std::string& line, Settings& settings, double pitch) {
+    const Wave spoken = transposed(studio_.speak(line), pitch);
+    double tempo = settings.number("speed", 1, 0.2, 4) / semitoneRatio(pitch);
+    if (settings.has("len")) {
+      tempo = static_cast<double>(spoken.length) / static_cast<double>(toSamples(settings.seconds("len", 0)));
+    }
+    Wave wave = studio_.sox(spoken, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
+    wave.softenEdges();
+    return wave;
+  }
+
+  Wave filtered(Wave wave, const std::string& effects) {
+    const bool rings = effects.find("reverb") != std::string::npos;
+    wave.samples.resize(std::max(wave.samples.size(), wave.length) + toSamples(rings ? 1.5 : 0));
+    Wave result = studio_.sox(wave, effects);
+    const bool retimed = effects.find("echo") == std::string::npos && !wave.samples.empty();
+    result.length = retimed ? wave.length * result.samples.size() / wave.samples.size() : wave.length;
+    result.normalise(wave.peak());
+    return result;
+  }
+
+  static Wave bent(const Wave& wave, Settings& settings) {
+    if (!settings.has("glide") && !settings.has("vibrato")) return wave;
+    const auto glide = Settings::numbers("glide", settings.text("glide", "0"), -36, 36);
+    const double depth = settings.semitones("vibrato");
+    const double rate = depth == 0 ? 0 : settings.number("rate", 7, 0.1, 200);
+    return resample(wave, [&](double progress, double seconds) {
+      return semitoneRatio(along(glide, progress) + depth * std::sin(kTurn * rate * seconds));
+    });
+  }
+
+  static void addTremolo(Wave& wave, Settings& settings) {
+    if (!settings.has("tremolo")) return;
+    const double rate = settings.number("tremolo", 0, 0.1, 200);
+    const double depth = settings.number("depth", 0.7, 0, 1);
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+      const double dip = (1 - std::cos(kTurn * rate * static_cast<double>(i) / kSampleRate)) / 2;
+      wave.samples[i] *= static_cast<float>(1 - depth * dip);
+    }
+  }
+
+  Wave repeated(const Wave& wave, Settings& settings) {
+    const auto times = static_cast<std::size_t>(settings.number("times", 1, 1, 200));
+    const std::size_t every = settings.has("every") ? toSamples(settings.seconds("every", 0)) : wave.length;
+    const double step = settings.semitones("step");
+    const double vary = settings.semitones("vary");
+    const double fade = settings.number("fade", 0, -20, 20);
+    Wave result;
+    for (std::size_t i = 0; i < times; ++i) {
+      const auto n = static_cast<double>(i);
+      const double pitch = std::clamp(n * step + vary * (2 * chance() - 1), -36.0, 36.0);
+      result.mix(transposed(wave, pitch), i * every, decibelRatio(-fade * n));
+    }
+    result.length = times * every;
+    return result;
+  }
+
+  /// Each copy falls somewhere in a slot of its own: wholly random times leave holes and clumps.
+  Wave scattered(const Wave& wave, Settings& settings) {
+    const double count = settings.number("scatter", 1, 1, 2000);
+    const double over = settings.seconds("over", 1);
+    const double vary = settings.number("vary", 4, 0, 24);
+    Wave result;
+    for (double slot = 0; slot < count; ++slot) {
+      const std::size_t at = toSamples((slot == 0 ? 0 : slot + chance()) / count * over);
+      const double gain = decibelRatio(-10 * chance());
+      result.mix(transposed(wave, vary * (2 * chance() - 1)), at, gain);
+    }
+    result.length = toSamples(over);
+    return result;
+  }
+
+  unsigned seed() { return static_cast<unsigned>(random_()); }
+  double chance() { return static_cast<double>(random_()) / std::mt19937::max(); }
+
+  const Studio& studio_;
+  std::mt19937 random_;
+};
+
+}  // namespace
+
+Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio) {
+  Wave wave = Performer(studio).perform(recipe, 0);
+  const double quieter = std::min(1.0, wave.peak());
+  if (quieter < 1e-3) throw RecipeError("the recipe is silent");
+  if (loop) {
+    wave.wrapRound();
+  } else {
+    wave.trimEnd();
+    wave.softenEdges();
+  }
+  wave.normalise(decibelRatio(kEffectPeak));
+  wave.scale(quieter * std::min(1.0, decibelRatio(loop ? kLoopLoudness : kEffectLoudness) / wave.loudness()));
+  return wave;
+}
+
+Wave performNarration(const std::string& line, const Studio& studio) {
+  Wave wave = studio.sox(studio.speak(line), "tempo -s 0.9 pad 0.05 0.15");
+  wave.normalise(decibelRatio(kNarrationPeak));
+  return wave;
+}
+
+Wave performTune(const std::string& abc, const Studio& studio) {
+  Wave wave = studio.playTune(abc);
+  wave.normalise(decibelRatio(kMusicPeak));
+  return wave;
+}
+
+}  // namespace bake::sound

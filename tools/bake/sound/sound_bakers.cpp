@@ -1,0 +1,144 @@
+#include "bake/sound/sound_bakers.h"
+
+#include <regex>
+#include <sstream>
+
+#include "bake/sound/performer.h"
+
+namespace bake {
+namespace {
+
+using namespace sound;
+
+constexpr int kVersion = 1;
+constexpr auto kKitPath = "common/sounds.kit";
+constexpr std::string_view kLet = "let ";
+
+struct Statement {
+  Where where;
+  std::string text;
+};
+
+/// The lines that are not comments, each joined with the indented lines below it.
+std::vector<Statement> readStatements(const Source& source) {
+  std::vector<Statement> statements;
+  std::istringstream lines(source.text);
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == '#') continue;
+    if (start == 0) {
+      statements.push_back({source.at(number), line});
+    } else if (statements.empty()) {
+      throw Error(source.at(number), "an indented line must continue another");
+    } else {
+      statements.back().text += " " + line.substr(start);
+    }
+  }
+  return statements;
+}
+
+template <class Handler>
+void forEachStatement(const Source& source, Handler handle) {
+  for (const Statement& statement : readStatements(source)) {
+    try {
+      handle(statement);
+    } catch (const RecipeError& error) {
+      throw Error(statement.where, error.what());
+    }
+  }
+}
+
+struct Row {
+  std::string id;
+  std::string flag;
+  std::string body;
+};
+
+/// cmake/sound_rows.cmake reads the same heads.
+Row readRow(const Statement& statement, const std::regex& head, const std::string& form) {
+  std::smatch match;
+  if (!std::regex_search(statement.text, match, head)) throw RecipeError("expected " + form);
+  return {.id = match[1], .flag = match[2], .body = match.suffix()};
+}
+
+std::regex rowHead(const std::string& flags) {
+  return std::regex("^([A-Za-z0-9_]+) +[a-z][A-Za-z0-9]*(?: +(" + flags + "))? *: *");
+}
+
+/// The package keeps its sounds in a folder that a launch record can replace with another language's.
+std::string soundFile(const Source& source, const std::string& name) {
+  return source.resource((source.owner() == "shell" ? "" : "i18n/") + name + ".mp3");
+}
+
+void defineWord(Kit& kit, const Statement& statement) {
+  if (!statement.text.starts_with(kLet)) throw RecipeError("expected let name parameter=default : recipe");
+  kit.define(std::string_view(statement.text).substr(kLet.size()));
+}
+
+std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
+  Kit kit;
+  if (kitSource)
+    forEachStatement(*kitSource, [&](const Statement& statement) { defineWord(kit, statement); });
+  const std::regex head = rowHead("loop|solo");
+  std::vector<Job> jobs;
+  forEachStatement(source, [&](const Statement& statement) {
+    if (statement.text.starts_with(kLet)) return defineWord(kit, statement);
+    const Row row = readRow(statement, head, "id name [loop|solo] : recipe");
+    const Recipe recipe = kit.parse(row.body);
+    const bool loop = row.flag == "loop";
+    jobs.push_back({.where = statement.where,
+                    .output = soundFile(source, "effect/" + row.id),
+                    .recipe = (loop ? "loop" : "once") + recipe.fingerprint(),
+                    .make =
+                        [=](const Workbench& bench) {
+                          const Studio studio(bench);
+                          studio.encode(performEffect(recipe, loop, studio));
+                        },
+                    .cost = 0.2});
+  });
+  return jobs;
+}
+
+std::vector<Job> planNarration(const Source& source) {
+  const std::regex head = rowHead("");
+  std::vector<Job> jobs;
+  forEachStatement(source, [&](const Statement& statement) {
+    const Row row = readRow(statement, head, "id name : The line.");
+    jobs.push_back({.where = statement.where,
+                    .output = soundFile(source, "effect/" + row.id),
+                    .recipe = row.body,
+                    .make =
+                        [line = row.body](const Workbench& bench) {
+                          const Studio studio(bench);
+                          studio.encode(performNarration(line, studio));
+                        },
+                    .cost = 0.5});
+  });
+  return jobs;
+}
+
+std::vector<Job> planMusic(const Source& source) {
+  return {{.where = source.at(),
+           .output = soundFile(source, "music/" + source.stem()),
+           .recipe = source.text,
+           .make =
+               [&source](const Workbench& bench) {
+                 const Studio studio(bench);
+                 studio.encode(performTune(source.text, studio), 2);
+               },
+           .cost = 3}};
+}
+
+}  // namespace
+
+Baker effectBaker(const Assets& assets) {
+  const Source* kit = assets.find(kKitPath);
+  return {".fx", kVersion, [kit](const Source& source) { return planEffects(source, kit); }};
+}
+
+Baker narrationBaker() { return {".voice", kVersion, planNarration}; }
+Baker musicBaker() { return {".abc", kVersion, planMusic}; }
+
+}  // namespace bake

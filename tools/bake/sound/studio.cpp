@@ -1,0 +1,137 @@
+#include "bake/sound/studio.h"
+
+#include <algorithm>
+#include <cstring>
+#include <regex>
+
+#include "bake/lines.h"
+#include "bake/sound/midi.h"
+#include "bake/sound/recipe.h"
+
+namespace bake::sound {
+namespace {
+
+constexpr auto kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+/// Festival takes ten times as long to start with its default heap.
+constexpr auto kFestivalHeap = "500000";
+/// sox works in integers, so its filters need room above the signal.
+constexpr double kHeadroom = 0.125;
+
+/// Only these and numbers get through to sox: some of its other effects read and write files.
+constexpr std::string_view kSoxEffects =
+    "synth fade gain pad trim repeat reverse speed pitch tempo bend tremolo reverb echo echos chorus flanger "
+    "phaser overdrive highpass lowpass bandpass bandreject equalizer bass treble";
+constexpr std::string_view kSoxWords =
+    "sine square triangle sawtooth trapezium exp whitenoise pinknoise brownnoise pluck mix amod fmod "
+    "q h t l p -s -t -1 -2";
+
+std::vector<std::string> checkedSoxEffects(const std::string& effects) {
+  const auto isIn = [](std::string_view list, const std::string& word) {
+    return std::ranges::count(split(list), word) > 0;
+  };
+  const std::vector<std::string> words = split(effects);
+  if (words.empty() || !isIn(kSoxEffects, words.front())) {
+    throw RecipeError("expected one of these sox effects: " + std::string(kSoxEffects));
+  }
+  const std::regex number("[-+%.0-9][-+%.0-9:/,khq]*");
+  for (const std::string& word : words) {
+    if (!isIn(kSoxEffects, word) && !isIn(kSoxWords, word) && !std::regex_match(word, number)) {
+      throw RecipeError("sox may not be given \"" + word + '"');
+    }
+  }
+  return words;
+}
+
+Wave readWave(const std::filesystem::path& file) {
+  const std::string bytes = readFile(file);
+  Wave wave{.samples = std::vector<float>(bytes.size() / sizeof(float)),
+            .length = bytes.size() / sizeof(float)};
+  if (wave.length == 0) throw RecipeError("no sound came out");
+  std::memcpy(wave.samples.data(), bytes.data(), wave.length * sizeof(float));
+  return wave;
+}
+
+void writeWave(const std::filesystem::path& file, const Wave& wave) {
+  writeFile(file, {reinterpret_cast<const char*>(wave.samples.data()), wave.samples.size() * sizeof(float)});
+}
+
+}  // namespace
+
+Wave Studio::speak(const std::string& line) const {
+  if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
+    throw RecipeError("a spoken line may hold only letters, digits and . , ! ? ' -");
+  }
+  bench_.run({"festival", "--heap", kFestivalHeap, "-b", "(voice_cmu_us_slt_arctic_hts)",
+              "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
+  Wave wave = runSox("spoken.wav", "gain -9 highpass 70");
+  wave.trimStart();
+  wave.trimEnd();
+  wave.length = wave.samples.size();
+  return wave;
+}
+
+Wave Studio::runSox(const std::string& input, const std::string& effects) const {
+  std::vector<std::string> command = split("sox -R -V1 " + input + " -r 44100 -c 1 out.f32");
+  std::ranges::move(checkedSoxEffects(effects), std::back_inserter(command));
+  bench_.run(command);
+  return readWave(bench_.file("out.f32"));
+}
+
+Wave Studio::sox(const std::string& effects) const {
+  // A synth without a length would run for ever.
+  return runSox("-r 44100 -c 1 -n", effects + " trim 0 60");
+}
+
+Wave Studio::sox(const Wave& input, const std::string& effects) const {
+  Wave quiet = input;
+  quiet.normalise(kHeadroom);
+  writeWave(bench_.file("in.f32"), quiet);
+  return runSox("-r 44100 -c 1 in.f32", effects);
+}
+
+Wave Studio::synthesise(const std::string& midi, bool reverb) const {
+  writeFile(bench_.file("play.mid"), midi);
+  bench_.run({"fluidsynth", "-niq",
+              "-g",         "0.5",
+              "-r",         "44100",
+              "-R",         reverb ? "1" : "0",
+              "-C",         "0",
+              "-o",         "synth.dynamic-sample-loading=1",
+              "-o",         "synth.lock-memory=0",
+              "-T",         "raw",
+              "-O",         "float",
+              "-F",         "played.f32",
+              kSoundFont,   "play.mid"});
+  return readWave(bench_.file("played.f32"));
+}
+
+Wave Studio::playPhrase(const std::string& midi) const {
+  const Wave stereo = synthesise(midi, false);
+  Wave mono;
+  for (std::size_t i = 0; i + 1 < stereo.samples.size(); i += 2) {
+    mono.samples.push_back(stereo.samples[i] + stereo.samples[i + 1]);
+  }
+  return mono;
+}
+
+Wave Studio::playTune(const std::string& abc) const {
+  writeFile(bench_.file("tune.abc"), abc);
+  // abc2midi only warns of a bar of the wrong length, and succeeds even after an error.
+  for (const std::string& line : split(bench_.run({"abc2midi", "tune.abc", "-o", "tune.mid"}), "\n")) {
+    if (line.starts_with("Error") || line.starts_with("Warning")) throw RecipeError(line);
+  }
+  const std::string midi = readFile(bench_.file("tune.mid"));
+  Wave wave = synthesise(midi, true);
+  wave.length = 2 * toSamples(tuneSeconds(midi));
+  wave.wrapRound();
+  return wave;
+}
+
+void Studio::encode(const Wave& wave, int channels) const {
+  writeWave(bench_.file("final.f32"), wave);
+  bench_.run(
+      {"sox", "-D", "-r", "44100", "-c", std::to_string(channels), "final.f32", "-b", "16", "final.wav"});
+  bench_.run({"lame", "--quiet", "--noreplaygain", "-V5", "final.wav", bench_.output});
+}
+
+}  // namespace bake::sound

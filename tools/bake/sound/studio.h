@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/baker.h"
+#include "bake/sound/wave.h"
+
+namespace bake::sound {
+
+/// The outside programs that make sound. Source text reaches them only as checked arguments or data.
+class Studio {
+ public:
+  explicit Studio(const Workbench& bench) : bench_(bench) {}
+
+  /// The line, spoken, without silence at its ends.
+  Wave speak(const std::string& line) const;
+
+  Wave sox(const std::string& effects) const;
+  Wave sox(const Wave& input, const std::string& effects) const;
+
+  /// Plays a MIDI file dry and in mono.
+  Wave playPhrase(const std::string& midi) const;
+  /// Plays an ABC tune in a room, as a seamless loop. Its samples alternate between left and right.
+  Wave playTune(const std::string& abc) const;
+
+  /// Leaves `wave` as the bench's result, an MP3 that loops without a gap.
+  void encode(const Wave& wave, int channels = 1) const;
+
+ private:
+  Wave runSox(const std::string& input, const std::string& effects) const;
+  Wave synthesise(const std::string& midi, bool reverb) const;
+
+  const Workbench& bench_;
+};
+
+}  // namespace bake::sound
