@@ -179,7 +179,7 @@ Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
   gpu_->batcher.setPass(passInto(target, rect));
   gpu_->batcher.clear(kTransparent);
   for (Node* node : nodes) {
-    if (node) node->visit(*this, node->parent() ? node->parent()->localToWorld() : Affine{});
+    if (node) drawInPlace(*node);
   }
   gpu_->batcher.flush();
   Image image = readBack(target);
@@ -284,6 +284,10 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
 void Renderer::fillRect(const Rect& box, const Affine& toWorld, Paint paint) {
   if (paint.color.a == 0 || !admit(toWorld.bounds(box))) return;
   addBox(gpu_->batcher, {.mix = mixOf(paint, true)}, {}, box, toWorld, inkOf(paint));
+}
+
+void Renderer::drawInPlace(Node& node) {
+  node.visit(*this, node.parent() ? node.parent()->localToWorld() : Affine{});
 }
 
 // The stencil is drawn into a one-channel mask that lies over the target pixel for pixel. Unlike a stencil

@@ -76,6 +76,8 @@ class Renderer {
                      Paint paint);
   void fillRect(const Rect& box, const Affine& toWorld, Paint paint);
 
+  /// Draws a subtree out of turn, where it stands on screen.
+  void drawInPlace(Node& node);
   /// Shows what `content` draws only inside the shape that `stencil` draws, with a smooth edge. May be
   /// nested.
   void drawClipped(Clip clip, const std::function<void()>& stencil, const std::function<void()>& content);

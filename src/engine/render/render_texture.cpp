@@ -1,0 +1,53 @@
+#include "engine/render/render_texture.h"
+
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(Size size) : canvas_(std::make_shared<Texture>(size)) {
+  setAnchor({0.5, 0.5}).setSize(size);
+}
+
+void RenderTexture::stamp(const Stamp& stamp) {
+  TexturePtr picture = engine().textures().get(stamp.image);
+  if (!picture) return;
+  const Affine toCanvas = Affine::translation(stamp.at) * Affine::rotation(stamp.rotation) *
+                          Affine::scaling(stamp.scale) *
+                          Affine::translation(-Rect::of(picture->size()).centre());
+  waiting_.push_back({std::move(picture), toCanvas, {stamp.color, stamp.blend}});
+  blank_ = false;
+}
+
+void RenderTexture::stamp(const Sprite& brush) {
+  if (!brush.texture()) return;
+  waiting_.push_back(
+      {brush.texture(), brush.localToParent() * brush.pictureToLocal(), Paint::of(brush, brush.blend())});
+  blank_ = false;
+}
+
+void RenderTexture::clear(Color color) {
+  waiting_.clear();
+  waitingClear_ = color;
+  blank_ = color.a == 0;
+}
+
+void RenderTexture::catchUp(Renderer& renderer) {
+  if (waiting_.empty() && !waitingClear_) return;
+  renderer.drawInto(*canvas_, [&] {
+    if (waitingClear_) renderer.clear(*waitingClear_);
+    for (const auto& [picture, toCanvas, paint] : waiting_) renderer.drawPicture(*picture, toCanvas, paint);
+  });
+  waitingClear_.reset();
+  waiting_.clear();
+}
+
+void RenderTexture::draw(Renderer& renderer, const Affine& toWorld) {
+  if (blank_) return;
+  catchUp(renderer);
+  renderer.drawPicture(*canvas_, toWorld, Paint::of(*this));
+}
+
+}  // namespace engine

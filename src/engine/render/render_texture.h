@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/paint.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+/// One touch of a brush.
+struct Stamp {
+  std::string image;
+  Vec2 at;  ///< The picture's centre, from the canvas's lower-left corner.
+  Vec2 scale{1, 1};
+  double rotation = 0;
+  Color color = kWhite;  ///< Tint and opacity.
+  Blend blend = Blend::normal;
+};
+
+/// A canvas that keeps what is stamped on it, anchored at its centre and transparent to begin with. Stamps
+/// wait until the canvas is next drawn or captured, so a run that shows nothing needs no GL.
+class RenderTexture : public Fluent<RenderTexture, Node> {
+ public:
+  explicit RenderTexture(Size size);
+
+  void stamp(const Stamp& stamp);
+  /// Stamps the sprite's own picture as it is now, as if the sprite were a child of the canvas.
+  void stamp(const Sprite& brush);
+  void clear(Color color = kBlack.withAlpha(0));
+
+ protected:
+  void draw(Renderer& renderer, const Affine& toWorld) override;
+
+ private:
+  struct Waiting {
+    std::shared_ptr<const Texture> picture;
+    Affine toCanvas;
+    Paint paint;
+  };
+
+  void catchUp(Renderer& renderer);
+
+  std::shared_ptr<const Texture> canvas_;
+  std::optional<Color> waitingClear_;  // Comes before the waiting stamps.
+  std::vector<Waiting> waiting_;
+  bool blank_ = true;
+};
+
+}  // namespace engine
