@@ -1,5 +1,6 @@
 #include "bake/baker.h"
 
+#include "bake/sheet/sheets.h"
 #include "bake/sound/sound_bakers.h"
 
 namespace bake {
@@ -21,6 +22,7 @@ std::vector<Baker> allBakers(const Assets& assets) {
   bakers.push_back(effectBaker(assets));
   bakers.push_back(narrationBaker());
   bakers.push_back(musicBaker());
+  bakers.push_back(sheetBaker(assets));
   return bakers;
 }
 

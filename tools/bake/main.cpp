@@ -5,11 +5,14 @@
 
 #include "bake/lines.h"
 #include "bake/oven.h"
+#include "bake/sheet/preview.h"
+#include "bake/sheet/sheets.h"
 
 namespace {
 
 constexpr auto kUsage = R"(Run from the top of the project:
-  bake all TREE    bakes assets/ into the folder TREE
+  bake all TREE                        bakes assets/ into the folder TREE
+  bake preview SHEET OUT.png [TEXT]    lays out a sheet's pictures (those whose path holds TEXT)
 )";
 
 unsigned threadCount() {
@@ -29,11 +32,26 @@ int bakeTree(const std::string& tree) {
   return report.errors.empty() ? 0 : 1;
 }
 
+int preview(const std::string& sheet, const std::string& file, const std::string& text) {
+  const auto assets = bake::Assets::read("assets");
+  const bake::Source* source = assets.find(std::filesystem::relative(sheet, "assets").string());
+  if (!source || !sheet.ends_with(".svg")) throw std::runtime_error(sheet + " is no sheet under assets/");
+  std::vector<bake::Picture> pictures = bake::Sheets(assets).pictures(*source);
+  std::erase_if(pictures, [&](const auto& picture) { return picture.path.find(text) == std::string::npos; });
+  if (pictures.empty()) throw std::runtime_error("there are no pictures to show");
+  for (const std::string& path : bake::savePreview(pictures, file))
+    fmt::print("cut off by its box: {}\n", path);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "all") return bakeTree(words[1]);
+  if ((words.size() == 3 || words.size() == 4) && words[0] == "preview") {
+    return preview(words[1], words[2], words.size() == 4 ? words[3] : "");
+  }
   std::cerr << kUsage;
   return 2;
 } catch (const std::exception& error) {

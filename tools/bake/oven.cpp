@@ -80,6 +80,8 @@ class Oven {
     bakeChangedFiles();
     if (report_.made > 0) pruneCache();
     std::ranges::sort(report_.errors);
+    // A fault in a shared source is met by all that use it.
+    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
     return report_;
   }
 
