@@ -35,6 +35,11 @@ class App {
   const ErrorHandler& errors() const { return errors_; }
   TouchLocks& locks() { return locks_; }
   const engine::Path& dataFolder() const { return dataFolder_; }
+  /// The code that the last launch record or the device gave, unchecked.
+  const std::string& language() const { return language_; }
+  void setLanguage(std::string code) { language_ = std::move(code); }
+  /// The seconds of play that the host has left the child, if it limits them.
+  std::optional<int>& gamePlayTime() { return gamePlayTime_; }
 
  private:
   Host& host_;
@@ -43,6 +48,8 @@ class App {
   Store store_;
   ErrorHandler errors_;
   TouchLocks locks_;
+  std::string language_ = "en";
+  std::optional<int> gamePlayTime_;
   Director director_;  // Last, so that the scenes go while all else is still there.
 };
 

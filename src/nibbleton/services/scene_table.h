@@ -1,0 +1,109 @@
+#pragma once
+
+#include <any>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/scene.h"
+#include "framework/transition.h"
+#include "nibbleton/services/food.h"
+#include "nibbleton/services/sounds.h"
+#include "nibbleton/services/umeng_data.h"
+
+namespace nibbleton {
+
+class Game;
+
+/// Makes one layer of a scene. Written as `layer<MainLayer>()` or `layer<MainLayer, Record>()`.
+struct LayerMaker {
+  void (*load)(zq::Scene& scene, std::string name, const std::any& record) = nullptr;
+  /// Turns whatever the scene was entered with into the layer's record. Null for a layer without one.
+  std::any (*recordOf)(const std::any& params) = nullptr;
+};
+
+/// A layer whose constructor takes nothing.
+template <class Layer>
+constexpr LayerMaker layer() {
+  return {
+      [](zq::Scene& scene, std::string name, const std::any&) { scene.loadLayer<Layer>(std::move(name)); }};
+}
+
+/// The JSON in `params`; null JSON when they are empty. Throws when they hold another scene's record.
+const nlohmann::json& outsideParams(const std::any& params);
+
+/// A layer whose constructor takes a hand-over record (records/): the one that the step before passed,
+/// or else one checked out of the launch record's parameters, or else the default.
+template <class Layer, class Record>
+constexpr LayerMaker layer() {
+  return {[](zq::Scene& scene, std::string name, const std::any& record) {
+            scene.loadLayer<Layer>(std::move(name), std::any_cast<const Record&>(record));
+          },
+          [](const std::any& params) {
+            return std::any_cast<Record>(&params) ? params
+                                                  : std::any(Record::fromJson(outsideParams(params)));
+          }};
+}
+
+/// All that sets one scene apart from the template, `StepScene`.
+struct SceneRow {
+  std::string_view tag;
+  LayerMaker main;
+  /// A `ButtonLayerBase` of the scene's own, in place of the plain one.
+  LayerMaker buttons;
+
+  // When the scene is built.
+  std::optional<Food> food;  ///< Becomes `DataConfig::sceneId`.
+  std::optional<Event> event;
+  std::optional<FirstTime> firstTime;
+
+  // When it has appeared.
+  std::optional<Tune> music;
+  std::string_view beginsPage;
+  bool bannerCheck = false;
+
+  // When it is left.
+  std::string_view endsPage;
+
+  /// The main layer alone: no buttons, no back key and no clean-up.
+  bool bare = false;
+};
+
+/// What the steps of one chain share.
+struct Chain {
+  Food food;
+  Tune music;
+  std::string_view page;  ///< Begun by the first step and ended by the last; may be left out.
+};
+
+/// Makes the scene that is shown on the way to `target`.
+using LoadingSceneMaker = std::unique_ptr<zq::Scene> (*)(Game& game, std::unique_ptr<zq::Scene> target,
+                                                         const zq::Transition& transition);
+
+/// The package's scenes by name. Each folder of frame/ and chains/ adds its own in a scenes.cpp, which
+/// defines `void nibbleton::<folder>::addScenes(SceneTable&)`; the build finds it.
+class SceneTable {
+ public:
+  /// Throws for a tag that is taken.
+  void add(const SceneRow& row);
+  /// The steps in playing order. The first also records the entry into the chain.
+  void addChain(const Chain& chain, std::initializer_list<SceneRow> steps);
+  /// `name` is in lower case. Null when there is no such scene.
+  const SceneRow* find(std::string_view name) const;
+  /// By name in lower case.
+  const std::map<std::string, SceneRow, std::less<>>& rows() const { return rows_; }
+
+  /// The loading scene has no row, so that it cannot be entered by name, without a scene to lead to.
+  void setLoadingScene(LoadingSceneMaker maker) { loadingScene_ = maker; }
+  LoadingSceneMaker loadingScene() const { return loadingScene_; }
+
+ private:
+  std::map<std::string, SceneRow, std::less<>> rows_;
+  LoadingSceneMaker loadingScene_ = nullptr;
+};
+
+}  // namespace nibbleton
