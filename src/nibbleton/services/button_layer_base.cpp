@@ -12,7 +12,7 @@ constexpr double kMargin = 60;
 void ButtonLayerBase::onRender() {
   StepLayer::onRender();
   backBtn_ = add<engine::Sprite>("g/button/btn_back.png")
-                 .setName("back")
+                 .setName("btnBack")
                  .setPosition({kMargin, screen().height - kMargin})
                  .bindPress([this] { btnBackEvent(); });
 }
