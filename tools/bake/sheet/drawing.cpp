@@ -115,6 +115,13 @@ class Drawing {
     return attributes.empty() ? content : tag("g", attributes, content);
   }
 
+  // Whether the element's own `each` gives the parameter its values.
+  static bool lists(pugi::xml_node node, const std::string& parameter) {
+    std::string each = std::string(";") + node.attribute("each").value();
+    std::erase_if(each, [](unsigned char letter) { return std::isspace(letter); });
+    return each.find(";" + parameter + ":") != std::string::npos;
+  }
+
   std::string use(pugi::xml_node node, const Scope& scope) {
     if (node.first_child()) fail("a <use> holds nothing");
     const Definition used = scope.element(scope.value(node, "href"));
@@ -123,8 +130,11 @@ class Drawing {
     const pugi::xml_node part = isPart ? used.node : pugi::xml_node();
     for (const auto parameter : part.attributes()) {
       if (std::string_view(parameter.name()) == "id") continue;
-      const auto given = node.attribute(parameter.name());
-      inner.set(parameter.name(), given ? scope.value(given) : inner.value(parameter));
+      if (const auto given = node.attribute(parameter.name())) {
+        inner.set(parameter.name(), scope.value(given));
+      } else if (!lists(node, parameter.name())) {
+        inner.set(parameter.name(), inner.value(parameter));
+      }
     }
     const Attributes attributes = attributesOf(node, scope, part);
     if (isPart) return group(attributes, children(used.node, inner));
