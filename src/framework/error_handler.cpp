@@ -40,15 +40,11 @@ bool ErrorHandler::protectedCall(const std::function<void()>& work) const {
     work();
     return true;
   } catch (const std::exception& error) {
-    reportCaught(error);
+    handle(error.what(), traceOfLastThrow());
   } catch (...) {
     handle("an error that is not a std::exception", traceOfLastThrow());
   }
   return false;
-}
-
-void ErrorHandler::reportCaught(const std::exception& error) const {
-  handle(error.what(), traceOfLastThrow());
 }
 
 void ErrorHandler::report(std::string_view message) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,8 +24,6 @@ class ErrorHandler {
 
   /// Runs `work`. False when it threw; the error has then been handled, with the trace of the throw.
   bool protectedCall(const std::function<void()>& work) const;
-  /// Handles an exception from inside the `catch` block that caught it, with the trace of the throw.
-  void reportCaught(const std::exception& error) const;
   /// Handles an error found without a throw, with the trace of the caller.
   void report(std::string_view message) const;
 

@@ -1,0 +1,42 @@
+#include "host/launch.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace host {
+namespace {
+
+constexpr int kShortestSide = 16;
+constexpr int kLongestSide = 8192;
+
+// Zero unless the whole text is a number in range.
+int parseSide(std::string_view text) {
+  int side = 0;
+  const char* end = text.data() + text.size();
+  const bool whole = std::from_chars(text.data(), end, side).ptr == end;
+  return whole && side >= kShortestSide && side <= kLongestSide ? side : 0;
+}
+
+}  // namespace
+
+nlohmann::json Launch::toRecord() const {
+  if (record.empty()) return {{"ident", "nibbleton"}, {"scene", scene}, {"params", params}};
+  try {
+    return nlohmann::json::parse(record);
+  } catch (const nlohmann::json::exception& error) {
+    throw std::invalid_argument(fmt::format("the launch record is not JSON: {}", error.what()));
+  }
+}
+
+engine::Size parseSize(std::string_view text) {
+  if (const size_t cross = text.find('x'); cross != text.npos) {
+    const int width = parseSide(text.substr(0, cross)), height = parseSide(text.substr(cross + 1));
+    if (width && height) return {double(width), double(height)};
+  }
+  throw std::invalid_argument(fmt::format("\"{}\" is not a size: give WIDTHxHEIGHT, each from {} to {}", text,
+                                          kShortestSide, kLongestSide));
+}
+
+}  // namespace host
