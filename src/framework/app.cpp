@@ -9,6 +9,7 @@ App::App(Host& host, const Config& config)
       dataFolder_(config.dataFolder),
       engine_(config.engine),
       store_(config.dataFolder, engine_.journal()),
+      texts_(config.engine.root / "res/lang", engine_.journal()),
       errors_(host, engine_.journal(),
               [this] {
                 const Scene* scene = director_.getRunningScene();

@@ -5,6 +5,7 @@
 #include "framework/error_handler.h"
 #include "framework/host.h"
 #include "framework/store.h"
+#include "framework/texts.h"
 
 namespace zq {
 
@@ -31,13 +32,13 @@ class App {
   engine::Engine& engine() { return engine_; }
   Host& host() { return host_; }
   Store& store() { return store_; }
+  Texts& texts() { return texts_; }
   Director& director() { return director_; }
   const ErrorHandler& errors() const { return errors_; }
   TouchLocks& locks() { return locks_; }
   const engine::Path& dataFolder() const { return dataFolder_; }
   /// The code that the last launch record or the device gave, unchecked.
-  const std::string& language() const { return language_; }
-  void setLanguage(std::string code) { language_ = std::move(code); }
+  void setLanguage(std::string_view code) { texts_.setLanguage(code); }
   /// The seconds of play that the host has left the child, if it limits them.
   std::optional<int>& gamePlayTime() { return gamePlayTime_; }
 
@@ -46,9 +47,9 @@ class App {
   engine::Path dataFolder_;
   engine::Engine engine_;
   Store store_;
+  Texts texts_;
   ErrorHandler errors_;
   TouchLocks locks_;
-  std::string language_ = "en";
   std::optional<int> gamePlayTime_;
   Director director_;  // Last, so that the scenes go while all else is still there.
 };

@@ -1,5 +1,7 @@
 #include "bake/baker.h"
 
+#include "bake/lang/lang_baker.h"
+#include "bake/shape/shape_baker.h"
 #include "bake/sheet/sheets.h"
 #include "bake/sound/sound_bakers.h"
 
@@ -19,6 +21,8 @@ std::vector<Job> planManifest(const Source& source) {
 std::vector<Baker> allBakers(const Assets& assets) {
   std::vector<Baker> bakers;
   bakers.push_back({.ending = ".manifest", .plan = planManifest});
+  bakers.push_back(langBaker(assets));
+  bakers.push_back(shapeBaker(assets));
   bakers.push_back(effectBaker(assets));
   bakers.push_back(narrationBaker());
   bakers.push_back(musicBaker());
