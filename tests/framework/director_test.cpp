@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/touch_dispatcher.h"
+#include "framework/app.h"
+#include "framework/game_base.h"
+#include "framework/scale_button.h"
+
+namespace zq {
+namespace {
+
+class MuteHost : public Host {
+  Platform platform() const override { return Platform::desktop; }
+  nlohmann::json getGameInfo() override { return {}; }
+  std::string deviceLanguage() const override { return "en"; }
+  std::string getVersionName() const override { return "1.0.0"; }
+  double soundDuration(std::string_view, double fallback) override { return fallback; }
+  void appStatus(AppStatus) override {}
+  void showToast(std::string_view) override {}
+};
+
+/// Tells its life as "<tag>:<hook> ".
+class TellingScene : public Scene {
+ public:
+  TellingScene(GameBase& game, std::string name, std::string& story) : Scene(game, name), story_(story) {}
+
+  void onKeypadBackHandler() override { tell("back"); }
+  bool takesBackKey() const override { return tag() != "loading"; }
+
+ private:
+  void onRender() override {
+    Scene::onRender();
+    tell("render");
+    bindPress([this] { tell("touch"); });
+  }
+  void onEnterTransitionFinish() override { tell("enter"); }
+  void onExitTransitionStart() override { tell("exit"); }
+  void onDestructor() override { tell("gone"); }
+  void tell(const std::string& hook) { story_ += tag() + ":" + hook + " "; }
+
+  std::string& story_;
+};
+
+class TellingGame : public GameBase {
+ public:
+  using GameBase::GameBase;
+  std::string story;
+
+ private:
+  std::unique_ptr<Scene> makeScene(std::string_view name, const std::any&) override {
+    return name == "nowhere" ? nullptr : std::make_unique<TellingScene>(*this, std::string(name), story);
+  }
+};
+
+class Scenes : public testing::Test {
+ protected:
+  Scenes() {
+    game.enterScene("A");
+    pass(1);
+  }
+  ~Scenes() override { app.director().clear(); }
+
+  /// What was told during that many ticks.
+  std::string pass(int ticks) {
+    for (int i = 0; i < ticks; ++i) app.tick();
+    return std::exchange(game.story, "");
+  }
+  void swipe(engine::Vec2 from, engine::Vec2 to) {
+    app.engine().touches().down(0, from);
+    app.engine().touches().move(0, to);
+    app.engine().touches().up(0);
+  }
+
+  MuteHost host;
+  App app{host, {.dataFolder = "/nonexistent"}};
+  TellingGame game{app};
+};
+
+TEST_F(Scenes, AChangeIsQueuedAndASecondOneRefused) {
+  EXPECT_EQ(game.enterScene("nowhere"), nullptr);
+  EXPECT_NE(game.enterScene("B"), nullptr);
+  EXPECT_EQ(game.enterScene("C"), nullptr);
+  EXPECT_EQ(game.story, "");
+  EXPECT_EQ(pass(1), "a:exit a:gone b:render b:enter ");
+}
+
+TEST_F(Scenes, ATransitionTakesNoTouchAndKeepsTheBackKeyForTheNewScene) {
+  for (const Transition& transition : {Transition::fade(1), Transition::fadetr(1)}) {
+    game.enterScene("A", {}, transition);
+    EXPECT_EQ(pass(1), "a:exit a:render ");
+    swipe({9, 9}, {9, 9});
+    app.director().pressBack();
+    EXPECT_EQ(pass(59), "");
+    EXPECT_EQ(pass(1), "a:gone a:enter a:back ");
+    swipe({9, 9}, {9, 9});
+    EXPECT_EQ(pass(1), "a:touch ");
+  }
+}
+
+TEST_F(Scenes, ABackKeyOnTheWayOutOfTheLoadingSceneIsDropped) {
+  game.enterScene("loading");
+  pass(1);
+  game.enterScene("B", {}, Transition::fade(1));
+  pass(50);
+  app.director().pressBack();
+  EXPECT_EQ(pass(20), "loading:gone b:enter ");
+}
+
+TEST_F(Scenes, ReplacingCutsATransitionShortAndTakesUpANewScreenShape) {
+  game.enterScene("B", {}, Transition::fadetr(1));
+  pass(10);
+  app.director().resize({1024, 768});
+  EXPECT_EQ(app.engine().screen().height, 540);
+  app.director().replaceScene(game.wrapScene("C"));
+  EXPECT_EQ(pass(1), "a:gone b:enter b:exit b:gone c:render c:enter ");
+  EXPECT_EQ(app.director().getRunningScene()->size().height, 720);
+  EXPECT_EQ(app.engine().stage().children().size(), 1u);
+}
+
+TEST_F(Scenes, AButtonAnswersAReleaseOnItOnlyAndASubmitButtonOnlyOnce) {
+  int taps = 0;
+  app.director()
+      .getRunningScene()
+      ->add<ScaleButton>(ScaleButton::Definition{.onTap = [&] { ++taps; }, .issubmit = true})
+      .setSize({80, 80})
+      .setPosition({40, 40});
+  swipe({40, 40}, {200, 40});
+  pass(10);
+  EXPECT_EQ(taps, 0);
+  for (int i = 0; i < 2; ++i) {
+    swipe({40, 40}, {78, 40});
+    pass(10);
+  }
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace zq
