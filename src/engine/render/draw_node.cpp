@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Enough pieces in a quarter circle that it still looks round when the node is enlarged.
-int quarterSteps(double radius) { return std::clamp(static_cast<int>(2 * std::sqrt(radius)) + 2, 3, 48); }
+int quarterSteps(double radius) { return std::clamp(static_cast<int>(2 * std::sqrt(radius)) + 4, 8, 48); }
 
 }  // namespace
 

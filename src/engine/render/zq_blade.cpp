@@ -70,8 +70,11 @@ void ZQBlade::draw(Renderer& renderer, const Affine& toWorld) {
   };
   std::vector<Vertex> triangles;
   for (size_t i = 1; i < path.size(); ++i) {
-    const Vertex left = edge(i, 1), lastRight = edge(i - 1, -1);
-    triangles.insert(triangles.end(), {edge(i - 1, 1), lastRight, left, left, lastRight, edge(i, -1)});
+    // Each half by itself: triangles right across a tapering streak would kink the picture's middle line.
+    for (const double side : {-1, 1}) {
+      const Vertex middle = edge(i, 0), lastRim = edge(i - 1, side);
+      triangles.insert(triangles.end(), {edge(i - 1, 0), lastRim, middle, middle, lastRim, edge(i, side)});
+    }
   }
   renderer.drawTriangles(texture_.get(), triangles, toWorld, Paint::of(*this));
 }

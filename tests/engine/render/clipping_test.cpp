@@ -1,0 +1,95 @@
+#include "engine/render/clipping_node.h"
+#include "engine/render/color_layer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/studio.h"
+
+namespace engine {
+namespace {
+
+using Clipping = StudioTest;
+using Canvas = StudioTest;
+
+TEST_F(Clipping, TheThresholdDividesAFadingStencil) {
+  paint("ramp.png", {100, 50}, [](Vec2 p) { return kWhite.withAlpha(static_cast<uint8_t>(p.x * 2.55)); });
+  auto& clip = stage.add<ClippingNode>().setAlphaThreshold(0.45);
+  clip.addStencil<Sprite>("ramp.png").setAnchor({0, 0});
+  clip.add<ColorLayer>(kRed);
+  look();
+  expectSeen({{{43, 25}, kClear}, {{48, 25}, kRed}, {{70, 75}, kClear}});
+  clip.setInverted(true);
+  look();
+  expectSeen({{{43, 25}, kRed}, {{48, 25}, kClear}, {{70, 75}, kRed}});
+}
+
+TEST_F(Clipping, NestsInEveryMixAndLeavesLaterNodesAlone) {
+  auto& outer = stage.add<ClippingNode>();
+  outer.addStencil<ColorLayer>(kWhite, Size{50, 100});
+  auto& inner = outer.add<ClippingNode>();
+  inner.addStencil<ColorLayer>(kWhite, Size{100, 50});
+  inner.add<ColorLayer>(kRed);
+  outer.add<ColorLayer>(kGreen, Size{100, 10}).setY(90);
+  stage.add<ColorLayer>(kBlue, Size{100, 10});
+
+  for (const bool right : {false, true}) {
+    for (const bool top : {false, true}) {
+      outer.setInverted(right);
+      inner.setInverted(top);
+      look();
+      const double x = right ? 75 : 25, y = top ? 75 : 25;
+      expectSeen(
+          {{{x, y}, kRed}, {{100 - x, y}, kClear}, {{x, 100 - y}, kClear}, {{100 - x, 100 - y}, kClear}});
+      expectSeen({{{x, 95}, kGreen}, {{100 - x, 95}, kClear}, {{100 - x, 5}, kBlue}});
+    }
+  }
+}
+
+TEST_F(Clipping, AnIrisClosesFullyOnAScreenWithBars) {
+  paintDisc("hole.png", 100, kWhite);
+  stage.add<ColorLayer>(kRed);
+  auto& iris = stage.add<ClippingNode>().setInverted(true);
+  auto& hole = iris.addStencil<Sprite>("hole.png").setPosition({200, 400});
+  iris.add<ColorLayer>(kBlue);
+
+  const Image open = renderer.captureScreen({96, 154});
+  EXPECT_EQ(open.at(20, 64), kRed);
+  EXPECT_EQ(open.at(20, 90), kBlue);
+  hole.run(scaleTo(0.1, 0));
+  pass(0.2);
+  EXPECT_EQ(renderer.captureScreen({96, 154}).at(20, 64), kBlue);
+}
+
+TEST_F(Canvas, PaintStaysInsideItsPartWithASoftEdge) {
+  paintDisc("part.png", 40, kWhite);
+  paintBox("brush.png", {10, 10}, kWhite);
+  auto& clip = stage.add<ClippingNode>().setAlphaThreshold(0.45).setPosition({10, 10});
+  clip.addStencil<Sprite>("part.png").setAnchor({0, 0});
+  auto& canvas = clip.add<RenderTexture>(Size{80, 80}).setPosition({40, 40});
+
+  canvas.stamp({.image = "brush.png", .at = {10, 10}, .scale = {6, 6}, .color = kRed});
+  look();
+  canvas.stamp(engine.make<Sprite>("brush.png")->setPosition({50, 60}).setColor(kBlue));
+  look();
+  expectSeen({{{35, 35}, kRed}, {{15, 15}, kClear}, {{60, 70}, kBlue}, {{70, 35}, kClear}});
+  EXPECT_GT(countSeen([](Color c) { return c.a > 30 && c.a < 225; }), 30);
+}
+
+TEST_F(Canvas, ErasedPlacesOpenAClipThatUsesItAsStencil) {
+  paintDisc("eraser.png", 10, kWhite);
+  auto& canvas = stage.add<RenderTexture>(Size{100, 100}).setAnchor({0, 0});
+  auto& clip = stage.add<ClippingNode>().setStencil(canvas).setInverted(true);
+  clip.add<ColorLayer>(kGreen);
+
+  canvas.stamp({.image = "eraser.png", .at = {70, 20}, .color = kBlue});
+  canvas.clear(kRed);
+  canvas.stamp({.image = "eraser.png", .at = {20, 70}, .blend = Blend::erase});
+  look();
+  expectSeen({{{20, 70}, kGreen}, {{70, 20}, kRed}});
+
+  canvas.clear();
+  canvas.stamp({.image = "eraser.png", .at = {20, 70}, .color = kBlue});
+  look();
+  expectSeen({{{20, 70}, kBlue}, {{70, 20}, kGreen}});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/color_layer.h"
+#include "engine/render/studio.h"
+
+namespace engine {
+namespace {
+
+using Drawing = StudioTest;
+
+TEST_F(Drawing, SpritesStandUprightAndFlipInTheirBox) {
+  paint("flag.png", {40, 40}, [](Vec2 p) { return p.y < 20 ? kBlue : (p.x < 20 ? kRed : kGreen); });
+  stage.add<Sprite>("flag.png").setPosition({20, 20});
+  stage.add<Sprite>("flag.png").setPosition({70, 20}).setFlipX(true);
+  stage.add<Sprite>("flag.png").setPosition({20, 70}).setFlipY(true);
+  stage.add<Sprite>("flag.png").setPosition({70, 70}).setRotation(90);
+  look();
+  expectSeen({{{10, 30}, kRed}, {{10, 10}, kBlue}, {{80, 30}, kRed}, {{10, 60}, kRed}, {{80, 80}, kRed}});
+}
+
+TEST_F(Drawing, TintOpacityAndBlending) {
+  paintBox("white.png", {20, 20}, kWhite);
+  stage.add<ColorLayer>(kBlue, Size{100, 50});
+  stage.add<Sprite>("white.png").setPosition({10, 10}).setColor(kRed).setOpacity(128);
+  stage.add<Sprite>("white.png").setPosition({40, 10}).setColor(kRed).setBlend(Blend::additive);
+  stage.add<Sprite>("white.png").setPosition({70, 10}).setBlend(Blend::erase);
+  stage.add<Sprite>("white.png").setPosition({10, 80}).setColor(kGreen).setOpacity(64);
+  look();
+  expectSeen({{{10, 10}, {128, 0, 127}},
+              {{40, 10}, {255, 0, 255}},
+              {{70, 10}, kClear},
+              {{10, 80}, kGreen.withAlpha(64)}});
+}
+
+TEST_F(Drawing, SpritesOfOnePictureShareADrawCallAndUnseenOnesCostNone) {
+  paintDisc("ball.png", 64, kRed);
+  paintDisc("other.png", 8, kBlue);
+  for (int i = 0; i < 200; ++i) {
+    stage.add<Sprite>("ball.png").setPosition({i * 4.0, 100}).setRotation(i).setOpacity(255 - i);
+    stage.add<Sprite>("other.png").setPosition({-20, 100});
+    stage.add<Sprite>("other.png").setOpacity(0);
+  }
+  stage.children().front()->setScale(0.1);
+  EXPECT_EQ(renderer.drawFrame().drawCalls, 1);
+}
+
+TEST_F(Drawing, TilingALargePictureDoesNotShow) {
+  paintDisc("moon.png", 150, kGreen);
+  stage.add<ColorLayer>(kRed);
+  auto& moon = stage.add<Sprite>("moon.png").setPosition({200, 200});
+  for (const double scale : {1.0, 0.77, 1.3}) {
+    moon.setScale(scale).setRotation(0);
+    look({400, 400});
+    const Image tiled = seen;
+    moon.setRotation(1e-7);
+    look({400, 400});
+    EXPECT_TRUE(std::ranges::equal(tiled.pixels(), seen.pixels(), [](Color a, Color b) {
+      return difference(a, b) <= 4;
+    })) << scale;
+  }
+  moon.setRotation(0).setOpacity(128);
+  look({400, 400});
+  expectSeen({{{200, 200}, {127, 128, 0}}});
+}
+
+TEST_F(Drawing, SmallCopiesOfFineDetailDoNotShimmer) {
+  paint("stripes.png", {128, 128}, [](Vec2 p) { return int(p.x * 2) % 2 ? kWhite : kBlack; });
+  stage.add<Sprite>("stripes.png").setPosition({10, 10}).setScale(0.3);
+  look({20, 20});
+  EXPECT_EQ(countSeen([](Color c) { return std::abs(c.r - 128) > 8; }), 0);
+}
+
+TEST_F(Drawing, DisplaysBeyondTheWidestShapeGetBars) {
+  engine.setScreen(Screen::fit({600, 180}));
+  stage.add<ColorLayer>(kRed, Size{5000, 5000}).setPosition({-2000, -2000});
+  stage.add<ColorLayer>(kBlue, Size{100, 100});
+  const Image screen = renderer.captureScreen({600, 180});
+  EXPECT_EQ(screen.at(89, 0), kBlack);
+  EXPECT_EQ(screen.at(90, 0), kRed);
+  EXPECT_EQ(screen.at(90, 179), kBlue);
+  EXPECT_EQ(screen.at(509, 179), kRed);
+  EXPECT_EQ(screen.at(510, 179), kBlack);
+}
+
+TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
+  const Color cream{255, 233, 224};
+  paintDisc("bun.png", 20, cream);
+  stage.add<ColorLayer>(kBlue);
+  auto& bun = stage.add<Node>().setPosition({300, 200}).add<Sprite>("bun.png").setScale(1.5);
+  const Path file = folder / "camera/bun.png";
+  ASSERT_TRUE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file}));
+  EXPECT_EQ(notes, std::vector<std::string>{"bun.png"});
+
+  seen = Image::load(file).value();
+  EXPECT_EQ(seen.size(), (PixelSize{120, 120}));
+  expectSeen({{{30, 30}, cream}, {{1, 1}, kClear}});
+  EXPECT_GT(countSeen([](Color c) { return c.a > 40 && c.a < 215; }), 100);
+  EXPECT_EQ(countSeen([&](Color c) { return c.a > 40 && difference(c.withAlpha(255), cream) > 8; }), 0);
+
+  EXPECT_FALSE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file / "below-a-file.png"}));
+  EXPECT_EQ(notes.size(), 1u);
+}
+
+TEST_F(Drawing, EnginesDoNotDisturbEachOther) {
+  paintBox("red.png", {20, 20}, kRed);
+  stage.add<Sprite>("red.png");
+  look();
+  {
+    Engine other{{}};
+    other.stage().add<Sprite>().setTexture(std::make_shared<Texture>(Image({40, 40}, kBlue)));
+    EXPECT_EQ(other.renderer().capture({&other.stage()}, {0, 0, 5, 5}).at(2, 2), kBlue);
+  }
+  look();
+  expectSeen({{{5, 5}, kRed}});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,104 @@
+#include <SDL.h>
+
+#include "engine/render/render_texture.h"
+#include "engine/render/studio.h"
+
+namespace engine {
+namespace {
+
+using Textures = StudioTest;
+
+TEST_F(Textures, LogicNeedsNoGl) {
+  paint("corner.png", {40, 20}, [](Vec2 p) { return p.x < 10 && p.y < 10 ? kRed : kClear; });
+  auto& sprite = stage.add<Sprite>("corner.png").setAnchor({0, 0});
+  stage.add<RenderTexture>(Size{50, 50}).stamp(sprite);
+
+  EXPECT_EQ(sprite.size(), (Size{40, 20}));
+  EXPECT_TRUE(sprite.isTouchOpaque({5, 5}));
+  for (const Vec2 point : {Vec2{5, 15}, {35, 5}, {-0.2, 5}, {40, 20}})
+    EXPECT_FALSE(sprite.isTouchOpaque(point));
+  sprite.setFlipX(true).setFlipY(true);
+  EXPECT_TRUE(sprite.isTouchOpaque({35, 15}));
+  EXPECT_FALSE(sprite.isTouchOpaque({5, 5}));
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
+}
+
+TEST_F(Textures, DamagedFilesReadAsAbsent) {
+  paintDisc("good.png", 20, kRed);
+  const std::string good = *readFile(fileOf("good.png"));
+  std::string scrambled = good;
+  scrambled.replace(60, 40, 40, 'x');
+  for (const std::string& bytes : {std::string(), std::string("text"), good.substr(0, 90), scrambled}) {
+    ASSERT_TRUE(writeFile(fileOf("bad.png"), bytes));
+    EXPECT_FALSE(textures.find(fileOf("bad.png")));
+  }
+
+  // Damage in the middle of a resource shows only when it is decoded.
+  stage.add<Sprite>("bad.png");
+  stage.add<Sprite>("missing.png");
+  look();
+  look();
+  EXPECT_EQ(countSeen([](Color c) { return c.a != 0; }), 0);
+  EXPECT_EQ(std::exchange(errors, {}).size(), 2u);
+}
+
+TEST_F(Textures, EmptyingTheCacheSparesLiveNodes) {
+  paintBox("shown.png", {20, 20}, kRed);
+  paintBox("idle.png", {20, 20}, kRed);
+  auto& sprite = stage.add<Sprite>("shown.png");
+  const std::weak_ptr idle = textures.get("idle.png");
+
+  textures.removeUnused();
+  EXPECT_TRUE(idle.expired());
+  EXPECT_EQ(textures.get("shown.png"), sprite.texture());
+  for (int round = 0; round < 2; ++round) {
+    textures.clear();
+    look();
+    expectSeen({{{5, 5}, kRed}});
+  }
+}
+
+TEST_F(Textures, NamesFollowTheSearchPaths) {
+  paintBox("a.png", {10, 10}, kRed);
+  ASSERT_TRUE(Image({60, 60}).save(folder / "package/img/x2/a.png"));
+  EXPECT_EQ(textures.get("a.png")->size().width, 10);
+  engine.files().setSearchPaths({folder / "package", folder});
+  EXPECT_EQ(textures.get("a.png")->size().width, 30);
+}
+
+TEST_F(Textures, SavingAgainChangesOnlyLaterSprites) {
+  paintBox("saved.png", {20, 20}, kRed);
+  stage.add<Sprite>(fileOf("saved.png"));
+  paintBox("saved.png", {20, 20}, kBlue);
+  stage.add<Sprite>(fileOf("saved.png")).setPosition({50, 0});
+  look();
+  expectSeen({{{5, 5}, kRed}, {{50, 5}, kBlue}});
+}
+
+TEST_F(Textures, BackgroundLoadsReportOnTheNextTickToLiveOwners) {
+  paintBox("a.png", {20, 20}, kGreen);
+  textures.startPrefetching();
+  auto& leaver = stage.add<Node>();
+  textures.loadInBackground("a.png", leaver, tell("gone"));
+  textures.loadInBackground("a.png", stage, tell("loaded"));
+  leaver.removeFromParent();
+  EXPECT_EQ(story, "");
+  ticks(1);
+  EXPECT_EQ(story, "loaded");
+
+  stage.add<Sprite>("a.png");
+  look();
+  expectSeen({{{5, 5}, kGreen}});
+}
+
+TEST_F(Textures, FrameSequencesPlayForwardAndBackward) {
+  for (const char* name : {"f1.png", "f2.png", "f3.png"}) paintBox(name, {4, 4}, kRed);
+  auto& sprite = stage.add<Sprite>();
+  sprite.line(image("f", 3, 2 * kTick), imageRange("f", 1, 2, 2 * kTick).reverse(), tell("!"));
+  ticks(1);
+  for (int frame = 0; frame < 6; ++frame, ticks(2)) story += sprite.imageName()[1];
+  EXPECT_EQ(story, "12321!1");
+}
+
+}  // namespace
+}  // namespace engine
