@@ -5,6 +5,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_cache.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ Engine::Engine(const Config& config)
       scheduler_(std::make_unique<Scheduler>(*this)),
       touches_(std::make_unique<TouchDispatcher>(*this)),
       audio_(std::make_unique<Audio>(*this)),
+      skeletons_(std::make_unique<SkeletonCache>(files_, journal_)),
       textures_(std::make_unique<TextureCache>(files_, journal_)),
       renderer_(std::make_unique<Renderer>(*this)),
       stage_(make<Node>()) {}

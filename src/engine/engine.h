@@ -13,6 +13,7 @@ namespace engine {
 
 class Audio;
 class Scheduler;
+class SkeletonCache;
 class TextureCache;
 class TouchDispatcher;
 
@@ -62,6 +63,7 @@ class Engine {
   Scheduler& scheduler() { return *scheduler_; }
   TouchDispatcher& touches() { return *touches_; }
   Audio& audio() { return *audio_; }
+  SkeletonCache& skeletons() { return *skeletons_; }
   TextureCache& textures() { return *textures_; }
   Renderer& renderer() { return *renderer_; }
 
@@ -77,6 +79,7 @@ class Engine {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TouchDispatcher> touches_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<SkeletonCache> skeletons_;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<Renderer> renderer_;
 

@@ -1,6 +1,9 @@
 #include "bake/rig/figure.h"
 
 #include <algorithm>
+#include <set>
+
+#include "bake/sheet/raster.h"
 
 namespace bake::rig {
 namespace {
@@ -12,7 +15,7 @@ constexpr double kGestureHeight = 160;
 constexpr double kShadowZ = -30, kLegZ = -20, kArmZ = -10, kFaceZ = 20;
 constexpr double kSharedShadowWidth = 100;
 constexpr double kAnkleHeight = 10;
-// The second skin of a pair is the first one flipped, so each pair is described by its right half.
+// A pair is described by its right half; the left one is its mirror image.
 constexpr std::array kSides{std::pair{"L", -1.0}, std::pair{"R", 1.0}};
 
 Vec2 onSide(Vec2 right, double side) { return {right.x * side, right.y}; }
@@ -25,18 +28,14 @@ bool Figure::accept(const Statement& statement) {
       {"armature", &Figure::setArmature}, {"sheet", &Figure::addSheet},   {"bone", &Figure::addBone},
       {"body", &Figure::addBody},         {"face", &Figure::addFace},     {"arms", &Figure::addArms},
       {"legs", &Figure::addLegs},         {"shadow", &Figure::addShadow}, {"skin", &Figure::addSkin},
-      {"name", &Figure::addName},         {"picture", &Figure::addExport}};
+      {"name", &Figure::addName}};
   const auto reader = kReaders.find(statement.words[0]);
   // "body at=0,20" makes the body, whereas "body squash .1" is a track.
-  const bool isTrack = statement.options.empty() && armature_.names.contains(statement.words[0]);
+  static const std::set<std::string> kRoles{"body", "face", "arms", "legs", "shadow"};
+  const bool isTrack = statement.options.empty() && kRoles.contains(statement.words[0]);
   if (reader == kReaders.end() || isTrack) return false;
   (this->*reader->second)(statement);
   return true;
-}
-
-void Figure::finish(const Where& rig) {
-  if (armature_.name.empty()) throw Error(rig, "no \"armature\" line");
-  for (Drawing& drawing : drawings_) drawing.detail = detail_;
 }
 
 int Figure::findBone(std::string_view name) const {
@@ -56,16 +55,15 @@ void Figure::setArmature(const Statement& statement) {
   armature_.name = statement.word(1, "the armature's name");
   const Vec2 size = statement.point("box"), origin = statement.point("origin", Vec2{size.x / 2, 0});
   armature_.box = {-origin.x, -origin.y, size.x, size.y};
-  detail_ = statement.number("detail", 1);
+  density_ = kBakedScale * statement.number("detail", 1);
   facesLeft_ = statement.has("left");
 }
 
 void Figure::addSheet(const Statement& statement) {
-  statement.allow(2, "colour=");
-  const auto sheet = std::make_shared<const SkinSheet>(
-      assets_, findSource(assets_, statement.where, statement.word(1, "a file")), statement);
-  for (const std::string& id : sheet->ids()) {
-    if (id.find('.') == std::string::npos) makeSkin(statement, id, {.sheet = sheet, .id = id});
+  const auto sheet = readSheet(statement, statement.word(1, "a file"));
+  for (const Picture& picture : sheet) {
+    const bool isLook = picture.path.find('.') != std::string::npos;
+    if (!isLook && picture.path.starts_with(statement.text("only"))) makeSkin(statement, picture.path, sheet, picture.path, 1);
   }
 }
 
@@ -185,15 +183,6 @@ void Figure::addName(const Statement& statement) {
   armature_.names[statement.words[1]] = group;
 }
 
-void Figure::addExport(const Statement& statement) {
-  statement.word(2, "a picture and its skins");
-  Export picture{statement.where, statement.words[1], {}};
-  for (std::size_t i = 2; i < statement.words.size(); ++i) {
-    picture.layers.push_back(*std::ranges::find(drawings_, skin(statement, statement.words[i]), &Drawing::skin));
-  }
-  exports_.push_back(std::move(picture));
-}
-
 int Figure::bone(const Statement& statement, const std::string& name) const {
   const int found = findBone(name);
   if (found == Armature::kNone) statement.fail("no bone " + name);
@@ -234,30 +223,32 @@ void Figure::dress(const Statement& statement, int index) {
   bone.dye = statement.number("dye", 1);
 }
 
-int Figure::makeSkin(const Statement& statement, const std::string& name, const Drawing& plain) {
+std::vector<Picture> Figure::readSheet(const Statement& statement, const std::string& file) const {
+  if (!file.ends_with(".svg")) statement.fail(file + " is not a sheet");
+  Variables parameters(statement.options.begin(), statement.options.end());
+  parameters.emplace("colour", "crust");
+  return sheets_.skins(findSource(assets_, statement.where, file), parameters);
+}
+
+int Figure::makeSkin(const Statement& statement, const std::string& name, const std::vector<Picture>& sheet,
+                     const std::string& id, double scale) {
   if (armature_.findSkin(name) != Armature::kNone) statement.fail("there is already a skin " + name);
-  if (std::ranges::count(plain.sheet->ids(), plain.id) == 0) statement.fail("no drawing \"" + plain.id + "\"");
-  Drawing drawing = plain;
-  drawing.skin = int(armature_.skins.size());
+  if (std::ranges::count(sheet, id, &Picture::path) == 0) statement.fail("no skin \"" + id + "\" is drawn");
+  const int index = int(armature_.skins.size());
   armature_.skins.push_back({name, {}});
-  drawings_.push_back(drawing);
-  for (const std::string& id : plain.sheet->ids()) {
-    if (!id.starts_with(plain.id + ".")) continue;
-    const std::string look = id.substr(plain.id.size() + 1);
+  for (const Picture& picture : sheet) {
+    if (picture.path != id && !picture.path.starts_with(id + ".")) continue;
+    const std::string look = picture.path == id ? looks_[Armature::kPlainLook] : picture.path.substr(id.size() + 1);
     if (!findLook(look)) looks_.push_back(look);
-    drawing.id = id;
-    drawing.look = *findLook(look);
-    drawings_.push_back(drawing);
+    drawings_.push_back({.picture = picture, .skin = index, .look = *findLook(look), .scale = scale});
   }
-  return drawing.skin;
+  return index;
 }
 
 int Figure::sharedSkin(const Statement& statement, const std::string& name, const std::string& id, double scale) {
   // A sheet of the rig's own may have drawn it instead.
   if (const int known = armature_.findSkin(name); known != Armature::kNone) return known;
-  const auto sheet =
-      std::make_shared<const SkinSheet>(assets_, findSource(assets_, statement.where, "cast.skins"), statement);
-  return makeSkin(statement, name, {.sheet = sheet, .id = id, .scale = scale});
+  return makeSkin(statement, name, readSheet(statement, "cast.svg"), id, scale);
 }
 
 int Figure::limbSkin(const Statement& statement, const std::string& name, const std::string& id) {

@@ -6,6 +6,7 @@
 
 #include "bake/rig/atlas.h"
 #include "bake/rig/script.h"
+#include "bake/sheet/sheets.h"
 #include "engine/skeleton/armature.h"
 
 namespace bake::rig {
@@ -21,25 +22,17 @@ class Figure {
     bool soft = false;  ///< Its base stays flat on the ground: it leans where others tilt, and never sinks.
   };
 
-  /// A picture for the scenes, made of skins as they are drawn.
-  struct Export {
-    Where where;
-    std::string name;
-    std::vector<Drawing> layers;
-  };
-
-  explicit Figure(const Assets& assets) : assets_(assets) {}
+  Figure(const Assets& assets, const Sheets& sheets) : assets_(assets), sheets_(sheets) {}
 
   /// False if the statement is not about the figure.
   bool accept(const Statement& statement);
-  /// After the last statement.
-  void finish(const Where& rig);
 
   /// Without moves, and with skins that have no pictures yet.
   const engine::Armature& armature() const { return armature_; }
   const Joint& joint(int bone) const { return joints_[bone]; }
   const std::vector<Drawing>& drawings() const { return drawings_; }
-  const std::vector<Export>& exports() const { return exports_; }
+  /// Pixels of the atlas to a design pixel.
+  double density() const { return density_; }
   bool facesLeft() const { return facesLeft_; }
 
   /// A bone by its own name or, failing that, the first of a group.
@@ -58,24 +51,24 @@ class Figure {
   void addShadow(const Statement& statement);
   void addSkin(const Statement& statement);
   void addName(const Statement& statement);
-  void addExport(const Statement& statement);
 
   int bone(const Statement& statement, const std::string& name) const;
   int skin(const Statement& statement, const std::string& name) const;
   int attach(const Statement& statement, engine::Armature::Bone bone, const Joint& joint);
   void dress(const Statement& statement, int bone);
-  int makeSkin(const Statement& statement, const std::string& name, const Drawing& plain);
+  std::vector<Picture> readSheet(const Statement& statement, const std::string& file) const;
+  int makeSkin(const Statement& statement, const std::string& name, const std::vector<Picture>& sheet, const std::string& id, double scale);
   int sharedSkin(const Statement& statement, const std::string& name, const std::string& id, double scale);
   int limbSkin(const Statement& statement, const std::string& name, const std::string& id);
 
   const Assets& assets_;
+  const Sheets& sheets_;
   engine::Armature armature_;
   std::vector<Joint> joints_;
   std::vector<Drawing> drawings_;
-  std::vector<Export> exports_;
   std::vector<std::string> looks_{"plain", "closed"};
   bool facesLeft_ = false;
-  double detail_ = 1;
+  double density_ = 0;
   double unit_ = 1;
   double faceScale_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bake/lines.h"
 #include "engine/skeleton/pose.h"
@@ -18,6 +19,10 @@ constexpr int kDeepestGesture = 8;
 constexpr double kShadowHalvingHeight = 130;
 /// How much of the height that a squash takes goes into width.
 constexpr double kBulge = 0.8;
+/// An arm lifted further than this disappears behind the head.
+constexpr double kHighestLift = 108;
+/// How far an elbow sags when the arm is held out, which would otherwise be straight as a stick.
+constexpr double kElbowSag = 9;
 
 /// What a track's second word can name. They are more than the game's channels: several drive the same one.
 enum class Motion { x, y, out, reach, rot, lift, spin, lean, bend, sx, sy, scale, squash, opacity, show, z, skin, look };
@@ -84,7 +89,10 @@ void strengthen(Layer& layer, double power) {
   using enum Motion;
   const bool isFlip = layer.motion == sx && layer.curve(0).value_or(1) < 0;
   if (layer.motion >= opacity || layer.motion == spin || isFlip) return;
-  mapValues(layer, [power, rest = neutral(layer.motion)](double value) { return rest + (value - rest) * power; });
+  mapValues(layer, [power, motion = layer.motion](double value) {
+    const double stronger = std::lerp(neutral(motion), value, power);
+    return motion == lift ? std::min(stronger, std::max(value, kHighestLift)) : stronger;
+  });
 }
 
 void mirror(Layer& layer) {
@@ -95,10 +103,11 @@ void mirror(Layer& layer) {
   }
 }
 
-/// Plays a layer of `frames` frames `times` over, between two frames of another clip.
-void fit(Layer& layer, double frames, double from, double to, double times, bool reversed) {
+/// Plays a layer of `frames` frames `times` over, between two frames of another clip. The frame `to` belongs to
+/// whatever follows, unless the layer `lasts` to the clip's end.
+void fit(Layer& layer, double frames, double from, double to, double times, bool reversed, bool lasts) {
   layer.curve = [=, curve = std::move(layer.curve)](double frame) -> std::optional<double> {
-    if (frame < from || frame > to) return std::nullopt;
+    if (frame < from || (frame >= to && !lasts)) return std::nullopt;
     const double passes = (frame - from) / (to - from) * times;
     const double part = passes - std::max(0.0, std::ceil(passes) - 1);
     return curve(frames * (reversed ? 1 - part : part));
@@ -195,6 +204,7 @@ class Repertoire::Performer {
     const Statement& header = routine.header;
     const auto frames = header.words.size() > 2 ? parseNumber(header.words[2]) : std::nullopt;
     header.allow(frames ? 3 : 2, "loop once");
+    if (frames && !isGesture(routine) && header.words.size() != 4) header.fail("say \"loop\" or \"once\" after the length");
     Timing timing;
     const auto use = std::ranges::find(routine.body, "do", [](const Statement& s) { return s.words[0]; });
     if (!frames && use != routine.body.end() && depth < kDeepestGesture) {
@@ -222,7 +232,7 @@ class Repertoire::Performer {
       if (contains(skip, layer.bone) || (!only.empty() && !contains(only, layer.bone))) continue;
       strengthen(layer, use.number("power", 1));
       if (entersFigure) scaleToFigure(layer);
-      fit(layer, used.timing.frames, from, to, use.number("times", 1), use.has("reverse"));
+      fit(layer, used.timing.frames, from, to, use.number("times", 1), use.has("reverse"), to == clip.timing.frames);
       clip.layers.push_back(std::move(layer));
     }
   }
@@ -297,6 +307,11 @@ class Repertoire::Performer {
         if (value) apply(clip.layers[i].motion, *value, bones[bone], pose[bone], shown);
       }
       if (!shown) pose[bone][Channel::opacity] = 0;
+      if (const int tip = bones[bone].tip; tip != Armature::kNone && bones[tip].parent == bone) {
+        const double lift = pose[bone][Channel::rotation] * (bones[bone].flipped ? 1 : -1);
+        const double part = std::clamp(lift / kHighestLift, 0.0, 1.0);
+        pose[bone][Channel::bend] -= kElbowSag * joint.unit * 4 * part * (1 - part);
+      }
       if (joint.soft) {
         pose[bone][Channel::lean] += std::exchange(pose[bone][Channel::rotation], 0);
         pose[bone][Channel::y] = std::max(0.0, pose[bone][Channel::y]);

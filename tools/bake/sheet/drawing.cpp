@@ -19,7 +19,7 @@ constexpr std::string_view kShapes = " path rect circle ellipse line polyline po
 constexpr std::string_view kGroups = " g for picture mirror merge cut use ";
 constexpr std::string_view kOtherElements =
     " stop clipPath mask filter pattern linearGradient radialGradient ";
-constexpr std::string_view kOwnAttributes = " id each if class href path box size ";
+constexpr std::string_view kOwnAttributes = " id each if class href path skin box size ";
 constexpr std::string_view kGeometry = " d points x y width height cx cy r rx ry x1 y1 x2 y2 ";
 constexpr std::string_view kNumbers = " x y width height cx cy r rx ry x1 y1 x2 y2 opacity stroke-width ";
 constexpr std::string_view kPaints = " fill stroke casing stop-color flood-color color ";

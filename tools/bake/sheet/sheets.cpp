@@ -43,10 +43,22 @@ void collectPictures(pugi::xml_node parent, const Scope& outer, std::vector<Pict
   outer.forEachChild(parent, Counting::pictures, [&](pugi::xml_node node, const Scope& scope) {
     if (is(node, "for")) return collectPictures(node, scope, pictures);
     if (!is(node, "picture")) throw std::invalid_argument(fmt::format("<{}> is in no picture", node.name()));
+    if (node.attribute("skin") && !node.attribute("path")) return;
     pictures.push_back({.where = scope.sheet().where(node),
                         .path = readPath(node, scope),
                         .box = readBox(node, scope),
                         .markup = drawPicture(node, scope)});
+  });
+}
+
+void collectSkins(pugi::xml_node parent, const Scope& outer, std::vector<Picture>& skins) {
+  outer.forEachChild(parent, Counting::pictures, [&](pugi::xml_node node, const Scope& scope) {
+    if (is(node, "for")) return collectSkins(node, scope, skins);
+    if (!node.attribute("skin")) return;
+    skins.push_back({.where = scope.sheet().where(node),
+                     .path = scope.value(node, "skin"),
+                     .box = node.attribute("box") || node.attribute("size") ? readBox(node, scope) : Box{},
+                     .markup = drawPicture(node, scope)});
   });
 }
 
@@ -104,6 +116,15 @@ std::vector<Picture> Sheets::pictures(const Source& source) const {
   std::vector<Picture> pictures;
   collectPictures(sheet.root(), Scope(*this, sheet), pictures);
   return pictures;
+}
+
+std::vector<Picture> Sheets::skins(const Source& source, const Variables& parameters) const {
+  const Sheet& sheet = sheets_.at(source.path);
+  Scope scope(*this, sheet);
+  for (const auto& [name, value] : parameters) scope.set(name, value);
+  std::vector<Picture> skins;
+  collectSkins(sheet.root(), scope, skins);
+  return skins;
 }
 
 const Sheet* Sheets::find(const std::string& path) const {
