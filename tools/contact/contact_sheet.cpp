@@ -47,12 +47,15 @@ std::vector<std::string> chooseMoves(const Armature& armature, const Request& re
   return names;
 }
 
-void addRow(Node& row, const Request& request, const Armature& armature, const std::string& name, double scale) {
+void addRow(Node& row, const Request& request, const Armature& armature, const std::string& name,
+            double scale) {
   const Armature::Move& move = armature.moves.at(name);
   const Size box = armature.box.size() * scale;
-  const std::string caption = fmt::format("{}   {} frames, {:.2f} s{}", name, move.frames, move.frames / kMoveFps,
-                                          move.loops ? ", loops" : "");
-  row.addAt<Label>(2, caption, TextStyle{.fontSize = 14, .color = kInk}).setAnchor({0, 0}).setPosition({4, 2});
+  const std::string caption = fmt::format("{}   {} frames, {:.2f} s{}", name, move.frames,
+                                          move.frames / kMoveFps, move.loops ? ", loops" : "");
+  row.addAt<Label>(2, caption, TextStyle{.fontSize = 14, .color = kInk})
+      .setAnchor({0, 0})
+      .setPosition({4, 2});
 
   // The end of a loop is its beginning again.
   const int steps = std::max(1, move.loops ? request.frames : request.frames - 1);

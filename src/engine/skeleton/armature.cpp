@@ -10,7 +10,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Vec2, x, y)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rect, x, y, width, height)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Picture, box, atlas)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Skin, name, looks)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Bone, name, parent, offset, z, skin, flipped, blinks, dye, tip, lead)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Bone, name, parent, offset, z, skin, flipped, blinks, dye, tip,
+                                   lead)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Track, bone, channel, values)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Move, frames, loops, tracks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature, name, box, skins, bones, names, moves, rest)
@@ -22,7 +23,9 @@ void require(bool sound, const std::string& what) {
 }
 
 bool isIndex(double index, std::size_t count) { return index >= 0 && index < double(count); }
-bool isIndexOrNone(double index, std::size_t count) { return index == Armature::kNone || isIndex(index, count); }
+bool isIndexOrNone(double index, std::size_t count) {
+  return index == Armature::kNone || isIndex(index, count);
+}
 
 void checkMove(const Armature& armature, const std::string& name, const Armature::Move& move) {
   require(move.frames > 0, "move " + name);
@@ -37,7 +40,8 @@ void checkMove(const Armature& armature, const std::string& name, const Armature
 
 void check(const Armature& armature) {
   const std::size_t boneCount = armature.bones.size();
-  for (const auto& skin : armature.skins) require(skin.looks.contains(Armature::kPlainLook), "skin " + skin.name);
+  for (const auto& skin : armature.skins)
+    require(skin.looks.contains(Armature::kPlainLook), "skin " + skin.name);
   for (std::size_t i = 0; i < boneCount; ++i) {
     const auto& bone = armature.bones[i];
     require(isIndexOrNone(bone.parent, i) && isIndexOrNone(bone.tip, boneCount) &&

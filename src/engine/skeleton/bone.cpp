@@ -52,7 +52,9 @@ Bone& Bone::setPicture(std::shared_ptr<const Texture> picture) {
   return *this;
 }
 
-Bone& Bone::setPicture(const std::string& name) { return setPicture(skeleton_.engine().textures().get(name)); }
+Bone& Bone::setPicture(const std::string& name) {
+  return setPicture(skeleton_.engine().textures().get(name));
+}
 
 const Bone::Dress& Bone::dress() const {
   static const Dress kMissing{.visible = false};
@@ -77,8 +79,10 @@ Vec2 Bone::worldPosition() const {
 Rect Bone::worldBox() const {
   if (skin().empty()) return Rect::around(worldPosition(), {});
   const int bone = bones_.front();
-  const Affine toWorld = skeleton_.localToWorld() * skeleton_.armatureToLocal() * skeleton_.skinToArmature(bone);
-  return toWorld.bounds(skeleton_.armature().skins[skeleton_.skinOf(bone)].looks.at(Armature::kPlainLook).box);
+  const Affine toWorld =
+      skeleton_.localToWorld() * skeleton_.armatureToLocal() * skeleton_.skinToArmature(bone);
+  return toWorld.bounds(
+      skeleton_.armature().skins[skeleton_.skinOf(bone)].looks.at(Armature::kPlainLook).box);
 }
 
 }  // namespace engine

@@ -44,7 +44,8 @@ void placeBones(const Armature& armature, const Pose& pose, std::vector<Placemen
   for (std::size_t i = 0; i < pose.size(); ++i) {
     const Armature::Bone& bone = armature.bones[i];
     const Placement parent = bone.parent == Armature::kNone ? Placement{} : placements[bone.parent];
-    placements[i] = {parent.transform * localTransform(bone, pose[i]), parent.opacity * pose[i][Channel::opacity]};
+    placements[i] = {parent.transform * localTransform(bone, pose[i]),
+                     parent.opacity * pose[i][Channel::opacity]};
   }
 }
 
@@ -55,7 +56,8 @@ LimbStrip bendLimb(const Armature& armature, const std::vector<Placement>& place
   const Vec2 root = placements[bone].transform * Vec2{};
   const Vec2 tip = placements[limb.tip].transform * Vec2{};
   const double outward = limb.flipped == (body.determinant() < 0) ? 1 : -1;
-  const Vec2 knee = root + (body * limb.lead - body * Vec2{}) + turnedLeft(tip - root).normalized() * bend * outward;
+  const Vec2 knee =
+      root + (body * limb.lead - body * Vec2{}) + turnedLeft(tip - root).normalized() * bend * outward;
   const double halfWidth = width / 2 * std::sqrt(std::abs(body.determinant()));
 
   LimbStrip strip;

@@ -19,7 +19,8 @@ constexpr Seconds kShortestStare = 1.8, kLongestStare = 4.5;
 constexpr double kFrameSlack = 1e-6;
 
 Rect fitInside(Size picture, const Rect& box) {
-  return Rect::around(box.centre(), picture * std::min(box.width / picture.width, box.height / picture.height));
+  return Rect::around(box.centre(),
+                      picture * std::min(box.width / picture.width, box.height / picture.height));
 }
 
 bool covers(const Texture& texture, const Armature::Picture& picture, Vec2 point) {
@@ -42,11 +43,12 @@ void drawStrip(Renderer& renderer, const Texture& texture, const Rect& uv, const
                const Affine& toWorld, Paint paint) {
   const auto v = [&](int step) { return uv.y + uv.height * step / LimbStrip::kSteps; };
   for (int step = 0; step < LimbStrip::kSteps; ++step) {
-    renderer.drawQuad(texture,
-                      {Vertex{strip.left[step], {uv.x, v(step)}}, Vertex{strip.right[step], {uv.right(), v(step)}},
-                       Vertex{strip.right[step + 1], {uv.right(), v(step + 1)}},
-                       Vertex{strip.left[step + 1], {uv.x, v(step + 1)}}},
-                      toWorld, paint);
+    renderer.drawQuad(
+        texture,
+        {Vertex{strip.left[step], {uv.x, v(step)}}, Vertex{strip.right[step], {uv.right(), v(step)}},
+         Vertex{strip.right[step + 1], {uv.right(), v(step + 1)}},
+         Vertex{strip.left[step + 1], {uv.x, v(step + 1)}}},
+        toWorld, paint);
   }
 }
 
@@ -107,7 +109,9 @@ Bone Skeleton::bone(std::string_view name) {
   return {*this, {}};
 }
 
-void Skeleton::setMirrored(bool mirrored) { setScale({std::abs(scale().x) * (mirrored ? -1 : 1), scale().y}); }
+void Skeleton::setMirrored(bool mirrored) {
+  setScale({std::abs(scale().x) * (mirrored ? -1 : 1), scale().y});
+}
 
 const Armature::Move* Skeleton::findMove(std::string_view name) const {
   const auto found = armature_->moves.find(name);
@@ -177,7 +181,8 @@ std::optional<Skeleton::Piece> Skeleton::pieceOf(int bone) const {
   Piece piece{bone, armature_->bones[bone].z + pose_[bone][Channel::z], atlas_.get(),
               looks.at(Armature::kPlainLook), skinToArmature(bone)};
   int look = int(pose_[bone][Channel::look]);
-  if (look == Armature::kPlainLook && armature_->bones[bone].blinks && untilBlink_ < 0) look = Armature::kClosedLook;
+  if (look == Armature::kPlainLook && armature_->bones[bone].blinks && untilBlink_ < 0)
+    look = Armature::kClosedLook;
   if (dress.picture) {
     piece.texture = dress.picture.get();
     piece.picture = {fitInside(dress.picture->size(), piece.picture.box), {0, 0, 1, 1}};
@@ -188,7 +193,8 @@ std::optional<Skeleton::Piece> Skeleton::pieceOf(int bone) const {
 }
 
 LimbStrip Skeleton::stripOf(const Piece& piece) const {
-  return bendLimb(*armature_, placements_, piece.bone, pose_[piece.bone][Channel::bend], piece.picture.box.width);
+  return bendLimb(*armature_, placements_, piece.bone, pose_[piece.bone][Channel::bend],
+                  piece.picture.box.width);
 }
 
 Color Skeleton::paintOf(int bone) const {
@@ -228,8 +234,8 @@ void Skeleton::draw(Renderer& renderer, const Affine& toWorld) {
     if (armature_->bones[piece.bone].tip != Armature::kNone) {
       drawStrip(renderer, *piece.texture, piece.picture.atlas, stripOf(piece), armatureToWorld, paint);
     } else {
-      renderer.drawRegion(*piece.texture, piece.picture.atlas, piece.picture.box, armatureToWorld * piece.transform,
-                          paint);
+      renderer.drawRegion(*piece.texture, piece.picture.atlas, piece.picture.box,
+                          armatureToWorld * piece.transform, paint);
     }
   }
 }

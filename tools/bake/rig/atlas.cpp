@@ -36,12 +36,14 @@ Box inkBox(const Picture& picture) {
 
 }  // namespace
 
-Atlas::Atlas(std::vector<Drawing> drawings, double density) : drawings_(std::move(drawings)), density_(density) {
+Atlas::Atlas(std::vector<Drawing> drawings, double density)
+    : drawings_(std::move(drawings)), density_(density) {
   for (Drawing& drawing : drawings_) {
     Box& box = drawing.picture.box;
     if (box.width == 0) box = inkBox(drawing.picture);
     const double scale = density_ * drawing.scale;
-    cells_.push_back({.width = int(std::lround(box.width * scale)), .height = int(std::lround(box.height * scale))});
+    cells_.push_back(
+        {.width = int(std::lround(box.width * scale)), .height = int(std::lround(box.height * scale))});
   }
   pack();
 }
@@ -70,7 +72,8 @@ void Atlas::pack() {
     x += cell->width + kGutter;
     height_ = std::max(height_, y + cell->height + kGutter);
   }
-  if (std::max(width_, height_) > kLargestSide) throw std::runtime_error("the skins do not fit in one picture");
+  if (std::max(width_, height_) > kLargestSide)
+    throw std::runtime_error("the skins do not fit in one picture");
 }
 
 void Atlas::describe(engine::Armature& armature) const {
@@ -79,7 +82,8 @@ void Atlas::describe(engine::Armature& armature) const {
     const Box& box = picture.box;
     const Cell& cell = cells_[i];
     armature.skins[skin].looks[look] = {
-        .box = {(box.x - pivot.x) * scale, (-box.y - box.height - pivot.y) * scale, box.width * scale, box.height * scale},
+        .box = {(box.x - pivot.x) * scale, (-box.y - box.height - pivot.y) * scale, box.width * scale,
+                box.height * scale},
         .atlas = {double(cell.x) / width_, double(cell.y) / height_, double(cell.width) / width_,
                   double(cell.height) / height_}};
   }

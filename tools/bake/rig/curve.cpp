@@ -30,11 +30,13 @@ Easing findEasing(const Statement& statement, const std::string& name) {
       {"linear", [](double t) { return t; }},
       {"step", [](double) { return 0.0; }},
       {"back", [](double t) { return 1 + (t - 1) * (t - 1) * (2.7 * t - 1); }}};
-  if (!kEasings.contains(name)) statement.fail("no easing \"" + name + "\": use in, out, linear, step or back");
+  if (!kEasings.contains(name))
+    statement.fail("no easing \"" + name + "\": use in, out, linear, step or back");
   return kEasings.at(name);
 }
 
-double keyFrame(const Statement& statement, const std::string& text, const std::vector<Key>& before, Timing timing) {
+double keyFrame(const Statement& statement, const std::string& text, const std::vector<Key>& before,
+                Timing timing) {
   const double frame = statement.toNumber(text);
   if (frame < 0 || frame > timing.frames) statement.fail("frame " + text + " lies outside the move");
   if (!before.empty() && frame <= before.back().frame) statement.fail("frame " + text + " is out of order");
@@ -58,8 +60,10 @@ std::function<double(double)> parseWave(const Statement& statement, const std::s
   if (parts.size() < 3 || parts.size() > 4) statement.fail("expected two or three numbers in " + term);
   const double size = statement.toNumber(parts[1]), count = statement.toNumber(parts[2]);
   const double shift = parts.size() == 4 ? statement.toNumber(parts[3]) : 0;
-  if (parts[0] == "wave") return [=](double f) { return size * std::sin(2 * kPi * (count * f / frames + shift)); };
-  if (parts[0] == "hop") return [=](double f) { return size * std::abs(std::sin(kPi * (count * f / frames + shift))); };
+  if (parts[0] == "wave")
+    return [=](double f) { return size * std::sin(2 * kPi * (count * f / frames + shift)); };
+  if (parts[0] == "hop")
+    return [=](double f) { return size * std::abs(std::sin(kPi * (count * f / frames + shift))); };
   if (parts[0] != "wobble") statement.fail("no curve \"" + parts[0] + "\": use wave, hop or wobble");
   return [=](double f) {
     const double t = f > shift ? (f - shift) / (frames - shift) : 0;
@@ -69,7 +73,8 @@ std::function<double(double)> parseWave(const Statement& statement, const std::s
 
 }  // namespace
 
-Curve parseCurve(const Statement& statement, std::span<const std::string> terms, double neutral, Timing timing) {
+Curve parseCurve(const Statement& statement, std::span<const std::string> terms, double neutral,
+                 Timing timing) {
   std::vector<Key> keys;
   std::vector<std::function<double(double)>> waves;
   double lift = 0;
@@ -86,7 +91,8 @@ Curve parseCurve(const Statement& statement, std::span<const std::string> terms,
     }
   }
   if (keys.empty() || keys.front().frame > 0) keys.insert(keys.begin(), {0, neutral, smooth});
-  if (timing.loops && keys.back().frame < timing.frames) keys.push_back({timing.frames, keys.front().value, smooth});
+  if (timing.loops && keys.back().frame < timing.frames)
+    keys.push_back({timing.frames, keys.front().value, smooth});
   return [=](double frame) {
     double value = lift + between(keys, frame);
     for (const auto& wave : waves) value += wave(frame);

@@ -18,7 +18,8 @@ struct Timing {
 };
 
 /// The sum of constants, waves and "frame:value/easing" keys. Without a key, a value is `neutral`.
-Curve parseCurve(const Statement& statement, std::span<const std::string> terms, double neutral, Timing timing);
+Curve parseCurve(const Statement& statement, std::span<const std::string> terms, double neutral,
+                 Timing timing);
 
 /// One name, or "frame:name" keys that each hold until the next.
 Curve parseSwitches(const Statement& statement, std::span<const std::string> terms, Timing timing,

@@ -63,7 +63,8 @@ void Figure::addSheet(const Statement& statement) {
   const auto sheet = readSheet(statement, statement.word(1, "a file"));
   for (const Picture& picture : sheet) {
     const bool isLook = picture.path.find('.') != std::string::npos;
-    if (!isLook && picture.path.starts_with(statement.text("only"))) makeSkin(statement, picture.path, sheet, picture.path, 1);
+    if (!isLook && picture.path.starts_with(statement.text("only")))
+      makeSkin(statement, picture.path, sheet, picture.path, 1);
   }
 }
 
@@ -72,16 +73,15 @@ void Figure::addBone(const Statement& statement) {
   const std::string on = statement.text("on", findBone("body") == Armature::kNone ? "none" : "body");
   const int parent = on == "none" ? Armature::kNone : bone(statement, on);
   const bool free = parent == Armature::kNone;
-  dress(statement,
-        attach(statement,
-               {.name = statement.word(1, "the bone's name"),
-                .parent = parent,
-                .z = statement.number("z", free ? 0 : armature_.bones[parent].z),
-                .flipped = statement.has("flip"),
-                .blinks = statement.has("blinks")},
-               {.pivot = statement.point("at", free ? Vec2{} : joints_[parent].pivot),
-                .unit = unit_,
-                .hidden = statement.has("hidden")}));
+  dress(statement, attach(statement,
+                          {.name = statement.word(1, "the bone's name"),
+                           .parent = parent,
+                           .z = statement.number("z", free ? 0 : armature_.bones[parent].z),
+                           .flipped = statement.has("flip"),
+                           .blinks = statement.has("blinks")},
+                          {.pivot = statement.point("at", free ? Vec2{} : joints_[parent].pivot),
+                           .unit = unit_,
+                           .hidden = statement.has("hidden")}));
 }
 
 void Figure::addBody(const Statement& statement) {
@@ -89,9 +89,11 @@ void Figure::addBody(const Statement& statement) {
   const double height = statement.number("height");
   unit_ = height / kGestureHeight;
   const int root = attach(statement, {.name = "root"}, {.unit = unit_});
-  const int centre = attach(statement, {.name = "centre", .parent = root}, {.pivot = {0, height / 2}, .unit = unit_});
-  dress(statement, attach(statement, {.name = "body", .parent = centre},
-                          {.pivot = statement.point("at", Vec2{}), .unit = unit_, .soft = statement.has("soft")}));
+  const int centre =
+      attach(statement, {.name = "centre", .parent = root}, {.pivot = {0, height / 2}, .unit = unit_});
+  dress(statement,
+        attach(statement, {.name = "body", .parent = centre},
+               {.pivot = statement.point("at", Vec2{}), .unit = unit_, .soft = statement.has("soft")}));
 }
 
 void Figure::addFace(const Statement& statement) {
@@ -99,8 +101,9 @@ void Figure::addFace(const Statement& statement) {
   faceScale_ = statement.number("scale", 1);
   const Vec2 at = statement.point("at");
   const double z = statement.number("z", kFaceZ), eyeX = statement.number("spread", 22);
-  const int face = attach(statement, {.name = "face", .parent = bone(statement, statement.text("on", "body")), .z = z},
-                          {.pivot = at, .unit = faceScale_});
+  const int face =
+      attach(statement, {.name = "face", .parent = bone(statement, statement.text("on", "body")), .z = z},
+             {.pivot = at, .unit = faceScale_});
   const auto add = [&](Armature::Bone part, const std::string& id, Vec2 offset) {
     part.z = z;
     part.skin = sharedSkin(statement, "cast_" + id, id, faceScale_);
@@ -131,10 +134,17 @@ void Figure::addArms(const Statement& statement) {
     const std::string letter = suffix;
     const bool left = side < 0;
     const int arm = attach(statement,
-                           {.name = "arm" + letter, .parent = body, .z = z, .skin = hose, .flipped = left,
-                            .dye = dye, .lead = {0.6 * length * side, -0.08 * length}},
+                           {.name = "arm" + letter,
+                            .parent = body,
+                            .z = z,
+                            .skin = hose,
+                            .flipped = left,
+                            .dye = dye,
+                            .lead = {0.6 * length * side, -0.08 * length}},
                            {.pivot = onSide(shoulder, side), .unit = length / 42});
-    const int tip = attach(statement, {.name = "hand" + letter, .parent = arm, .z = z, .skin = hand, .flipped = left, .dye = dye},
+    const int tip =
+        attach(statement,
+               {.name = "hand" + letter, .parent = arm, .z = z, .skin = hand, .flipped = left, .dye = dye},
                {.pivot = onSide(wrist, side), .unit = length / 42});
     armature_.bones[arm].tip = tip;
   }
@@ -151,13 +161,22 @@ void Figure::addLegs(const Statement& statement) {
     const std::string letter = suffix;
     const bool left = side < 0;
     const int leg = attach(statement,
-                           {.name = "leg" + letter, .parent = body, .z = z, .skin = hose, .flipped = left,
-                            .dye = dye, .lead = onSide((ankle - hip) * 0.4, side)},
+                           {.name = "leg" + letter,
+                            .parent = body,
+                            .z = z,
+                            .skin = hose,
+                            .flipped = left,
+                            .dye = dye,
+                            .lead = onSide((ankle - hip) * 0.4, side)},
                            {.pivot = onSide(hip, side), .unit = scale});
     // Feet do not hang from the body, so they stay planted while it bobs.
     const int tip = attach(statement,
-                           {.name = "foot" + letter, .parent = bone(statement, "centre"), .z = z, .skin = foot,
-                            .flipped = left, .dye = dye},
+                           {.name = "foot" + letter,
+                            .parent = bone(statement, "centre"),
+                            .z = z,
+                            .skin = foot,
+                            .flipped = left,
+                            .dye = dye},
                            {.pivot = onSide(ankle, side), .unit = scale});
     armature_.bones[leg].tip = tip;
   }
@@ -165,8 +184,10 @@ void Figure::addLegs(const Statement& statement) {
 
 void Figure::addShadow(const Statement& statement) {
   statement.allow(1, "width= at=");
-  const int oval = sharedSkin(statement, "cast_shadow", "shadow", statement.number("width") / kSharedShadowWidth);
-  attach(statement, {.name = "shadow", .z = kShadowZ, .skin = oval}, {.pivot = statement.point("at", Vec2{0, -1})});
+  const int oval =
+      sharedSkin(statement, "cast_shadow", "shadow", statement.number("width") / kSharedShadowWidth);
+  attach(statement, {.name = "shadow", .z = kShadowZ, .skin = oval},
+         {.pivot = statement.point("at", Vec2{0, -1})});
 }
 
 void Figure::addSkin(const Statement& statement) {
@@ -179,7 +200,8 @@ void Figure::addSkin(const Statement& statement) {
 void Figure::addName(const Statement& statement) {
   statement.word(2, "a name and its bones");
   std::vector<int> group;
-  for (std::size_t i = 2; i < statement.words.size(); ++i) group.push_back(bone(statement, statement.words[i]));
+  for (std::size_t i = 2; i < statement.words.size(); ++i)
+    group.push_back(bone(statement, statement.words[i]));
   armature_.names[statement.words[1]] = group;
 }
 
@@ -238,14 +260,16 @@ int Figure::makeSkin(const Statement& statement, const std::string& name, const 
   armature_.skins.push_back({name, {}});
   for (const Picture& picture : sheet) {
     if (picture.path != id && !picture.path.starts_with(id + ".")) continue;
-    const std::string look = picture.path == id ? looks_[Armature::kPlainLook] : picture.path.substr(id.size() + 1);
+    const std::string look =
+        picture.path == id ? looks_[Armature::kPlainLook] : picture.path.substr(id.size() + 1);
     if (!findLook(look)) looks_.push_back(look);
     drawings_.push_back({.picture = picture, .skin = index, .look = *findLook(look), .scale = scale});
   }
   return index;
 }
 
-int Figure::sharedSkin(const Statement& statement, const std::string& name, const std::string& id, double scale) {
+int Figure::sharedSkin(const Statement& statement, const std::string& name, const std::string& id,
+                       double scale) {
   // A sheet of the rig's own may have drawn it instead.
   if (const int known = armature_.findSkin(name); known != Armature::kNone) return known;
   return makeSkin(statement, name, readSheet(statement, "cast.svg"), id, scale);

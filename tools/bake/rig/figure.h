@@ -57,7 +57,8 @@ class Figure {
   int attach(const Statement& statement, engine::Armature::Bone bone, const Joint& joint);
   void dress(const Statement& statement, int bone);
   std::vector<Picture> readSheet(const Statement& statement, const std::string& file) const;
-  int makeSkin(const Statement& statement, const std::string& name, const std::vector<Picture>& sheet, const std::string& id, double scale);
+  int makeSkin(const Statement& statement, const std::string& name, const std::vector<Picture>& sheet,
+               const std::string& id, double scale);
   int sharedSkin(const Statement& statement, const std::string& name, const std::string& id, double scale);
   int limbSkin(const Statement& statement, const std::string& name, const std::string& id);
 

@@ -25,19 +25,40 @@ constexpr double kHighestLift = 108;
 constexpr double kElbowSag = 9;
 
 /// What a track's second word can name. They are more than the game's channels: several drive the same one.
-enum class Motion { x, y, out, reach, rot, lift, spin, lean, bend, sx, sy, scale, squash, opacity, show, z, skin, look };
+enum class Motion {
+  x,
+  y,
+  out,
+  reach,
+  rot,
+  lift,
+  spin,
+  lean,
+  bend,
+  sx,
+  sy,
+  scale,
+  squash,
+  opacity,
+  show,
+  z,
+  skin,
+  look
+};
 
 const std::map<std::string, Motion> kMotions{
-    {"x", Motion::x},       {"y", Motion::y},         {"out", Motion::out},       {"reach", Motion::reach},
-    {"rot", Motion::rot},   {"lift", Motion::lift},   {"spin", Motion::spin},     {"lean", Motion::lean},
-    {"bend", Motion::bend}, {"sx", Motion::sx},       {"sy", Motion::sy},         {"scale", Motion::scale},
-    {"z", Motion::z},       {"squash", Motion::squash}, {"opacity", Motion::opacity}, {"show", Motion::show},
-    {"skin", Motion::skin}, {"look", Motion::look}};
+    {"x", Motion::x},         {"y", Motion::y},           {"out", Motion::out},
+    {"reach", Motion::reach}, {"rot", Motion::rot},       {"lift", Motion::lift},
+    {"spin", Motion::spin},   {"lean", Motion::lean},     {"bend", Motion::bend},
+    {"sx", Motion::sx},       {"sy", Motion::sy},         {"scale", Motion::scale},
+    {"z", Motion::z},         {"squash", Motion::squash}, {"opacity", Motion::opacity},
+    {"show", Motion::show},   {"skin", Motion::skin},     {"look", Motion::look}};
 
-const std::map<std::string, std::string> kPairs{{"arms", "arm"},   {"hands", "hand"},    {"legs", "leg"},
-                                                {"feet", "foot"},  {"eyes", "eye"},      {"pupils", "pupil"},
+const std::map<std::string, std::string> kPairs{{"arms", "arm"},   {"hands", "hand"},   {"legs", "leg"},
+                                                {"feet", "foot"},  {"eyes", "eye"},     {"pupils", "pupil"},
                                                 {"brows", "brow"}, {"blushes", "blush"}};
-const std::vector<std::string> kSingleRoles{"root", "centre", "body", "top", "face", "mouth", "tear", "shadow"};
+const std::vector<std::string> kSingleRoles{"root", "centre", "body", "top",
+                                            "face", "mouth",  "tear", "shadow"};
 const std::vector<std::string> kFaceParts{"eyeL",  "eyeR",   "pupilL", "pupilR", "browL",
                                           "browR", "blushL", "blushR", "mouth",  "tear"};
 
@@ -46,7 +67,8 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 }
 
 bool isPaired(const std::string& name) {
-  return std::ranges::any_of(kPairs, [&](const auto& pair) { return name == pair.second + "L" || name == pair.second + "R"; });
+  return std::ranges::any_of(
+      kPairs, [&](const auto& pair) { return name == pair.second + "L" || name == pair.second + "R"; });
 }
 
 std::vector<std::string> expandPairs(const std::vector<std::string>& names) {
@@ -103,8 +125,8 @@ void mirror(Layer& layer) {
   }
 }
 
-/// Plays a layer of `frames` frames `times` over, between two frames of another clip. The frame `to` belongs to
-/// whatever follows, unless the layer `lasts` to the clip's end.
+/// Plays a layer of `frames` frames `times` over, between two frames of another clip. The frame `to` belongs
+/// to whatever follows, unless the layer `lasts` to the clip's end.
 void fit(Layer& layer, double frames, double from, double to, double times, bool reversed, bool lasts) {
   layer.curve = [=, curve = std::move(layer.curve)](double frame) -> std::optional<double> {
     if (frame < from || (frame >= to && !lasts)) return std::nullopt;
@@ -155,7 +177,8 @@ std::vector<Armature::Track> toTracks(const std::vector<engine::Pose>& poses) {
       std::vector<double> values;
       for (const auto& pose : poses) values.push_back(std::round(pose[bone].values[channel] * 1000) / 1000);
       if (std::ranges::count(values, values.front()) == std::ssize(values)) values.resize(1);
-      if (values != std::vector{BonePose{}.values[channel]}) tracks.push_back({bone, Channel(channel), values});
+      if (values != std::vector{BonePose{}.values[channel]})
+        tracks.push_back({bone, Channel(channel), values});
     }
   }
   return tracks;
@@ -204,7 +227,8 @@ class Repertoire::Performer {
     const Statement& header = routine.header;
     const auto frames = header.words.size() > 2 ? parseNumber(header.words[2]) : std::nullopt;
     header.allow(frames ? 3 : 2, "loop once");
-    if (frames && !isGesture(routine) && header.words.size() != 4) header.fail("say \"loop\" or \"once\" after the length");
+    if (frames && !isGesture(routine) && header.words.size() != 4)
+      header.fail("say \"loop\" or \"once\" after the length");
     Timing timing;
     const auto use = std::ranges::find(routine.body, "do", [](const Statement& s) { return s.words[0]; });
     if (!frames && use != routine.body.end() && depth < kDeepestGesture) {
@@ -213,7 +237,8 @@ class Repertoire::Performer {
     }
     timing.frames = frames.value_or(timing.frames);
     timing.loops = header.has("loop") || (timing.loops && !header.has("once"));
-    if (timing.frames < 1 || timing.frames != std::floor(timing.frames)) header.fail("expected a length in frames");
+    if (timing.frames < 1 || timing.frames != std::floor(timing.frames))
+      header.fail("expected a length in frames");
     return timing;
   }
 
@@ -232,7 +257,8 @@ class Repertoire::Performer {
       if (contains(skip, layer.bone) || (!only.empty() && !contains(only, layer.bone))) continue;
       strengthen(layer, use.number("power", 1));
       if (entersFigure) scaleToFigure(layer);
-      fit(layer, used.timing.frames, from, to, use.number("times", 1), use.has("reverse"), to == clip.timing.frames);
+      fit(layer, used.timing.frames, from, to, use.number("times", 1), use.has("reverse"),
+          to == clip.timing.frames);
       clip.layers.push_back(std::move(layer));
     }
   }
@@ -248,7 +274,8 @@ class Repertoire::Performer {
     const std::span<const std::string> words = track.words;
     const auto motion = kMotions.find(track.word(1, "a motion"));
     if (motion == kMotions.end()) {
-      if (words[0] != "face") track.fail("no statement \"" + words[0] + "\", nor a motion \"" + words[1] + "\"");
+      if (words[0] != "face")
+        track.fail("no statement \"" + words[0] + "\", nor a motion \"" + words[1] + "\"");
       return addExpressions(track, words.subspan(1), clip);
     }
     track.word(2, "a value");
@@ -355,7 +382,8 @@ void Repertoire::perform(const Figure& figure, Armature& armature) const {
   const Performer performer(*this, figure);
   armature.rest = performer.sample({{.frames = 1}, {}});
   for (const auto& [name, routine] : routines_) {
-    if (routine.header.words[0] == "move") armature.moves[name] = performer.sample(performer.compile(routine));
+    if (routine.header.words[0] == "move")
+      armature.moves[name] = performer.sample(performer.compile(routine));
   }
 }
 

@@ -18,7 +18,8 @@ struct Rig {
 std::string recipeOf(const rig::Figure& figure) {
   std::string recipe = fmt::format("{}\n", figure.density());
   for (const rig::Drawing& drawing : figure.drawings()) {
-    recipe += fmt::format("{} {} {}\n", drawing.picture.path, drawing.scale, drawing.picture.svg(drawing.picture.box));
+    recipe += fmt::format("{} {} {}\n", drawing.picture.path, drawing.scale,
+                          drawing.picture.svg(drawing.picture.box));
   }
   return recipe;
 }
@@ -43,7 +44,11 @@ std::vector<Job> planRig(const Assets& assets, const Sheets& sheets, const Sourc
   };
   const std::string path = source.image("bone/" + source.owner() + "/" + source.stem());
   const std::string art = recipeOf(rig->figure);
-  return {{.where = source.at(), .output = path + ".json", .recipe = script + art, .make = makeArmature, .cost = 1},
+  return {{.where = source.at(),
+           .output = path + ".json",
+           .recipe = script + art,
+           .make = makeArmature,
+           .cost = 1},
           {.where = source.at(), .output = path + ".png", .recipe = art, .make = makeAtlas, .cost = 1}};
 }
 

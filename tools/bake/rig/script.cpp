@@ -45,8 +45,8 @@ void read(const Assets& assets, const Source& source, Parameters parameters, int
       } else if (keyword == "include") {
         if (depth == kDeepestInclude) statement.fail("includes go round in a circle");
         statement.options.insert(parameters.begin(), parameters.end());
-        read(assets, findSource(assets, line.where(), statement.word(1, "a file")), statement.options, depth + 1,
-             script);
+        read(assets, findSource(assets, line.where(), statement.word(1, "a file")), statement.options,
+             depth + 1, script);
       } else {
         script.push_back(std::move(statement));
       }
@@ -108,7 +108,8 @@ std::vector<Statement> readScript(const Assets& assets, const Source& source) {
 
 const Source& findSource(const Assets& assets, const Where& from, const std::string& name) {
   const auto folder = std::filesystem::path(from.file).lexically_relative("assets").parent_path();
-  for (const std::string& path : {(folder / name).lexically_normal().string(), std::string(kSharedFolder) + name}) {
+  for (const std::string& path :
+       {(folder / name).lexically_normal().string(), std::string(kSharedFolder) + name}) {
     if (const Source* found = assets.find(path)) return *found;
   }
   throw Error(from, "no file \"" + name + "\"");

@@ -41,7 +41,8 @@ class Sheets {
 
   /// The pictures that a sheet makes. Throws Error.
   std::vector<Picture> pictures(const Source& sheet) const;
-  /// Its skins for rigs (docs/rigs.md), each with its name for a path. One that gives no box has an empty one.
+  /// Its skins for rigs (docs/rigs.md), each with its name for a path. One that gives no box has an empty
+  /// one.
   std::vector<Picture> skins(const Source& sheet, const Variables& parameters) const;
 
   /// By its path in the assets folder; null if there is none.
