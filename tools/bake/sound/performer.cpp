@@ -19,6 +19,9 @@ constexpr double kMusicPeak = -12;
 // A steady hiss at full peak would drown the narrator, so loudness is capped too.
 constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
+constexpr double kNarrationSpeed = 0.88;
+/// Decibels below a syllable's peak at which it is over, for the purposes of rhythm.
+constexpr double kBreathLevel = 20;
 constexpr double kLongest = 60;
 constexpr double kTurn = 2 * std::numbers::pi;
 
@@ -84,8 +87,9 @@ class Performer {
     pitch += settings.semitones("pitch");
     const bool steady = recipe.word == "tone" || recipe.word == "noise";
     Wave wave = bent(make(recipe, settings, pitch), settings);
-    if (steady || settings.has("len") || settings.has("shape")) {
-      if (settings.has("len")) wave.length = toSamples(settings.seconds("len", 0));
+    if (steady) wave.cutTo(wave.length);
+    if (settings.has("len")) wave.cutTo(toSamples(settings.seconds("len", 0)));
+    if (steady || settings.has("shape")) {
       applyShape(wave, settings.choice("shape", "flat pluck swell rise fall", Shape::flat));
     }
     addTremolo(wave, settings);
@@ -139,13 +143,16 @@ class Performer {
     return wave;
   }
 
-  Wave speech(const std::string& line, Settings& settings, double pitch) {
-    const Wave spoken = transposed(studio_.speak(line), pitch);
+  /// sox stretches a vowel evenly, where the synthesiser would draw out only its dying end.
+  Wave speech(const std::string& line, Settings& settings, double pitch) const {
+    Wave wave = transposed(studio_.speak(line, 1), pitch);
+    wave.trimStart(kBreathLevel);
+    wave.trimEnd(kBreathLevel);
     double tempo = settings.number("speed", 1, 0.2, 4) / semitoneRatio(pitch);
     if (settings.has("len")) {
-      tempo = static_cast<double>(spoken.length) / static_cast<double>(toSamples(settings.seconds("len", 0)));
+      tempo = static_cast<double>(wave.samples.size()) / kSampleRate / settings.seconds("len", 0);
     }
-    Wave wave = studio_.sox(spoken, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
+    wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
     wave.softenEdges();
     return wave;
   }
@@ -236,7 +243,7 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio) {
 }
 
 Wave performNarration(const std::string& line, const Studio& studio) {
-  Wave wave = studio.sox(studio.speak(line), "tempo -s 0.9 pad 0.05 0.15");
+  Wave wave = studio.sox(studio.speak(line, kNarrationSpeed), "pad 0.05 0.15");
   wave.normalise(decibelRatio(kNarrationPeak));
   return wave;
 }

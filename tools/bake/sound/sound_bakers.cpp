@@ -10,7 +10,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 4;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 

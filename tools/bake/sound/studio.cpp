@@ -1,5 +1,7 @@
 #include "bake/sound/studio.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cstring>
 #include <regex>
@@ -57,16 +59,16 @@ void writeWave(const std::filesystem::path& file, const Wave& wave) {
 
 }  // namespace
 
-Wave Studio::speak(const std::string& line) const {
+Wave Studio::speak(const std::string& line, double speed) const {
   if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
     throw RecipeError("a spoken line may hold only letters, digits and . , ! ? ' -");
   }
   bench_.run({"festival", "--heap", kFestivalHeap, "-b", "(voice_cmu_us_slt_arctic_hts)",
+              fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed),
               "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
   Wave wave = runSox("spoken.wav", "gain -9 highpass 70");
   wave.trimStart();
   wave.trimEnd();
-  wave.length = wave.samples.size();
   return wave;
 }
 
@@ -131,7 +133,8 @@ void Studio::encode(const Wave& wave, int channels) const {
   writeWave(bench_.file("final.f32"), wave);
   bench_.run(
       {"sox", "-D", "-r", "44100", "-c", std::to_string(channels), "final.f32", "-b", "16", "final.wav"});
-  bench_.run({"lame", "--quiet", "--noreplaygain", "-V5", "final.wav", bench_.output});
+  bench_.run(
+      {"lame", "--quiet", "--noreplaygain", channels == 1 ? "-V2" : "-V5", "final.wav", bench_.output});
 }
 
 }  // namespace bake::sound

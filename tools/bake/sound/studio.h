@@ -14,7 +14,7 @@ class Studio {
   explicit Studio(const Workbench& bench) : bench_(bench) {}
 
   /// The line, spoken, without silence at its ends.
-  Wave speak(const std::string& line) const;
+  Wave speak(const std::string& line, double speed) const;
 
   Wave sox(const std::string& effects) const;
   Wave sox(const Wave& input, const std::string& effects) const;

@@ -30,8 +30,7 @@ double envelope(Shape shape, std::size_t i, std::size_t length) {
     case Shape::fall: return 1 - t;
     case Shape::flat: break;
   }
-  const std::size_t fade = toSamples(kCrossFade);
-  return i < length ? quarterSine(i, fade) : std::cos(pi / 2 * fraction(i - length, fade));
+  return quarterSine(i, toSamples(kCrossFade));
 }
 
 Wave blank(double seconds) {
@@ -109,8 +108,8 @@ void Wave::mix(const Wave& other, std::size_t at, double gain) {
   length = std::max(length, at + other.length);
 }
 
-void Wave::trimStart() {
-  const double floor = peak() * decibelRatio(-40);
+void Wave::trimStart(double decibels) {
+  const double floor = peak() * decibelRatio(-decibels);
   const auto first = std::ranges::find_if(samples, [&](float sample) { return std::abs(sample) > floor; });
   const auto start = static_cast<std::size_t>(first - samples.begin());
   const std::size_t dropped = start - std::min(start, toSamples(0.02));
@@ -118,11 +117,19 @@ void Wave::trimStart() {
   length -= std::min(length, dropped);
 }
 
-void Wave::trimEnd() {
-  const double floor = peak() * decibelRatio(-46);
+void Wave::trimEnd(double decibels) {
+  const double floor = peak() * decibelRatio(-decibels);
   std::size_t end = samples.size();
   while (end > 0 && std::abs(samples[end - 1]) <= floor) --end;
   samples.resize(std::min(samples.size(), end + toSamples(0.02)));
+}
+
+void Wave::cutTo(std::size_t newLength) {
+  length = newLength;
+  const std::size_t fade = toSamples(kCrossFade);
+  samples.resize(length + fade);
+  for (std::size_t i = 0; i < fade; ++i)
+    samples[length + i] *= static_cast<float>(quarterSine(fade - i, fade));
 }
 
 void Wave::softenEdges() {
@@ -139,7 +146,7 @@ void Wave::wrapRound() {
 }
 
 void applyShape(Wave& wave, Shape shape) {
-  wave.samples.resize(wave.length + (shape == Shape::flat ? toSamples(kCrossFade) : 0));
+  if (shape != Shape::flat) wave.samples.resize(wave.length);
   for (std::size_t i = 0; i < wave.samples.size(); ++i) {
     wave.samples[i] *= static_cast<float>(envelope(shape, i, wave.length));
   }

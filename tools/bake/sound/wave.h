@@ -26,17 +26,18 @@ struct Wave {
   void scale(double factor);
   void normalise(double to = 1);
   void mix(const Wave& other, std::size_t at = 0, double gain = 1);
-  /// Drops the silence before the sound starts.
-  void trimStart();
-  /// Drops what is too faint to hear at the end.
-  void trimEnd();
+  /// These drop what is more than `decibels` below the peak at one end.
+  void trimStart(double decibels = 46);
+  void trimEnd(double decibels = 46);
+  /// Sets the length, and lets what sounds beyond it die away at once.
+  void cutTo(std::size_t newLength);
   /// Fades the first and last few milliseconds, so that neither end clicks.
   void softenEdges();
   /// Lays what rings on beyond `length` over the start, so that the wave loops seamlessly.
   void wrapRound();
 };
 
-/// How loudness moves over a sound's length. `flat` cross-fades into whatever follows it.
+/// How loudness moves over a sound's length. `flat` fades in as fast as a cut dies away, so two cross-fade.
 enum class Shape { flat, pluck, swell, rise, fall };
 void applyShape(Wave& wave, Shape shape);
 
@@ -44,7 +45,7 @@ void applyShape(Wave& wave, Shape shape);
 Wave resample(const Wave& wave, const std::function<double(double, double)>& speed);
 
 enum class Timbre { sine, soft, buzz, bell };
-/// A tone that glides through `hertz`. Like `noise`, it runs a little over, for `applyShape` to end it.
+/// A tone that glides through `hertz`. Like `noise`, it runs a little over, for `cutTo` to end it.
 Wave tone(const std::vector<double>& hertz, double seconds, Timbre timbre);
 /// Noise in a band whose centre glides through `hertz`; a higher `sharpness` narrows the band.
 Wave noise(const std::vector<double>& hertz, double seconds, double sharpness, unsigned seed);
