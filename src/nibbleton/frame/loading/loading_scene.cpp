@@ -1,11 +1,13 @@
 #include "nibbleton/frame/loading/loading_scene.h"
 
+#include "engine/render/color_layer.h"
 #include "framework/app.h"
 
 namespace nibbleton::loading {
 namespace {
 
 constexpr engine::Seconds kStay = 1.0;
+constexpr engine::Color kCream{255, 233, 224};
 
 }  // namespace
 
@@ -17,6 +19,7 @@ LoadingScene::LoadingScene(Game& game, std::unique_ptr<zq::Scene> target, const 
 
 void LoadingScene::onRender() {
   Scene::onRender();
+  add<engine::ColorLayer>(kCream);
   plan(kStay, [this] { showTarget(); });
 }
 

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "nibbleton/services/records/finale.h"
+
+namespace nibbleton {
+namespace {
+
+using nlohmann::json;
+
+json times(int count, const char* entry) { return json(std::vector(std::size_t(count), json::parse(entry))); }
+
+json hamburgStack(const std::string& stem) {
+  json stack;
+  for (const char* layer : {"pl5", "pl4", "pl3", "pl2", "pl1"}) {
+    stack.push_back({{"boneName", stem + layer}, {"foodName", stem + "xhs"}});
+  }
+  return stack;
+}
+
+/// Good data, unlike the default, for each food that has any.
+json sample(Food food) {
+  switch (food) {
+    case Food::jelly: return json::parse("[[6,6,6], [1,1,2], [3,2,1], [5,4,5]]");
+    case Food::cake:
+      return json::parse(R"([{"lineId": 2, "candleId": 4}, {"lineId": 1, "candleId": 1},
+          {"lineId": 3, "candleId": 2}, {"lineId": 4, "candleId": 3}, {"lineId": 5, "candleId": 5}])");
+    case Food::lollipop: return {{"colorHeed", times(6, "[0,4,0,1]")}, {"tieId", times(6, "9")}};
+    case Food::doughnut:
+      return json::parse(R"([{"carriageId": 3, "passengerId": 2}, {"carriageId": 1, "passengerId": 2},
+          {"carriageId": 4, "passengerId": 1}, {"carriageId": 2, "passengerId": 4}])");
+    case Food::pizza:
+      return times(6, R"([{"oldBoneName": "ps1_sc3", "newBoneName": "ps1_sc3"},
+          {"oldBoneName": "ps1_sc1", "newBoneName": "ps1_mg"}, {"oldBoneName": "ps1_sc2", "newBoneName": "ps1_x"}])");
+    case Food::icecream:
+      return times(4, R"({"id": 2, "decorate": {"hat": {"imgName": "bjl_zs1"}}, "icecreamBall": [
+          {"imgName": "icecream/decorate/ball/6.png"}, {"imgName": "/app/img/x2/icecream/decorate/ball/1.png"}]})");
+    case Food::hamburg: return {hamburgStack("hb1_st_"), hamburgStack("hb2_st_")};
+    default: return nullptr;
+  }
+}
+
+FinaleRecord finale(Food food, const json& data) {
+  return FinaleRecord::fromJson({{"sceneID", foodId(food)}, {"data", data}});
+}
+
+template <class Data>
+Data read(Food food) {
+  return std::get<Data>(finale(food, sample(food)).data);
+}
+
+TEST(Records, GoodDataArrivesWhole) {
+  EXPECT_EQ(read<JellyData>(Food::jelly).feedEndId[2], (JellyData::Meal{3, 2, 1}));
+  EXPECT_EQ(read<CakeData>(Food::cake).candles[0], (PlantedCandle{.lineId = 2, .candleId = 4}));
+  EXPECT_EQ(read<LollipopData>(Food::lollipop).colorHeed[5], (LollipopData::Sprinkles{0, 4, 0, 1}));
+  EXPECT_EQ(read<LollipopData>(Food::lollipop).tieId[5], 9);
+  EXPECT_EQ(read<DoughnutData>(Food::doughnut).passengers[0], (Passenger{.carriageId = 3, .passengerId = 2}));
+  EXPECT_EQ(read<PizzaData>(Food::pizza).pizzas[5][1], (PizzaTopping{"ps1_sc1", "ps1_mg"}));
+  EXPECT_EQ(read<IcecreamData>(Food::icecream).dressingOf(4), (IcecreamDressing{2, {6, 1}, {.hat = "bjl_zs1"}}));
+  EXPECT_EQ(read<HamburgData>(Food::hamburg).stacks[1][4], (HamburgFilling{"hb2_st_pl1", "hb2_st_xhs"}));
+}
+
+TEST(Records, AnyOneBadValueGivesThatFoodsDefault) {
+  for (const Food food : kFoods) {
+    const FinaleRecord fallback = FinaleRecord::of(food);
+    EXPECT_EQ(fallback.sceneId(), food);
+    const json good = sample(food);
+    const json leaves = good.flatten();
+    for (const auto& leaf : leaves.items()) {
+      for (const json& bad : {json(-1), json(10), json(1.5), json(4294967297), json("../../secret.png"), json(),
+                              json::array({1})}) {
+        json data = good;
+        data[json::json_pointer(leaf.key())] = bad;
+        EXPECT_EQ(finale(food, data), fallback) << foodId(food) << leaf.key() << " = " << bad;
+      }
+    }
+    if (good.is_array()) {
+      EXPECT_EQ(finale(food, json(good.begin() + 1, good.end())), fallback) << "a short list for " << foodId(food);
+    }
+  }
+}
+
+TEST(Records, AnUnknownFoodIsTheJelly) {
+  for (const json& id : {json(), json(0), json(11), json("3")}) {
+    EXPECT_EQ(FinaleRecord::fromJson({{"sceneID", id}, {"data", sample(Food::jelly)}}), FinaleRecord{}) << id;
+  }
+}
+
+TEST(Records, StepsReadTheirOwnParameters) {
+  json seats = sample(Food::doughnut);
+  EXPECT_EQ(DoughnutData::fromJson({{"doughnutsInfo", seats}}), read<DoughnutData>(Food::doughnut));
+  EXPECT_EQ(DoughnutData::fromJson({{"doughnutInfo", seats}}), read<DoughnutData>(Food::doughnut));
+  seats[1]["carriageId"] = 3;
+  EXPECT_EQ(DoughnutData::fromJson(seats), DoughnutData{}) << "a carriage without a rider";
+
+  EXPECT_EQ(DoughnutColors::fromJson({{"doughnutsInfo", times(4, R"({"colorId": 2})")}}).colorIds,
+            (std::array{2, 2, 2, 2}));
+  EXPECT_EQ(LollipopData::fromJson({{"colorHeed", times(6, "[0,0,0,2]")}}).colorHeed[0][3], 2);
+  EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 5, 4, 3, 2}}}).fruitIds, (std::array{6, 5, 4, 3, 2}));
+  EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 6, 4, 3, 2}}}), IcecreamFruits{});
+  EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", 400}}).moveSpeed, 400);
+  EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", 0}}).moveSpeed, 250);
+}
+
+}  // namespace
+}  // namespace nibbleton
