@@ -29,13 +29,17 @@ struct RecordingHost : zq::Host, zq::CrashReporter {
   void showToast(std::string_view text) override { toast = text; }
   void launchRefused(std::string_view reason) override { refusal = reason; }
   void setCrashPackage(std::string_view id) override { note("crash package", id); }
-  void onAnalytics(std::string_view operation, std::span<const std::string>) override { note("sent", operation); }
+  void onAnalytics(std::string_view operation, std::span<const std::string>) override {
+    note("sent", operation);
+  }
   zq::CrashReporter* crashReporter() override { return this; }
   void setUserId(std::string_view id) override { note("crash user", id); }
   void setSceneName(std::string_view name) override { note("crash scene", name); }
   void reportError(std::string_view message, std::string_view) override { ADD_FAILURE() << message; }
 
-  void note(std::string_view what, std::string_view value) { log.push_back(fmt::format("{} {}", what, value)); }
+  void note(std::string_view what, std::string_view value) {
+    log.push_back(fmt::format("{} {}", what, value));
+  }
 
   json record;
   std::string toast;
@@ -78,7 +82,8 @@ struct Launch {
 
   zq::Packages packages() {
     zq::Packages packages;
-    packages.add({"nibbleton", [this](zq::App& app, zq::Launcher&) { return std::make_unique<TestGame>(app, host); }});
+    packages.add(
+        {"nibbleton", [this](zq::App& app, zq::Launcher&) { return std::make_unique<TestGame>(app, host); }});
     return packages;
   }
 
@@ -123,10 +128,13 @@ TEST(LaunchRoad, EveryRecordEntersItsSceneOrSaysWhyNot) {
       {.record = R"({"ident": "nibbleton", "first": "1"})", .scene = "intro", .clears = true},
       {.record = R"({"ident": "nibbleton", "first": 1, "type": null})", .scene = "intro", .clears = true},
       {.record = R"({"ident": "nibbleton", "first": "1st", "params": "{broken"})", .scene = "intro"},
-      {.record = R"({"ident": "nibbleton", "scene": 7, "first": [1], "language": {}, "subpkgPath": true})", .scene = "intro"},
-      {.record = R"({"ident": "nibbleton", "type": 0, "subpkgPath": "pkg", "subsoundPath": "s", "scene": "kitchen"})",
+      {.record = R"({"ident": "nibbleton", "scene": 7, "first": [1], "language": {}, "subpkgPath": true})",
+       .scene = "intro"},
+      {.record =
+           R"({"ident": "nibbleton", "type": 0, "subpkgPath": "pkg", "subsoundPath": "s", "scene": "kitchen"})",
        .scene = "kitchen"},
-      {.record = R"({"ident": "nibbleton", "type": 2, "subpkgPath": "pkg", "scene": "kitchen"})", .scene = "intro"},
+      {.record = R"({"ident": "nibbleton", "type": 2, "subpkgPath": "pkg", "scene": "kitchen"})",
+       .scene = "intro"},
       {.record = R"({"ident": "nibbleton", "packageType": "2"})", .scene = "intro"},
 
       {.record = "null", .reason = "empty"},
@@ -134,17 +142,26 @@ TEST(LaunchRoad, EveryRecordEntersItsSceneOrSaysWhyNot) {
       {.record = R"("{\"ident\": ")", .reason = "empty"},
       {.record = R"(["nibbleton"])", .reason = "empty"},
       {.record = R"({"ident": 5, "first": "1"})", .reason = "lacks an ident"},
-      {.record = R"({"ident": "nibbleton", "type": "1", "first": "1"})", .reason = "type is none", .clears = true},
+      {.record = R"({"ident": "nibbleton", "type": "1", "first": "1"})",
+       .reason = "type is none",
+       .clears = true},
       {.record = R"({"ident": "nibbleton", "type": 3})", .reason = "type is none"},
-      {.record = R"({"ident": "nibbleton", "type": 0, "subpkgPath": "pkg", "scene": "intro"})", .reason = "lacks"},
+      {.record = R"({"ident": "nibbleton", "type": 0, "subpkgPath": "pkg", "scene": "intro"})",
+       .reason = "lacks"},
       {.record = R"({"ident": "nibbleton", "type": 2})", .reason = "lacks"},
-      {.record = R"({"ident": "nibbleton", "subpkgPath": "half", "first": 1})", .reason = "half", .toast = kIncomplete},
-      {.record = R"({"ident": "nibbleton", "type": 2, "subpkgPath": "gone"})", .reason = "gone", .toast = kIncomplete},
-      {.record = R"({"ident": "../subModules/nibbleton", "first": 1, "scene": "intro"})", .reason = "plain name"},
+      {.record = R"({"ident": "nibbleton", "subpkgPath": "half", "first": 1})",
+       .reason = "half",
+       .toast = kIncomplete},
+      {.record = R"({"ident": "nibbleton", "type": 2, "subpkgPath": "gone"})",
+       .reason = "gone",
+       .toast = kIncomplete},
+      {.record = R"({"ident": "../subModules/nibbleton", "first": 1, "scene": "intro"})",
+       .reason = "plain name"},
       {.record = R"({"ident": "..", "first": 1, "scene": "intro"})", .reason = "plain name"},
       {.record = R"({"ident": "nibbleton\u0000x", "first": 1, "scene": "intro"})", .reason = "plain name"},
       {.record = R"({"ident": "other", "scene": "intro"})", .reason = "no package \"other\""},
-      {.record = R"({"ident": "other", "type": 2, "subpkgPath": "pkg"})", .reason = "no first scene",
+      {.record = R"({"ident": "other", "type": 2, "subpkgPath": "pkg"})",
+       .reason = "no first scene",
        .toast = "请求数据不完整->name:othersubpkgPath:pkgsubsoundPath:pkg/res/i18nenterScene:"},
       {.record = R"({"ident": "nibbleton", "scene": "attic"})", .reason = "no scene \"attic\""},
       {.record = R"({"ident": "nibbleton", "scene": "gameplay"})", .reason = "no scene \"gameplay\""},
@@ -181,7 +198,8 @@ TEST(LaunchRoad, ReadsParamsAndTheMusicSwitchAsHostsSendThem) {
     EXPECT_EQ(read("params", bad).params, json::object()) << bad;
   }
   for (const json& on : {json(), json(true), json("1")}) EXPECT_TRUE(read("bgmSwitch", on).bgmSwitch) << on;
-  for (const json& off : {json(false), json("0"), json(1)}) EXPECT_FALSE(read("bgmSwitch", off).bgmSwitch) << off;
+  for (const json& off : {json(false), json("0"), json(1)})
+    EXPECT_FALSE(read("bgmSwitch", off).bgmSwitch) << off;
 }
 
 TEST(LaunchRoad, EntryPointsEverythingAtThePackageAndReportsLast) {
@@ -189,8 +207,9 @@ TEST(LaunchRoad, EntryPointsEverythingAtThePackageAndReportsLast) {
   run.wait();
   run.host.sendAnalytics("beginPage");
 
-  EXPECT_THAT(run.takeLog(), ElementsAre("crash package nibbleton", "crash user nibbleton", "crash scene nibbleton",
-                                         "started game", "appeared intro", "status 2"));
+  EXPECT_THAT(run.takeLog(),
+              ElementsAre("crash package nibbleton", "crash user nibbleton", "crash scene nibbleton",
+                          "started game", "appeared intro", "status 2"));
   EXPECT_EQ(static_cast<TestGame*>(run.shell.modules().game())->params, json({{"formSelect", true}}));
   EXPECT_EQ(run.app.language(), "fr");
   const engine::Path folder = run.disk.path() / "res/subModules/nibbleton";
@@ -219,8 +238,8 @@ TEST(GameExit, ReleasesThePackageAfterItsScenesAndCanEnterItAfresh) {
   run.host.record = nullptr;
   run.shell.gameExit();
   run.wait(0.1);
-  EXPECT_THAT(run.takeLog(),
-              ElementsAre("status 10", "released callback", "crash package parent", "freed intro", "freed game"));
+  EXPECT_THAT(run.takeLog(), ElementsAre("status 10", "released callback", "crash package parent",
+                                         "freed intro", "freed game"));
   EXPECT_EQ(run.scene(), "gameplay");
   EXPECT_THAT(run.app.engine().files().searchPaths(), ElementsAre("res/i18n", "res"));
   EXPECT_FALSE(run.app.locks().touchLock);

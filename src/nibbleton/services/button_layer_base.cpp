@@ -1,6 +1,7 @@
 #include "nibbleton/services/button_layer_base.h"
 
 #include "framework/app.h"
+#include "framework/scale_button.h"
 
 namespace nibbleton {
 namespace {
@@ -11,10 +12,9 @@ constexpr double kMargin = 60;
 
 void ButtonLayerBase::onRender() {
   StepLayer::onRender();
-  backBtn_ = add<engine::Sprite>("g/button/btn_back.png")
-                 .setName("btnBack")
-                 .setPosition({kMargin, screen().height - kMargin})
-                 .bindPress([this] { btnBackEvent(); });
+  const zq::ScaleButton::Definition back{.image = "g/button/btn_back.png",
+                                         .onTap = [this] { btnBackEvent(); }};
+  backBtn_ = add<zq::ScaleButton>(back).setName("btnBack").setPosition({kMargin, screen().height - kMargin});
 }
 
 void ButtonLayerBase::btnBackEvent() {

@@ -57,7 +57,8 @@ TEST(Records, GoodDataArrivesWhole) {
   EXPECT_EQ(read<LollipopData>(Food::lollipop).tieId[5], 9);
   EXPECT_EQ(read<DoughnutData>(Food::doughnut).passengers[0], (Passenger{.carriageId = 3, .passengerId = 2}));
   EXPECT_EQ(read<PizzaData>(Food::pizza).pizzas[5][1], (PizzaTopping{"ps1_sc1", "ps1_mg"}));
-  EXPECT_EQ(read<IcecreamData>(Food::icecream).dressingOf(4), (IcecreamDressing{2, {6, 1}, {.hat = "bjl_zs1"}}));
+  EXPECT_EQ(read<IcecreamData>(Food::icecream).dressingOf(4),
+            (IcecreamDressing{2, {6, 1}, {.hat = "bjl_zs1"}}));
   EXPECT_EQ(read<HamburgData>(Food::hamburg).stacks[1][4], (HamburgFilling{"hb2_st_pl1", "hb2_st_xhs"}));
 }
 
@@ -68,15 +69,16 @@ TEST(Records, AnyOneBadValueGivesThatFoodsDefault) {
     const json good = sample(food);
     const json leaves = good.flatten();
     for (const auto& leaf : leaves.items()) {
-      for (const json& bad : {json(-1), json(10), json(1.5), json(4294967297), json("../../secret.png"), json(),
-                              json::array({1})}) {
+      for (const json& bad : {json(-1), json(10), json(1.5), json(4294967297), json("../../secret.png"),
+                              json(), json::array({1})}) {
         json data = good;
         data[json::json_pointer(leaf.key())] = bad;
         EXPECT_EQ(finale(food, data), fallback) << foodId(food) << leaf.key() << " = " << bad;
       }
     }
     if (good.is_array()) {
-      EXPECT_EQ(finale(food, json(good.begin() + 1, good.end())), fallback) << "a short list for " << foodId(food);
+      EXPECT_EQ(finale(food, json(good.begin() + 1, good.end())), fallback)
+          << "a short list for " << foodId(food);
     }
   }
 }

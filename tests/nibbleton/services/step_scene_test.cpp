@@ -58,7 +58,8 @@ json recordFor(const std::string& scene, const json& params = {}) {
 struct Kitchen : drive::HeadlessGame {
   explicit Kitchen(const json& record, engine::Size size = engine::kDesignSize,
                    zq::Platform platform = zq::Platform::android)
-      : HeadlessGame({.launch = record.dump(), .size = size, .platform = platform, .packages = {kitchen()}}) {}
+      : HeadlessGame({.launch = record.dump(), .size = size, .platform = platform, .packages = {kitchen()}}) {
+  }
 
   Game& game() { return gameOf(sceneRoot()); }
   const FinaleRecord& party() { return dynamic_cast<PartyLayer&>(*sceneRoot().find("main")).given; }
@@ -150,9 +151,9 @@ TEST(StepScene, OnlyALargeScreenKeepsTheBanner) {
     bool stays;
   };
   using enum zq::Platform;
-  for (const Case& row : {Case{android, {9600, 6399}, false}, Case{android, {9600, 6400}, true},
-                          Case{iPhone, {1024, 768}, false}, Case{iPad, {960, 540}, true},
-                          Case{desktop, {1024, 768}, false}}) {
+  for (const Case& row :
+       {Case{android, {9600, 6399}, false}, Case{android, {9600, 6400}, true},
+        Case{iPhone, {1024, 768}, false}, Case{iPad, {960, 540}, true}, Case{desktop, {1024, 768}, false}}) {
     Kitchen run(recordFor("rise"), row.size, row.platform);
     EXPECT_EQ(run.calls("removeAd"), row.stays ? 0 : 1) << int(row.platform) << " " << row.size.height;
   }
