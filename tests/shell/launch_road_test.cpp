@@ -211,7 +211,7 @@ TEST(LaunchRoad, EntryPointsEverythingAtThePackageAndReportsLast) {
               ElementsAre("crash package nibbleton", "crash user nibbleton", "crash scene nibbleton",
                           "started game", "appeared intro", "status 2"));
   EXPECT_EQ(static_cast<TestGame*>(run.shell.modules().game())->params, json({{"formSelect", true}}));
-  EXPECT_EQ(run.app.language(), "fr");
+  EXPECT_EQ(run.app.texts().language(), "fr");
   const engine::Path folder = run.disk.path() / "res/subModules/nibbleton";
   EXPECT_THAT(run.app.engine().files().searchPaths(),
               ElementsAre(folder / "res/i18n", folder / "res", "res/i18n", "res"));
@@ -225,7 +225,7 @@ TEST(LaunchRoad, ACourseLeavesTheHostsAnalyticsAlone) {
   run.host.sendAnalytics("beginPage");
   EXPECT_THAT(run.takeLog(), ElementsAre("crash user nibbleton", "crash scene nibbleton", "started game",
                                          "appeared intro", "status 2", "sent beginPage"));
-  EXPECT_EQ(run.app.language(), "ja");
+  EXPECT_EQ(run.app.texts().language(), "ja");
 }
 
 TEST(GameExit, ReleasesThePackageAfterItsScenesAndCanEnterItAfresh) {
