@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_cache.h"
 #include "framework/app.h"
 #include "shell/launch_road.h"
 
@@ -65,6 +66,7 @@ void Shell::releaseGame() {
   engine::Engine& engine = app().engine();
   engine.audio().stopAll();
   engine.audio().uncacheAll();
+  engine.skeletons().clear();
   engine.textures().clear();
   modules_.reset();
   app().host().setCrashPackage("parent");

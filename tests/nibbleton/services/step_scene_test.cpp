@@ -152,8 +152,8 @@ TEST(StepScene, OnlyALargeScreenKeepsTheBanner) {
   };
   using enum zq::Platform;
   for (const Case& row :
-       {Case{android, {9600, 6399}, false}, Case{android, {9600, 6400}, true},
-        Case{iPhone, {1024, 768}, false}, Case{iPad, {960, 540}, true}, Case{desktop, {1024, 768}, false}}) {
+       {Case{android, {960, 639}, false}, Case{android, {960, 640}, true}, Case{iPhone, {1024, 768}, false},
+        Case{iPad, {960, 540}, true}, Case{desktop, {1024, 768}, false}}) {
     Kitchen run(recordFor("rise"), row.size, row.platform);
     EXPECT_EQ(run.calls("removeAd"), row.stays ? 0 : 1) << int(row.platform) << " " << row.size.height;
   }
