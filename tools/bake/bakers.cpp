@@ -2,6 +2,7 @@
 
 #include "bake/lang/lang_baker.h"
 #include "bake/rig/rig_baker.h"
+#include "bake/particles/particle_baker.h"
 #include "bake/shape/shape_baker.h"
 #include "bake/sheet/sheets.h"
 #include "bake/sound/sound_bakers.h"
@@ -29,6 +30,7 @@ std::vector<Baker> allBakers(const Assets& assets) {
   bakers.push_back(musicBaker());
   bakers.push_back(sheetBaker(assets));
   bakers.push_back(rigBaker(assets));
+  bakers.push_back(particleBaker(assets));
   return bakers;
 }
 
