@@ -1,8 +1,8 @@
 #include "bake/baker.h"
 
 #include "bake/lang/lang_baker.h"
-#include "bake/rig/rig_baker.h"
 #include "bake/particles/particle_baker.h"
+#include "bake/rig/rig_baker.h"
 #include "bake/shape/shape_baker.h"
 #include "bake/sheet/sheets.h"
 #include "bake/sound/sound_bakers.h"
