@@ -18,7 +18,8 @@ class ClippingNode : public Fluent<ClippingNode, Node> {
   /// not lie above this one.
   ClippingNode& setStencil(Ref<Node> stencil);
 
-  /// The stencil counts where its alpha, from 0 to 1, is above `threshold`. It is 0 to begin with.
+  /// The stencil counts where its alpha, from 0 to 1, is above `threshold`. At 0, as it is to begin with, a
+  /// translucent place counts in proportion.
   ClippingNode& setAlphaThreshold(double threshold);
   ClippingNode& setInverted(bool inverted);
 

@@ -39,8 +39,9 @@ void main() {
   result *= texture(picture, uv);
 #endif
 #ifdef THRESHOLDED
-  // From nothing at the threshold to everything one pixel further in, which keeps the edge smooth.
-  float ramp = max(min(fwidth(result.a), 1.0 - threshold), 1.0 / 255.0);
+  // From nothing at the threshold to everything one pixel further in, which keeps the edge smooth. Where alpha
+  // only just leaves 0 is a staircase of texels, so without a threshold the stencil's own soft edge serves.
+  float ramp = threshold == 0.0 ? 1.0 : max(min(fwidth(result.a), 1.0 - threshold), 1.0 / 255.0);
   result = vec4(clamp((result.a - threshold) / ramp, 0.0, 1.0));
 #endif
 #ifdef MASKED

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/files.h"
-#include "engine/render/sdl_surface.h"
 
 namespace engine {
 namespace {
@@ -31,22 +30,29 @@ uint32_t bigEndian(const char* bytes) {
 
 }  // namespace
 
-std::optional<Image> toImage(SDL_Surface* surface) {
-  SdlSurface source(surface);
-  if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
-    source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!source) return std::nullopt;
-  Image image({source->w, source->h});
-  for (int y = 0; y < source->h; ++y) {
-    const auto* row = static_cast<const char*>(source->pixels) + y * source->pitch;
-    std::memcpy(&image.at(0, y), row, sizeof(Color) * static_cast<size_t>(source->w));
-  }
-  return image;
+void Image::FreeSurface::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+
+Image::Image(Surface surface) : surface_(std::move(surface)) {
+  if (!surface_) throw std::bad_alloc();
+  size_ = {surface_->w, surface_->h};
+  pixels_ = {static_cast<Color*>(surface_->pixels), static_cast<size_t>(width() * height())};
 }
 
 Image::Image(PixelSize size, Color fill)
-    : size_(size), pixels_(static_cast<size_t>(size.width * size.height), fill) {}
+    : Image(Surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32))) {
+  std::ranges::fill(pixels_, fill);
+}
+
+Image::Image(const Image& other) : Image(other.size_) { std::ranges::copy(other.pixels_, pixels_.begin()); }
+
+std::optional<Image> Image::adopt(SDL_Surface* surface) {
+  Surface owned(surface);
+  if (owned && (owned->format->format != SDL_PIXELFORMAT_RGBA32 || owned->pitch != 4 * owned->w)) {
+    owned.reset(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!owned) return std::nullopt;
+  return Image(std::move(owned));
+}
 
 std::optional<PixelSize> Image::measure(const std::filesystem::path& file) {
   std::array<char, kPngStart.size() + 8> head{};
@@ -64,13 +70,11 @@ std::optional<PixelSize> Image::measure(const std::filesystem::path& file) {
 std::optional<Image> Image::load(const std::filesystem::path& file) {
   if (!measure(file)) return std::nullopt;
   startCodec();
-  return toImage(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));
+  return adopt(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));
 }
 
 bool Image::save(const std::filesystem::path& file) const {
   startCodec();
-  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Color*>(pixels_.data()), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_RGBA32));
   std::string bytes;
   SDL_RWops sink{};
   sink.hidden.unknown.data1 = &bytes;
@@ -79,7 +83,7 @@ bool Image::save(const std::filesystem::path& file) const {
         ->append(static_cast<const char*>(data), size * count);
     return count;
   };
-  return surface && IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) == 0 && writeFile(file, bytes);
+  return IMG_SavePNG_RW(surface_.get(), &sink, SDL_FALSE) == 0 && writeFile(file, bytes);
 }
 
 void Image::premultiply() {

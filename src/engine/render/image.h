@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/core/geometry.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -20,7 +22,12 @@ struct PixelSize {
 class Image {
  public:
   explicit Image(PixelSize size, Color fill = {0, 0, 0, 0});
+  Image(const Image& other);
+  Image(Image&&) = default;
+  Image& operator=(Image&&) = default;
 
+  /// Takes over `surface`, of any pixel format. A null one gives nothing.
+  static std::optional<Image> adopt(SDL_Surface* surface);
   /// Nothing when the file is missing, damaged or not a PNG.
   static std::optional<Image> load(const std::filesystem::path& file);
   /// Reads only the two ends of the file, which is enough to notice one that was cut short.
@@ -40,8 +47,17 @@ class Image {
   void unpremultiply();
 
  private:
+  struct FreeSurface {
+    void operator()(SDL_Surface* surface) const;
+  };
+  using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+  explicit Image(Surface surface);
+
+  // The pixels stay where SDL decoded them: copying a background costs as much as decoding it.
+  Surface surface_;
   PixelSize size_;
-  std::vector<Color> pixels_;
+  std::span<Color> pixels_;
 };
 
 /// The product of two channels, where 255 stands for 1.

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "engine/render/sdl_surface.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -31,8 +30,8 @@ std::optional<Image> glyphsOf(const std::string& text, const TextStyle& style) {
   if (TTF_Font* font = TTF_OpenFont(kFontFile, toPixels(style.fontSize))) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontWrappedAlign(font, sdlAlignment(style.align));
-    glyphs = toImage(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
-                                                    static_cast<Uint32>(toPixels(style.wrapWidth))));
+    glyphs = Image::adopt(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
+                                                         static_cast<Uint32>(toPixels(style.wrapWidth))));
     TTF_CloseFont(font);
   }
   TTF_Quit();

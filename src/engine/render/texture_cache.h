@@ -32,7 +32,6 @@ class TextureCache {
 
   void removeUnused();
   void clear() { byName_.clear(); }
-  void forget(const std::string& name) { byName_.erase(name); }
 
   /// From now on pictures are decoded in the background as soon as they are asked for. Worth it only when
   /// frames are really drawn.

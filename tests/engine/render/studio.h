@@ -74,7 +74,7 @@ class StudioTest : public WorldTest {
   TextureCache& textures = engine.textures();
   Renderer& renderer = engine.renderer();
   std::vector<std::string> notes;
-  Image seen{{}};
+  Image seen{PixelSize{1, 1}};
 };
 
 }  // namespace engine
