@@ -1,8 +1,12 @@
 #include "engine/render/decode_pool.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 DecodePool::DecodePool() {
+  // With a heap of its own, each thread would hold on to the room of the largest picture it ever decoded.
+  mallopt(M_ARENA_MAX, 1);
   constexpr int kThreads = 3;
   for (int i = 0; i < kThreads; ++i)
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });

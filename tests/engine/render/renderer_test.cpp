@@ -1,3 +1,7 @@
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/studio.h"
 
@@ -78,6 +82,27 @@ TEST_F(Drawing, DisplaysBeyondTheWidestShapeGetBars) {
   EXPECT_EQ(screen.at(90, 179), kBlue);
   EXPECT_EQ(screen.at(509, 179), kRed);
   EXPECT_EQ(screen.at(510, 179), kBlack);
+}
+
+TEST_F(Drawing, TheWindowShowsWhatACaptureShows) {
+  const PixelSize display{96, 96};
+  look();  // Starts the offscreen video driver.
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, display.width, display.height, SDL_WINDOW_OPENGL);
+  {
+    Engine game{{}};
+    game.renderer().attach(window);
+    auto& clip = game.stage().add<ClippingNode>();
+    clip.addStencil<ColorLayer>(kWhite, Size{300, 200}).setPosition({100, 50});
+    clip.add<ColorLayer>(kRed);
+    game.renderer().drawFrame();
+    seen = Image(display);
+    for (int y = 0; y < display.height; ++y) {
+      glReadPixels(0, y, display.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen.at(0, display.height - 1 - y));
+    }
+    EXPECT_EQ(countSeen([](Color c) { return c == kRed; }), 30 * 20);
+    EXPECT_TRUE(std::ranges::equal(seen.pixels(), game.renderer().captureScreen(display).pixels()));
+  }
+  SDL_DestroyWindow(window);
 }
 
 TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
