@@ -5,8 +5,9 @@
 namespace engine {
 
 DecodePool::DecodePool() {
-  // With a heap of its own, each thread would hold on to the room of the largest picture it ever decoded.
-  mallopt(M_ARENA_MAX, 1);
+  // Pictures get memory of their own, which goes back to the system. Left to itself the allocator moves them
+  // into its heaps, and the holes they leave there come to 100 MB.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   constexpr int kThreads = 3;
   for (int i = 0; i < kThreads; ++i)
     threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
