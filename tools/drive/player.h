@@ -118,6 +118,7 @@ class Player {
   void rub(engine::Rect area, double rowGap = 16);
   void release();
   engine::Vec2 finger() const { return finger_; }
+  bool isPressing() const { return down_; }
 
   void wait(engine::Seconds seconds);
   /// False when `timeout` passes first.
