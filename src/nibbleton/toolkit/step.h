@@ -16,6 +16,7 @@
 #include "engine/render/draw_node.h"
 #include "engine/render/progress_bar.h"
 #include "nibbleton/services/step_scene.h"
+#include "nibbleton/toolkit/armature_base.h"
 #include "nibbleton/toolkit/cut_line.h"
 #include "nibbleton/toolkit/drag.h"
 #include "nibbleton/toolkit/guides.h"

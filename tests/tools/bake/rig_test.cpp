@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bake/rig/moves.h"
+#include "engine/skeleton/pose.h"
+
+namespace bake::rig {
+namespace {
+
+using engine::Armature;
+using engine::Channel;
+using testing::HasSubstr;
+
+constexpr const char* kCast = R"(<svg>
+  <picture skin="{k}" each="k: hose hand eye eye.happy pupil brow blush mouth tear" size="8 8"/>
+</svg>)";
+
+constexpr const char* kGestures = R"(expression glad eyes=happy
+gesture swing 10 loop
+  root x 5:8; armR lift 40; footL y 5:9)";
+
+Armature baked(const std::string& moves, const std::string& flags = "") {
+  const Assets assets(
+      {{"common/rig/cast.svg", kCast},
+       {"common/rig/gestures.rigpart", kGestures},
+       {"toast/slice.rigpart", "body height=<height>\narms at=50,70\nface at=0,90"},
+       {"toast/a.rig", "armature a box=9,9 " + flags + "\ninclude slice.rigpart height=320\n" + moves}});
+  const Sheets sheets(assets);
+  Figure figure(assets, sheets);
+  Repertoire repertoire;
+  for (const Statement& statement : readScript(assets, *assets.find("toast/a.rig"))) {
+    if (!figure.accept(statement)) repertoire.accept(statement);
+  }
+  Armature armature = figure.armature();
+  repertoire.perform(figure, armature);
+  return armature;
+}
+
+double valueAt(const Armature& armature, const std::string& bone, Channel channel, int frame) {
+  engine::Pose pose(armature.bones.size());
+  samplePose(armature.moves.at("m"), frame, pose);
+  return pose[armature.names.at(bone).front()][channel];
+}
+
+TEST(Rigs, LayersGiveTheirValues) {
+  const struct {
+    const char* move;
+    const char* bone;
+    Channel channel;
+    int frame;
+    double value;
+  } cases[] = {
+      {"10 once; body y 4:8/linear", "body", Channel::y, 1, 2},
+      {"10 once; body y 4:8", "body", Channel::y, 10, 8},
+      {"10 loop; body y 0:1 4:8", "body", Channel::y, 10, 1},
+      {"8 loop; body y 3 wave(2,1); body y 1", "body", Channel::y, 2, 6},
+      {"8 once; body scale 2; body squash .25", "body", Channel::scaleY, 0, 1.5},
+      {"8 once; arms lift 30", "armL", Channel::rotation, 0, 30},
+      {"8 once; body show 0:0 4:1", "body", Channel::opacity, 3, 0},
+      {"8 once; face 4:glad", "pupilL", Channel::look, 3, 0},
+      {"8 once; face 4:glad", "pupilL", Channel::look, 4, 2},
+      // Gestures stretch to the move and scale to the figure, which is twice their height and has no feet.
+      {"20 loop; do swing", "root", Channel::x, 10, 16},
+      {"; do swing times=3 power=.5", "root", Channel::x, 25, 8},
+      {"; do swing mirror", "armL", Channel::rotation, 0, 40},
+      {"; do swing skip=arms", "armR", Channel::rotation, 0, 0},
+      {"20 loop; do swing to=10; do swing from=10", "armR", Channel::rotation, 10, -40},
+  };
+  for (const auto& [move, bone, channel, frame, value] : cases) {
+    EXPECT_NEAR(valueAt(baked(std::string("move m ") + move), bone, channel, frame), value, 1e-3) << move;
+  }
+}
+
+TEST(Rigs, AFigureThatFacesLeftMirrorsGesturesButNotItsOwnMoves) {
+  const Armature armature = baked("move n; do swing; body x 3\nmove m; do n", "left");
+  EXPECT_EQ(valueAt(armature, "root", Channel::x, 5), -16);
+  EXPECT_EQ(valueAt(armature, "body", Channel::x, 5), 3);
+  EXPECT_TRUE(armature.moves.at("m").loops);
+}
+
+TEST(Rigs, FaultsNameTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"bone hat on=head", "no bone head"},
+      {"bone hat art=felt", "no skin felt"},
+      {"bone hat hiden", "takes no \"hiden\""},
+      {"bone <n>", "no parameter <n>"},
+      {"include a.rig", "circle"},
+      {"move m 8; do swing", "\"loop\" or \"once\""},
+      {"move m 8 once; do m", "circle"},
+      {"move m 8 once; do swim", "no gesture or move swim"},
+      {"move m 8 once; feet y 1", "no bone footL"},
+      {"move m 8 once; body y 9:1", "outside the move"},
+      {"move m 8 once; body y 4:1 2:0", "out of order"},
+      {"move m 8 once; face gald", "no expression"},
+  };
+  for (const auto& [line, message] : cases) {
+    EXPECT_THAT([&] { baked(line); },
+                testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("toast/a.rig:"), HasSubstr(message))))
+        << line;
+  }
+}
+
+TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {
+  const Picture square{.markup = R"(<rect x="20" y="-100" width="40" height="30" fill="red"/>)"};
+  Armature armature{.skins = {{"hat", {}}}};
+  Atlas({{.picture = square, .pivot = {30, 60}}}, 2).describe(armature);
+  EXPECT_EQ(armature.skins[0].looks.at(0).box, (engine::Rect{-11, 9, 42, 32}));
+}
+
+}  // namespace
+}  // namespace bake::rig
