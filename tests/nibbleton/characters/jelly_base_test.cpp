@@ -36,6 +36,8 @@ TEST_F(JellyBaseTest, KeepsItsColourAndFruitWhenItGoesFromWavingToBreathing) {
 
 TEST_F(JellyBaseTest, HasTheMovesThatItsStepsWaitFor) {
   const auto& moves = jelly.armature().armature().moves;
+  // Or the first jelly could be touched while the slides still pan into view.
+  EXPECT_GE(jelly.getAnimationTime("gd_sgzuo1") + jelly.getAnimationTime("gd_sgzuo2"), 1.6);
   for (const char* once : {"gd_zs", "gd_tiao_xl", "gd_td_ld", "gd_huaxia_ld", "gd_tiao_qt", "gd_chi2_a2",
                            "gd_chi_cx2", "gd_chi_jiao0", "gd_chi_yan", "gd_dage", "gd_tz"}) {
     EXPECT_FALSE(moves.at(once).loops) << once;
