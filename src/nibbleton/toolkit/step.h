@@ -19,6 +19,7 @@
 #include "nibbleton/toolkit/armature_base.h"
 #include "nibbleton/toolkit/cut_line.h"
 #include "nibbleton/toolkit/drag.h"
+#include "nibbleton/toolkit/drawbase_layer.h"
 #include "nibbleton/toolkit/guides.h"
 #include "nibbleton/toolkit/idle_guide.h"
 #include "nibbleton/toolkit/motions.h"
