@@ -14,9 +14,10 @@ constexpr double kClosestSpacing = 16;
 
 bool isWellInside(const Texture& picture, Vec2 point) {
   constexpr double k = kEdgeClearance;
-  return std::ranges::all_of(std::array<Vec2, 5>{{{0, 0}, {k, 0}, {-k, 0}, {0, k}, {0, -k}}}, [&](Vec2 offset) {
-    return Rect::of(picture.size()).contains(point + offset) && picture.isOpaqueAt(point + offset);
-  });
+  return std::ranges::all_of(
+      std::array<Vec2, 5>{{{0, 0}, {k, 0}, {-k, 0}, {0, k}, {0, -k}}}, [&](Vec2 offset) {
+        return Rect::of(picture.size()).contains(point + offset) && picture.isOpaqueAt(point + offset);
+      });
 }
 
 std::vector<Vec2> gridOver(const Texture& picture, double spacing) {

@@ -62,6 +62,7 @@ void Drag::drop() {
 void Drag::settle() {
   state_ = State::settled;
   flight_.stop();
+  stopAllActions();
   item().unbindTouch();
 }
 
@@ -74,10 +75,13 @@ void Drag::goHome(Action first) {
   if (!home_.parent) return arriveHome();
   if (first.duration() + definition_.homeTime == 0) return arriveHome();
   const Vec2 goal = item().toParent(home_.parent->toWorld(home_.position));
-  flight_ = item().line(std::move(first), moveTo(definition_.homeTime, goal), [this] { arriveHome(); });
+  flight_ = item().line(first, moveTo(definition_.homeTime, goal));
+  // Timed here, so that the item comes home even if its own actions are stopped on the way.
+  plan(first.duration() + definition_.homeTime, [this] { arriveHome(); });
 }
 
 void Drag::arriveHome() {
+  flight_.stop();
   if (!home_.parent) return item().removeFromParent();  // Its tray has left meanwhile.
   item().moveToParent(*home_.parent, home_.z);
   item().setPosition(home_.position).setScale(home_.scale);

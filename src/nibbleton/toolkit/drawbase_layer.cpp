@@ -110,7 +110,8 @@ void DrawbaseLayer::loadDetectingNode() {
 }
 
 bool DrawbaseLayer::canTouch() const {
-  return detetionNode_ && ui_ && !ui_->isLeaving() && !ui_->isHeld() && (ui_->isReady() || !style_.waitsForTray);
+  return detetionNode_ && ui_ && !ui_->isLeaving() && !ui_->isHeld() &&
+         (ui_->isReady() || !style_.waitsForTray);
 }
 
 void DrawbaseLayer::setPenColor(int index) {

@@ -15,7 +15,8 @@ struct Ink {
 };
 
 struct Brush {
-  std::string image = "drawpen/pen/drawnode2.png";  ///< With `shapes`, "{}" stands for one drawn for each stamp.
+  std::string image =
+      "drawpen/pen/drawnode2.png";  ///< With `shapes`, "{}" stands for one drawn for each stamp.
   int shapes = 1;
   double scale = 3;
   std::uint8_t opacity = 255;

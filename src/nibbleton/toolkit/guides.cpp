@@ -65,7 +65,8 @@ GuideRing& GuideRing::show(Node& parent, const Ring& ring) {
 void Spotlight::onRender() {
   constexpr std::uint8_t kOpacity = 150;
   constexpr double kScale = 0.9;
-  auto& clip = add<ClippingNode>().setInverted(true);
+  constexpr double kFaintFill = 0.02;  // Just under what the picture has inside its rim.
+  auto& clip = add<ClippingNode>().setInverted(true).setAlphaThreshold(kFaintFill);
   clip.add<ColorLayer>(kBlack.withAlpha(kOpacity));
   hole_ = clip.addStencil<Sprite>("common/focus.png").setScale(kScale);
   rim_ = add<Sprite>("common/focus.png").setScale(kScale).setOpacity(kOpacity);

@@ -55,7 +55,8 @@ void PenTray::touchIn(Vec2 point) {
     putBack();
     playEffect(fx::drag);
   }
-  const auto hit = std::ranges::find_if(pens_, [point](const auto& pen) { return pen->isTouchOpaque(point); });
+  const auto hit =
+      std::ranges::find_if(pens_, [point](const auto& pen) { return pen->isTouchOpaque(point); });
   const int number = int(hit - pens_.begin()) + 1;
   if (hit == pens_.end() || number == picked_) return;
   playEffect(fx::drag);

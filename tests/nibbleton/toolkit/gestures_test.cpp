@@ -1,0 +1,147 @@
+#include "nibbleton/toolkit/stage.h"
+
+namespace nibbleton {
+namespace {
+
+class GestureTest : public testing::Test, public Stage {
+ protected:
+  GestureTest() : Stage(kWide) {}
+
+  Sprite& addItem(Node& parent, Vec2 position) {
+    return parent.add<Sprite>("common/dot.png").setPosition(position).setScale(0.8);
+  }
+};
+
+TEST_F(GestureTest, GuideWaitsRepeatsAndTakesEverythingBack) {
+  const std::vector<Ref<Sprite>> items{addItem(main(), {100, 100}), addItem(main(), {200, 100})};
+  IdleGuide guide(main(), {.wait = 2, .again = 1, .prompt = [&] {
+                             guide.show(Swipe::dragTo({100, 100}, {300, 300}));
+                             guide.show(Ring{.times = Ring::kEndless});
+                             guide.pulseOneOf(items);
+                           }});
+  guide.standby();
+  game.wait(1.9);
+  guide.standby();
+  main().stopAllActions();
+  EXPECT_FALSE(main().find("guideFinger"));
+
+  game.wait(0.2);
+  bool firstSwells = items[0]->scale().x > 0.85;
+  for (int prompt = 0; prompt < 4; ++prompt, firstSwells = !firstSwells) {
+    EXPECT_GT(items[firstSwells ? 0 : 1]->scale().x, 0.85) << prompt;
+    game.wait(1);
+  }
+  EXPECT_EQ(game.child().all<GuideFinger>().size(), 1);
+
+  guide.stopStandby();
+  game.wait(5);
+  for (const auto& item : items) EXPECT_TRUE(isAt(item->scale(), {0.8, 0.8}));
+  EXPECT_FALSE(main().find("guideFinger") || main().find("guideRing"));
+  EXPECT_EQ(game.events().count("sound", fx::pulse.id), 5);
+}
+
+TEST_F(GestureTest, DraggedItemLeavesItsPlateAndComesHomeUnlessSettled) {
+  Node& plate = main().add<Node>().setPosition({100, 50});
+  Sprite& item = addItem(plate, {100, 50});
+  int homecomings = 0;
+  const auto judge = [](Drag& drag) {
+    if (drag.item().x() > 800) drag.settle();
+    if (drag.item().y() > 350) drag.refuse();
+  };
+  item.add<Drag>(Drag::Definition{.heldScale = 1.3,
+                                  .heldZ = 99,
+                                  .heldIn = main(),
+                                  .bounds = Rect{0, 0, 900, 400},
+                                  .homeTime = 0.1,
+                                  .onMove = judge,
+                                  .onHome = [&](Drag&) { ++homecomings; }});
+  const auto isHome = [&] {
+    return item.parent() == &plate && item.z() == 0 && item.scale().x == 0.8 &&
+           isAt(item.position(), {100, 50});
+  };
+
+  game.drag({210, 105}, {500, 300}, 0.2);
+  EXPECT_EQ(item.parent(), &main());
+  item.stopAllActions();
+  game.wait(0.15);
+  EXPECT_TRUE(isHome());
+
+  // Refused in mid-drag: the rest of that touch, and another during the shake, do nothing.
+  game.down(0, {200, 100});
+  game.move(0, {300, 500});
+  EXPECT_EQ(item.y(), 400);
+  game.move(0, {850, 100});
+  game.up(0);
+  game.drag({300, 400}, {850, 100}, 0.1);
+  game.wait(0.5);
+  EXPECT_TRUE(isHome());
+
+  game.down(0, {200, 100});
+  game.move(0, {850, 100});
+  game.up(0);
+  game.drag({850, 100}, {400, 100}, 0.2);
+  EXPECT_TRUE(isAt(item.position(), {850, 100}));
+  EXPECT_EQ(homecomings, 2);
+}
+
+TEST_F(GestureTest, TrayStartsAndEndsOutOfSightOfAWideScreen) {
+  const Vec2 rest = main().screen().at({800, 230});
+  const Ref<SlidingTray> tray =
+      main().add<SlidingTray>(SlidingTray::Definition{.image = "hamburg/bbq/ui.png", .rest = rest});
+  EXPECT_GT(tray->worldBox().x, kWide.width);
+  game.wait(1.1);
+  EXPECT_TRUE(isAt(tray->position(), rest));
+
+  const std::vector<Ref<Sprite>> items{addItem(main(), rest)};
+  tray->outWith(items);
+  double left = 0;
+  while (tray) {
+    left = tray->worldBox().x;
+    game.tick();
+  }
+  game.tick();
+  EXPECT_GT(left, kWide.width - 40);
+  EXPECT_FALSE(items[0]);
+  EXPECT_EQ(game.events().values("sound"), (std::vector<std::string>{"20301012", "20301016"}));
+}
+
+TEST_F(GestureTest, BubbleReportsOnceAndFloatsWithoutDrifting) {
+  int shown = 0;
+  const Ref<WishBubble> bubble = main().add<WishBubble>(WishBubble::Definition{
+      .position = {300, 300}, .scale = 0.8, .wish = "common/dot.png", .onShown = [&] { ++shown; }});
+  game.wait(0.6);
+  EXPECT_EQ(shown, 0);
+  game.wait(1.55);
+  EXPECT_NEAR(bubble->y(), 310, 0.1);
+  bubble->popUp(0.5);
+  game.wait(0.65 + 3);
+  EXPECT_NEAR(bubble->y(), 300, 0.1);
+  EXPECT_NEAR(bubble->scale().x, 0.8, 0.001);
+  EXPECT_EQ(shown, 1);
+  bubble->dismiss();
+  game.wait(0.45);
+  EXPECT_FALSE(bubble);
+}
+
+TEST_F(GestureTest, CutKeepsItsProgressAndFinishesOnce) {
+  int cuts = 0;
+  const Ref<CutLine> cut = main().add<CutLine>(CutLine::Definition{.start = {500, 410},
+                                                                   .centre = {500, 250},
+                                                                   .dotName = "contral1",
+                                                                   .sound = fx::spread,
+                                                                   .cutFinish = [&] { ++cuts; }});
+  game.drag({540, 420}, {600, 320}, 0.2);
+  game.drag({500, 310}, {500, 500}, 0.2);
+  EXPECT_TRUE(isAt(cut->dotPosition(), {500, 310}));
+  EXPECT_TRUE(game.loopsSounding().empty());
+  game.wait(2.1);
+  EXPECT_TRUE(main().find("guideFinger"));
+
+  game.drag({500, 310}, {500, 20}, 0.5);
+  EXPECT_EQ(cuts, 1);
+  EXPECT_FALSE(cut || main().find("guideFinger"));
+  EXPECT_TRUE(game.loopsSounding().empty());
+}
+
+}  // namespace
+}  // namespace nibbleton
