@@ -1,0 +1,92 @@
+#include "nibbleton/characters/cake_base.h"
+
+#include <fmt/core.h>
+
+#include <array>
+
+namespace nibbleton {
+namespace {
+
+constexpr std::array kBreathMoves{"dg_hx1", "dg_pahezihuxi", "dg_hx3"};
+constexpr int kBigCandleLine = 1;
+constexpr double kCloseUpScale = 1.5;
+constexpr double kHelloRise = 100;
+
+std::string cherryBone(int cherryId) { return fmt::format("dg_ytao{}", cherryId); }
+
+std::string candleBone(int lineId) {
+  return lineId == kBigCandleLine ? "dg_dalazhu" : fmt::format("dg_lazhu{}", lineId - 1);
+}
+
+}  // namespace
+
+void CakeBase::onRender() {
+  FoodCharacter::onRender();
+  if (plain_) init();
+}
+
+void CakeBase::movementHandler(MoveEvent event, const std::string& move) {
+  if (event == MoveEvent::loopComplete && move == "dg_kxhuishou") breath();
+}
+
+void CakeBase::init() {
+  hideBone(kTopCream.bone);
+  hideBone(kBottomCream.bone);
+  for (int id = 1; id <= kCherries; ++id) hideBone(cherryBone(id));
+  for (int line = 1; line <= kCandles; ++line) hideBone(candleBone(line));
+}
+
+void CakeBase::phaseOneState() {
+  showCream(kTopCream);
+  showCream(kBottomCream);
+  for (int id = 1; id <= kCherries; ++id) showCherry(id);
+}
+
+void CakeBase::phaseTwoState(const CakeData& data) {
+  phaseOneState();
+  for (const PlantedCandle candle : data.candles) dressCandle(candle);
+}
+
+void CakeBase::showCream(const Cream& cream) {
+  changeBoneWithFile(cream.bone, cream.saveName);
+  showBone(cream.bone);
+}
+
+void CakeBase::showCherry(int cherryId) { showBone(cherryBone(cherryId)); }
+
+void CakeBase::showCandle(PlantedCandle candle) {
+  dressCandle(candle);
+  showBone(candleBone(candle.lineId));
+}
+
+void CakeBase::dressCandle(PlantedCandle candle) {
+  const char* folder = candle.lineId == kBigCandleLine ? "candle2" : "candle";
+  bone(candleBone(candle.lineId)).setPicture(fmt::format("cake/insert/{}/{}.png", folder, candle.candleId));
+}
+
+void CakeBase::rhythmAct() {
+  rhythm_.stop();
+  if (hasSquashed_) setScale(kCloseUpScale);
+  hasSquashed_ = true;
+  const double s = scale().x;
+  rhythm_ = line(scaleTo(0.1, {1.05 * s, 0.95 * s}), scaleTo(0.1, {0.95 * s, 1.05 * s}), scaleTo(0.1, s));
+}
+
+void CakeBase::breath(Breath kind) { play(kBreathMoves.at(static_cast<std::size_t>(kind))); }
+
+void CakeBase::sayHello() {
+  const Seconds rise = getAnimationTime("dg_zbdazhaohu");
+  cycle(playing("dg_zbdazhaohu"), moveBy(rise, {0, kHelloRise}), playing("dg_dazhaohuxh"),
+        delay(getAnimationTime("dg_dazhaohuxh") - 0.3), playing("dg_dazhaohujieshu"),
+        moveBy(rise, {0, -kHelloRise}), delay(3));
+}
+
+CakeBase::JumpTimes CakeBase::jumpBegin() {
+  const Seconds halfJump = getAnimationTime("dg_tiao") / 2;
+  line(perform("dg_zbtiao"), playing("dg_tiao"), delay(halfJump), playing("dg_luodi"));
+  return {.flight = getAnimationTime("dg_zbtiao") + halfJump, .landing = getAnimationTime("dg_luodi")};
+}
+
+void CakeBase::happyWithLighting() { playInTurn({"dg_tiaowu1", "dg_tiaowu2"}); }
+
+}  // namespace nibbleton

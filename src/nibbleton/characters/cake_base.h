@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "nibbleton/characters/food_character.h"
+#include "nibbleton/services/records/cake.h"
+
+namespace nibbleton {
+
+/// The two-tier cake. It begins with all its trimmings unless it is `plain`.
+///
+///     add<CakeBase>(CakeBase::Def{.animName = "dg_hx1"}).phaseTwoState(data);
+class CakeBase : public FoodCharacter {
+ public:
+  struct Def {
+    std::string animName = "dg_pahezihuxi";
+    bool plain = false;  ///< Bare sponge, as on the loading screen.
+  };
+
+  enum class Breath { standing, leaning, still };
+
+  struct JumpTimes {
+    Seconds flight = 0;  ///< Until the landing begins.
+    Seconds landing = 0;
+  };
+
+  /// A cream: its bone, and the name that its painting is saved under.
+  struct Cream {
+    const char* bone;
+    const char* saveName;
+  };
+  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png"};
+  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png"};
+  static constexpr int kCherries = 6;
+  static constexpr int kCandles = 5;
+
+  explicit CakeBase(Def def)
+      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right), plain_(def.plain) {}
+
+  /// Takes off the creams, the cherries and the candles.
+  void init();
+  /// Puts on the painted creams and the cherries.
+  void phaseOneState();
+  /// The same, and gives each candle its picture. It neither shows nor hides a candle.
+  void phaseTwoState(const CakeData& data = {});
+
+  void showCream(const Cream& cream);
+  void showCherry(int cherryId);
+  void showCandle(PlantedCandle candle);
+
+  /// A squash after something is put on it. Every squash but the first starts from the close-up's scale, 1.5.
+  void rhythmAct();
+
+  void breath(Breath kind = Breath::standing);
+  /// Pops up and waves every few seconds, until its actions are stopped.
+  void sayHello();
+  /// Plays a jump on the spot; the caller moves the node.
+  JumpTimes jumpBegin();
+  void walk() { play("dg_zoulu1"); }
+  Seconds happy() { return play("dg_kxhuishou"); }
+  /// The party dance.
+  void happyWithLighting();
+
+ protected:
+  void onRender() override;
+  void movementHandler(MoveEvent event, const std::string& move) override;
+
+ private:
+  void dressCandle(PlantedCandle candle);
+
+  bool plain_;
+  bool hasSquashed_ = false;
+  ActionHandle rhythm_;
+};
+
+}  // namespace nibbleton
