@@ -83,9 +83,11 @@ TEST(Records, AnyOneBadValueGivesThatFoodsDefault) {
   }
 }
 
-TEST(Records, AnUnknownFoodIsTheJelly) {
+TEST(Records, AnUnknownFoodIsNoFood) {
   for (const json& id : {json(), json(0), json(11), json("3")}) {
-    EXPECT_EQ(FinaleRecord::fromJson({{"sceneID", id}, {"data", sample(Food::jelly)}}), FinaleRecord{}) << id;
+    EXPECT_EQ(FinaleRecord::fromJson({{"sceneID", id}, {"data", sample(Food::jelly)}}).sceneId(),
+              std::nullopt)
+        << id;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <variant>
 
 #include "nibbleton/services/food.h"
@@ -26,16 +27,21 @@ using BreadData = NoData<Food::bread>;
 using CookiesData = NoData<Food::cookies>;
 using NoodleData = NoData<Food::noodle>;
 
+/// What a launch record that names no known food gives.
+using NoFood = std::monostate;
+
 /// The alternatives are in food order, so the data also says whose it is.
 using FoodData = std::variant<JellyData, BreadData, CakeData, LollipopData, DoughnutData, CookiesData,
-                              NoodleData, PizzaData, IcecreamData, HamburgData>;
+                              NoodleData, PizzaData, IcecreamData, HamburgData, NoFood>;
 
 /// From the last step of a chain to "happyending".
 struct FinaleRecord {
-  FoodData data;
+  FoodData data = NoFood{};
 
   /// The food being celebrated.
-  Food sceneId() const { return kFoods[data.index()]; }
+  std::optional<Food> sceneId() const {
+    return std::holds_alternative<NoFood>(data) ? std::nullopt : std::optional(kFoods[data.index()]);
+  }
 
   /// That food with its default data.
   static FinaleRecord of(Food food);

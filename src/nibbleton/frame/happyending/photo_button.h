@@ -1,0 +1,20 @@
+#pragma once
+
+#include "nibbleton/toolkit/vocabulary.h"
+
+namespace nibbleton::happyending {
+
+/// The pulsing camera. Its first touch spends it, and presses it only on an opaque pixel. It claims no touch.
+class PhotoButton : public Sprite {
+ public:
+  explicit PhotoButton(Callback pressed) : Sprite("common/button.png"), pressed_(std::move(pressed)) {}
+
+ protected:
+  void onRender() override;
+  Claim onTouchBegan(const Touch& touch) override;
+
+ private:
+  Callback pressed_;
+};
+
+}  // namespace nibbleton::happyending

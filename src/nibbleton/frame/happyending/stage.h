@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "nibbleton/toolkit/vocabulary.h"
+
+namespace nibbleton::happyending {
+
+/// Builds all of the party but its dancers on `stage`: the hall, the lights, the speakers and an audience in
+/// which the `celebrated` food has no seat.
+void buildStage(Node& stage, std::optional<Food> celebrated);
+
+}  // namespace nibbleton::happyending

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "nibbleton/toolkit/vocabulary.h"
+
+namespace nibbleton {
+
+/// The game's name on its cloud, centred on the node. A wave runs through the letters now and then.
+class Title : public Node {
+ protected:
+  void onRender() override;
+};
+
+/// Adds a few clouds that sail across the top of the screen for ever.
+void addClouds(Node& layer);
+
+}  // namespace nibbleton
