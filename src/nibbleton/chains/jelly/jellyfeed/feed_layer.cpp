@@ -1,0 +1,112 @@
+#include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
+
+#include "nibbleton/chains/jelly/jellyfeed/benches.h"
+#include "nibbleton/chains/jelly/jellyfeed/eater.h"
+#include "nibbleton/chains/jelly/jellyfeed/fruit.h"
+#include "sounds/jelly.h"
+
+namespace nibbleton::jelly {
+namespace {
+
+// Kind, place, rotation, z.
+constexpr std::array<Fruit::Place, 12> kFruits{{
+    {1, {354.1, 115.0}, 0, 1},   {2, {406.8, 156.7}, 0, 2},   {3, {510.9, 168.3}, 15, 3},
+    {4, {349.1, 73.0}, 0, 4},    {5, {585.5, 152.9}, 90, 5},  {6, {480.0, 145.2}, -15, 6},
+    {1, {534.2, 99.6}, 15, 7},   {2, {613.5, 62.8}, 0, 9},    {3, {446.7, 53.5}, -5, 11},
+    {4, {634.0, 115.5}, 10, 8},  {5, {432.2, 100.7}, 0, 10},  {6, {517.5, 35.8}, 5, 12},
+}};
+
+constexpr Vec2 kPlate{480, 77.8};
+constexpr int kLeavingPlateZ = 6;
+constexpr Vec2 kSeatingFinger{747.1, 136.7}, kSeatingStroke{-114, 179};
+
+}  // namespace
+
+void FeedLayer::onRender() {
+  StepLayer::onRender();
+  add<Backdrop>("jelly/jellyfeed/bg.png");
+  for (int no = 1; const Bench& bench : kBenches) {
+    benches_.emplace_back(add<Sprite>("jelly/jellyfeed/bench.png").setPosition(screen().at(bench.position)));
+    seats_.add({no++, screen().at(bench.seatArea)});
+  }
+  walkInNext();
+  line(delay(0.5), say(voice::fourChairs));
+}
+
+void FeedLayer::walkInNext() {
+  auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorId_));
+  jellies_.emplace_back(jelly);
+  Tools::setNodeName(jelly, fmt::format("jelly{}", jellies_.size()));
+  jelly.walkIn();
+}
+
+void FeedLayer::onSeated() { seats_.free().empty() ? plateIn() : walkInNext(); }
+
+void FeedLayer::plateIn() {
+  fruitDown();
+  plate_ = add<SlidingTray>(SlidingTray::Definition{.image = "common/plate.png",
+                                                    .rest = screen().at(kPlate),
+                                                    .away = {0, -300},
+                                                    .out = {.curve = Ease::elasticIn, .rate = 0.7},
+                                                    .onArrive = [this] { startMeal(); }});
+}
+
+void FeedLayer::fruitDown() {
+  line(delay(0.5), effect(fx::fillPlate), delay(0.5), say(voice::timeToEat));
+  for (int turn = 0; const Fruit::Place& place : kFruits) {
+    auto& fruit = add<Fruit>(*this, place);
+    Tools::setNodeName(fruit, fmt::format("fruit{}_{}", place.kind, turn / JellyData::kFruitKinds + 1));
+    fruit.fall(0.1 * turn++);
+    fruits_.emplace_back(fruit);
+    feedId_.push_back(place.kind);
+  }
+}
+
+void FeedLayer::startMeal() {
+  playEffect(fx::openMouth);
+  for (int turn = 0; const Ref<Eater>& jelly : jellies_) plan(0.1 * turn++, [jelly] { jelly->thinkBox(); });
+  plan(0.65, [this] { changeOrder(); });
+}
+
+void FeedLayer::changeOrder() {
+  for (size_t i = 0; i < kBenches.size(); ++i) benches_[i]->setZ(kBenches[i].z);
+  for (const Ref<Eater>& jelly : jellies_) jelly->setZ(jelly->bench().z + 1);
+}
+
+void FeedLayer::onFruitEaten(Fruit& fruit) {
+  Tools::removeTableValue(fruits_, fruit);
+  guide_.standby();
+  if (!fruits_.empty()) return;
+  plate_->setZ(kLeavingPlateZ);
+  plate_->out();
+  line(delay(2), say(voice::allFull));
+}
+
+void FeedLayer::countGone() {
+  if (++outNum_ < kJellies) return;
+  playEffect(fx::toParty);
+  game().enterFinale(eaten_);
+}
+
+void FeedLayer::standbyAction() { seats_.free().empty() ? showHowToFeed() : showHowToSeat(); }
+
+// The waiting spot keeps to the screen's right edge, so on a wide screen the finger starts further out.
+void FeedLayer::showHowToSeat() {
+  jellies_.back()->wave();
+  if (seats_.anyTaken() || guide_.hasFinger()) return;
+  const Vec2 further{screen().xOffset, 0};
+  guide_.show(Swipe{.from = screen().at(kSeatingFinger) + further, .by = kSeatingStroke - further, .hold = 0.5, .pause = 2, .rotation = -100});
+}
+
+void FeedLayer::showHowToFeed() {
+  if (guide_.hasFinger() || std::ranges::any_of(fruits_, &Node::isHeld)) return;
+  for (const Ref<Eater>& jelly : jellies_) {
+    const auto fruit = std::ranges::find_if(fruits_, [&](const Ref<Fruit>& f) { return jelly->wants(f->kind()); });
+    if (fruit == fruits_.end()) continue;
+    guide_.pulse(**fruit);
+    guide_.show(Swipe::dragTo((*fruit)->position(), jelly->position()));
+    return;
+  }
+}
+
+}  // namespace nibbleton::jelly

@@ -1,0 +1,53 @@
+#include "nibbleton/chains/jelly/jellyopen/hopper.h"
+
+#include "nibbleton/chains/jelly/jellyopen/open_layer.h"
+#include "sounds/jelly.h"
+
+namespace nibbleton::jelly {
+namespace {
+
+constexpr double kScale = 0.9, kScaleInCup = 0.65;
+constexpr Vec2 kInCup{0, 10};
+constexpr Vec2 kDrop{0, -120};
+
+}  // namespace
+
+Hopper::Hopper(OpenLayer& layer, Vec2 dropPoint, Side exit)
+    : JellyBase({"gd_huxi"}), layer_(layer), dropPoint_(dropPoint), exit_(exit) {}
+
+void Hopper::onRender() {
+  JellyBase::onRender();
+  setVisible(false);
+}
+
+// It rises behind the cup's see-through wall, so it seems to come from inside.
+void Hopper::leapFrom(Vec2 cup) {
+  setVisible(true).setPosition(cup + kInCup).setScale(kScaleInCup);
+  turnTo(exit_);
+  play("gd_tiao_kz");
+  const Vec2 above{cup.x, dropPoint_.y + 110}, beside{dropPoint_.x, dropPoint_.y + 80};
+  line(together(bezierTo(0.55, above, beside, dropPoint_), scaleTo(0.55, kScale)), [this] { down(); });
+}
+
+void Hopper::down() {
+  const Seconds fall = play("gd_tiao_xl", [this] { greet(); }, {.speed = 2}) / 6;
+  line(moveBy(fall, kDrop), effect(fx::plop), [this] { downParticle(); });
+}
+
+void Hopper::greet() {
+  if (!layer_.beginHello()) return walkOut();
+  line(delay(0.4), effect(fx::greet));
+  play("gd_zs", [this] {
+    layer_.endHello();
+    walkOut();
+  });
+}
+
+void Hopper::walkOut() {
+  layer_.guide().standby();
+  walkOff(2, exit_);
+  walkSound(1);
+  plan(getWalkOneTime(), [this] { layer_.countGone(); });
+}
+
+}  // namespace nibbleton::jelly

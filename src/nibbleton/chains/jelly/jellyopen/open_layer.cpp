@@ -1,0 +1,54 @@
+#include "nibbleton/chains/jelly/jellyopen/open_layer.h"
+
+#include "nibbleton/chains/jelly/jellyopen/hopper.h"
+#include "nibbleton/chains/jelly/jellyopen/lid.h"
+#include "sounds/jelly.h"
+
+namespace nibbleton::jelly {
+namespace {
+
+struct Cup {
+  Vec2 lid;
+  Vec2 finger;
+  Vec2 jelly;  ///< Where the jelly is before it drops to the table.
+  Side exit;
+};
+
+constexpr std::array kCups{
+    Cup{.lid = {335.6, 157.5}, .finger = {384.0, 154.4}, .jelly = {142.6, 243.9}, .exit = Side::left},
+    Cup{.lid = {626.0, 157.5}, .finger = {677.6, 153.0}, .jelly = {818.7, 243.9}, .exit = Side::right},
+    Cup{.lid = {367.7, 330.9}, .finger = {413.9, 330.6}, .jelly = {174.5, 415.0}, .exit = Side::left},
+    Cup{.lid = {658.1, 330.9}, .finger = {707.8, 325.6}, .jelly = {850.5, 415.0}, .exit = Side::right},
+};
+
+}  // namespace
+
+void OpenLayer::onRender() {
+  StepLayer::onRender();
+  add<Backdrop>("common/bg.png");
+  for (int id = 1; const Cup& cup : kCups) {
+    const int z = 5 - id;
+    auto& jelly = addAt<Hopper>(z, *this, screen().at(cup.jelly), cup.exit);
+    auto& lid = addAt<Lid>(z, *this, jelly, id, screen().at(cup.lid));
+    Tools::setNodeName(lid, fmt::format("jelly{}", id));
+    lid.drop(0.2 * (id++ - 1));
+    lids_.emplace_back(lid);
+  }
+  line(delay(1.0), say(voice::fourJellies));
+  guide_.standby();
+}
+
+void OpenLayer::showHowToOpen() {
+  std::erase_if(lids_, [](const Ref<Lid>& lid) { return lid->isOpen(); });
+  if (lids_.empty()) return;
+  Lid& lid = *random().pick(lids_);
+  playEffect(fx::lidHint);
+  guide_.show(Swipe{.from = screen().at(kCups[lid.id() - 1].finger), .by = {0, 200}, .hold = 0.5, .once = true, .rotation = -80});
+  lid.peek([this] { guide_.standby(); });
+}
+
+void OpenLayer::countGone() {
+  if (++outNum_ == std::ssize(kCups)) Tools::whiteEnterScene("jellyslide", *this);
+}
+
+}  // namespace nibbleton::jelly

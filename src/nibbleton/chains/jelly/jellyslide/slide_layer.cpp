@@ -1,0 +1,119 @@
+#include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
+
+#include "nibbleton/chains/jelly/jellyslide/rider.h"
+#include "nibbleton/chains/jelly/jellyslide/slides.h"
+#include "sounds/jelly.h"
+
+namespace nibbleton::jelly {
+namespace {
+
+// The height of the playground that lies at the screen's bottom edge.
+constexpr double kOpeningView = -500;
+constexpr double kSeatingView = 0, kSeatingViewWhenLow = 160;
+constexpr double kCarpetView = -700;
+
+constexpr double kSceneryScale = 1.15;
+constexpr Vec2 kSeam{480, 0};
+constexpr Vec2 kCarpet{485.8, -336.9}, kCarpetWhenLow{481.8, -332.9};
+
+const Swipe kSeatingGuide{.from = {893.1, 306.2}, .by = {-200, 0}, .wait = 1, .hold = 0.5, .pause = 1};
+
+}  // namespace
+
+void SlideLayer::onRender() {
+  StepLayer::onRender();
+  const bool isLow = screen().yFactor == 1;
+  addScenery(isLow);
+  for (int no = 1; const Slide& slide : kSlides) seats_.add({no++, slide.seatArea});
+
+  setPosition(screen().at({0, -kOpeningView}));
+  const Vec2 slideTops = screen().at({0, -(isLow ? kSeatingViewWhenLow : kSeatingView)});
+  line(delay(0.2), moveTo(2.3, slideTops), delay(0.3), say(voice::prettySlide));
+  plan(1.3, [this] { walkInNext(); });
+}
+
+void SlideLayer::addScenery(bool isLow) {
+  const auto addPicture = [this](const char* image, Vec2 anchor, Vec2 position) {
+    add<Sprite>(image).setAnchor(anchor).setPosition(position).setScale(kSceneryScale);
+  };
+  addPicture("jelly/jellyslide/bg1.png", {0.5, 0}, kSeam);
+  addPicture("jelly/jellyslide/bg2.png", {0.5, 1}, kSeam);
+  addPicture("jelly/jellyslide/bg4.png", {0.5, 1}, isLow ? kCarpetWhenLow : kCarpet);
+}
+
+void SlideLayer::walkInNext() {
+  auto& jelly = addAt<Rider>(1, *this);
+  jellies_.emplace_back(jelly);
+  Tools::setNodeName(jelly, fmt::format("jelly{}", jellies_.size()));
+  jelly.walkIn();
+}
+
+void SlideLayer::onSeated() { seats_.free().empty() ? allSlide() : walkInNext(); }
+
+void SlideLayer::allSlide() {
+  constexpr Seconds kStagger = 0.1;
+  phase_ = Phase::sliding;
+  random().shuffle(jellies_);
+  for (int turn = 0; const Ref<Rider>& jelly : jellies_) jelly->slideDown(kStagger * turn++);
+  laugh_.start(fx::slideLaugh);
+  // The view follows once the last one has set off.
+  line(delay(kStagger * (kJellies - 1)), eased(Ease::sineIn, moveTo(2.3, screen().at({0, -kCarpetView}))));
+}
+
+// Each arrival cuts the laugh short, and a jelly still on its way takes it up.
+void SlideLayer::onHitCarpet() {
+  laugh_.stop();
+  if (++hitNum_ < kJellies) laugh_.start(fx::slideLaugh);
+  if (hitNum_ == 1) struggleSound(random().between(1, 2));
+}
+
+void SlideLayer::struggleSound(int variant) {
+  struggle_.restart(fx::struggle[variant]);
+  nextStruggle_ = plan(soundDuration(fx::struggle[variant]) + 1.0, [this, variant] { struggleSound(variant + 1); });
+}
+
+void SlideLayer::onStuck() {
+  if (++slideEndNum_ == kJellies) playVoice(voice::stuck);
+}
+
+void SlideLayer::onStruggled() {
+  if (phase_ != Phase::sliding || slideEndNum_ < kJellies) return;
+  phase_ = Phase::pulling;
+  for (const Ref<Rider>& jelly : jellies_) jelly->bindTouch(kOpaquePixels);
+  guide_.standby();
+  recordFirstTime(flag::slideFirstFinish);
+}
+
+void SlideLayer::onPullFailed() { showHowToPull(); }
+
+void SlideLayer::onPulledOut() {
+  guide_.stopStandby();
+  if (++dialUpNum_ < kJellies) return;
+  nextStruggle_.stop();
+  struggle_.stop();
+}
+
+void SlideLayer::countGone() {
+  if (++outNum_ == kJellies) Tools::whiteEnterScene("jellyfeed", *this);
+}
+
+void SlideLayer::standbyAction() {
+  if (phase_ == Phase::seating) showHowToSeat();
+  if (phase_ == Phase::pulling) showHowToPull();
+}
+
+void SlideLayer::showHowToSeat() {
+  jellies_.back()->wave();
+  if (!seats_.anyTaken() && !guide_.hasFinger()) guide_.show(kSeatingGuide);
+}
+
+void SlideLayer::showHowToPull() {
+  std::vector<Vec2> fingers;
+  for (const Ref<Rider>& jelly : jellies_) {
+    if (jelly->isTouchBound()) fingers.push_back(jelly->slide().pullFinger);
+  }
+  if (fingers.empty() || guide_.hasFinger()) return;
+  guide_.show(Swipe{.from = random().pick(fingers), .by = {0, 200}, .hold = 0.5, .rotation = -80});
+}
+
+}  // namespace nibbleton::jelly

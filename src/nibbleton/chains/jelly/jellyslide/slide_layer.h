@@ -1,0 +1,57 @@
+#pragma once
+
+#include "nibbleton/chains/jelly/seats.h"
+
+namespace nibbleton::jelly {
+
+class Rider;
+
+/// "jellyslide": the child seats four plain jellies on four slides. They ride down, take their slides'
+/// colours and stick in the carpet, and the child pulls them out.
+///
+/// The playground is taller than the screen: the layer itself moves to pan the view, and everything in it
+/// lies at plain design coordinates.
+class SlideLayer : public StepLayer {
+ public:
+  enum class Phase { seating, sliding, pulling };
+
+  Phase phase() const { return phase_; }
+  Seats& seats() { return seats_; }
+  IdleGuide& guide() { return guide_; }
+
+  // What the jellies report, in the order of the story.
+
+  void onSeated();
+  void onHitCarpet();
+  void onStuck();
+  void onStruggled();
+  void onPullFailed();
+  void onPulledOut();
+  void countGone();
+
+ protected:
+  void onRender() override;
+
+ private:
+  void addScenery(bool isLow);
+  void walkInNext();
+  void allSlide();
+  void struggleSound(int variant);
+  void standbyAction();
+  void showHowToSeat();
+  void showHowToPull();
+
+  Phase phase_ = Phase::seating;
+  std::vector<Ref<Rider>> jellies_;  // In the order they came; the last is the one to be seated.
+  Seats seats_;
+  IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
+  HeldSound laugh_{*this};
+  HeldSound struggle_{*this};
+  ActionHandle nextStruggle_;
+  int hitNum_ = 0;
+  int slideEndNum_ = 0;
+  int dialUpNum_ = 0;
+  int outNum_ = 0;
+};
+
+}  // namespace nibbleton::jelly

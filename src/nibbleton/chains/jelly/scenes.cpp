@@ -1,0 +1,14 @@
+#include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
+#include "nibbleton/chains/jelly/jellyopen/open_layer.h"
+#include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
+
+namespace nibbleton::jelly {
+
+void addScenes(SceneTable& table) {
+  table.addChain({Food::jelly, Tune::jelly, pageName::jelly},
+                 {{.tag = "jellyopen", .main = layer<OpenLayer>()},
+                  {.tag = "jellyslide", .main = layer<SlideLayer>(), .firstTime = flag::slideFirstEnterUmeng},
+                  {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});
+}
+
+}  // namespace nibbleton::jelly
