@@ -27,7 +27,6 @@ constexpr Tint kPuddleTint{
 constexpr std::array kFruitSkins{"sg_mht", "sg_xj", "sg_jz1", "sg_xg", "sg_lm", "sg_cm"};
 constexpr int kFruitSlots = 3;
 
-constexpr double kStepLength = 100;
 /// The next step begins this much before a step's move would end.
 constexpr Seconds kStepOverlap = 0.2;
 constexpr double kStepDustHeight = 30, kLandingDustHeight = 15;
@@ -49,16 +48,22 @@ void JellyBase::movementHandler(MoveEvent event, const std::string& move) {
   if (event == MoveEvent::complete && move == "gd_zs") play("gd_chi_sghx");
 }
 
-FoodCharacter::Stride JellyBase::stride(int step, Side side) const {
+FoodCharacter::Stride JellyBase::stride(int step, Vec2 offset) const {
   const std::string move = fmt::format("gd_sgzuo{}", step);
-  return {.move = move, .offset = towards(side, kStepLength), .time = getAnimationTime(move) - kStepOverlap};
+  return {.move = move, .offset = offset, .time = getAnimationTime(move) - kStepOverlap};
 }
 
-void JellyBase::walk(int cycles, Side side) {
+void JellyBase::walk(int cycles, Side side, double stepLength) {
   setVisible(true);
   turnTo(side);
   const Action dust = [this, side] { walkParticle(side); };
-  run(repeat(cycles, sequence(dust, take(stride(1, side)), dust, take(stride(2, side)))));
+  const Vec2 step = towards(side, stepLength);
+  run(repeat(cycles, sequence(dust, take(stride(1, step)), dust, take(stride(2, step)))));
+}
+
+void JellyBase::walkOff(int cycles, Side side) {
+  const double way = dot(offScreen(*this, side) - position(), towards(side, 1));
+  walk(std::max(cycles, int(std::ceil(way / (2 * kStepLength)))), side);
 }
 
 void JellyBase::walkSound(int cycles) {

@@ -17,10 +17,14 @@ class JellyBase : public FoodCharacter {
   /// Of a fruit seen through the belly.
   static constexpr double kFruitOpacity = 180;
 
+  static constexpr double kStepLength = 100;
+
   explicit JellyBase(Def def = Def());
 
-  /// Shows the jelly and hops `cycles` pairs of 100 px steps, in puffs of dust.
-  void walk(int cycles, Side side);
+  /// Shows the jelly and hops `cycles` pairs of steps, in puffs of dust.
+  void walk(int cycles, Side side, double stepLength = kStepLength);
+  /// The same, and further if a wide screen would still show it.
+  void walkOff(int cycles, Side side);
   /// The footsteps of such a walk.
   void walkSound(int cycles);
   Seconds getWalkOneTime() const;
@@ -46,7 +50,7 @@ class JellyBase : public FoodCharacter {
 
  private:
   /// The first or the second step of a cycle.
-  Stride stride(int step, Side side = Side::right) const;
+  Stride stride(int step, Vec2 offset = {}) const;
   void addDust(Side side, double height, int z);
 };
 

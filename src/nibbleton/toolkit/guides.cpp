@@ -29,7 +29,7 @@ GuideFinger& GuideFinger::show(Node& parent, const Swipe& swipe) {
   finger.setName("guideFinger").setPosition(swipe.from).setRotation(swipe.rotation).setScale(swipe.scale);
   finger.setOpacity(0);
   const Action stroke =
-      sequence(fadeIn(swipe.fadeIn), moveBy(swipe.time, swipe.by), delay(swipe.hold), fadeOut(swipe.fadeOut));
+      sequence(fadeIn(swipe.fadeIn), delay(swipe.wait), moveBy(swipe.time, swipe.by), delay(swipe.hold), fadeOut(swipe.fadeOut));
   if (swipe.once) {
     finger.line(stroke, removeSelf());
   } else {

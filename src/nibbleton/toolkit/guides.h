@@ -16,6 +16,7 @@ struct Swipe {
   Vec2 by;
   Seconds time = 1;
   Seconds fadeIn = 0;
+  Seconds wait = 0;  ///< In view before it sets off.
   Seconds hold = 0;
   Seconds fadeOut = 0;
   Seconds pause = 0;

@@ -33,6 +33,7 @@ class IdleGuide {
   /// Ends the wait, removes fingers and rings, and puts a pulsing node back to its own scale.
   void stopStandby();
   bool isWaiting() const { return timer_.running(); }
+  bool hasFinger() const { return bool(finger_); }
 
   // For the prompt. Pictures are added to the owner, and a new one replaces the last of its kind.
 

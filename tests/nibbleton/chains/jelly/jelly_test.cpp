@@ -1,0 +1,115 @@
+#include "nibbleton/chains/jelly/jellyfeed/eater.h"
+#include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
+#include "nibbleton/chains/jelly/jellyfeed/fruit.h"
+#include "nibbleton/chains/jelly/jellyopen/lid.h"
+#include "nibbleton/chains/jelly/jellyslide/rider.h"
+#include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
+#include "sounds/jelly.h"
+#include "support/step_tests.h"
+
+namespace nibbleton::jelly {
+namespace {
+
+STEP_TESTS(JellyOpen, "jellyopen", "jellyslide")
+STEP_TESTS(JellySlide, "jellyslide", "jellyfeed")
+STEP_TESTS(JellyFeed, "jellyfeed", "happyending")
+CHAIN_TEST(Jelly, "jellyopen", "jellyslide", "jellyfeed", "happyending")
+
+int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
+
+TEST(JellyOpen, TheGuideKeepsComingUntilTapsAloneHaveOpenedEveryCup) {
+  drive::HeadlessGame game({.scene = "jellyopen"});
+  game.wait(5);
+  const auto hints = game.events().times("sound", fx::lidHint.id);
+  ASSERT_EQ(hints.size(), 2u);
+  EXPECT_NEAR(hints[0], 2, 0.05);
+  EXPECT_NEAR(hints[1] - hints[0], 2.47, 0.05);
+
+  for (int taps = 0; taps < 12; ++taps) game.child().tap(game.child().touchable<Lid>());
+  EXPECT_TRUE(game.waitForScene("jellyslide"));
+  EXPECT_EQ(played(game, fx::lidHint), 2);
+}
+
+TEST(Seats, GoToTheNearestFreeOneWithinReachAndToTheLowerOnATie) {
+  Seats seats;
+  seats.add({1, {0, 0}});
+  seats.add({2, {160, 0}});
+  EXPECT_EQ(seats.take({-150, 0}), std::nullopt);
+  EXPECT_EQ(seats.take({80, 0}), 1);
+  EXPECT_EQ(seats.take({0, 0}), std::nullopt);
+  EXPECT_EQ(seats.take({20, 0}), 2);
+}
+
+TEST(JellySlide, APullDownFreesNothingButARestingFingerDoes) {
+  drive::HeadlessGame game({.scene = "jellyslide"});
+  drive::Player& child = game.child();
+  ASSERT_TRUE(game.playUntil([&] { return child.find<SlideLayer>()->phase() == SlideLayer::Phase::pulling; }));
+  EXPECT_TRUE(game.events().has("flag", "slideFirstFinish"));
+
+  child.swipe(child.touchable<Rider>(), {0, -30});
+  EXPECT_EQ(played(game, fx::pullOut), 0);
+  EXPECT_TRUE(child.find<GuideFinger>());
+
+  child.hold(child.touchable<Rider>(), 2.1);
+  EXPECT_EQ(played(game, fx::pullOut), 1);
+  EXPECT_FALSE(child.find<GuideFinger>());
+}
+
+class JellyMeal : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.playUntil([&] { return played(game, fx::seated) == kJellies; }));
+    game.wait(3);
+    jelly = child.find<Eater>();
+  }
+  Ref<Fruit> fruit(bool wanted) {
+    return child.touchable<Fruit>([&](Fruit& fruit) { return jelly->wants(fruit.kind()) == wanted; });
+  }
+  /// Puts the fruit on the jelly without passing any other on the way.
+  void hand(Ref<Fruit> fruit) {
+    ASSERT_TRUE(child.press(fruit));
+    game.move(0, jelly->position());
+    game.up(0);
+  }
+
+  drive::HeadlessGame game{{.scene = "jellyfeed"}};
+  drive::Player& child = game.child();
+  Ref<Eater> jelly;
+};
+
+TEST_F(JellyMeal, AWrongFruitIsRefusedAndGoesBackToThePlate) {
+  const Ref<Fruit> wrong = fruit(false);
+  const Vec2 home = wrong->position();
+  hand(wrong);
+  game.wait(3);
+  EXPECT_EQ(played(game, fx::refuse), 1);
+  EXPECT_EQ(wrong->position(), home);
+  EXPECT_TRUE(fruit(true));
+}
+
+TEST_F(JellyMeal, AJellyThatIsEatingNeitherTakesNorRefusesAnother) {
+  const Ref<Fruit> first = fruit(true), other = fruit(false);
+  const auto twin = child.find<Fruit>([&](Fruit& f) { return f.kind() == first->kind() && &f != first.get(); });
+  hand(first);
+  hand(twin);
+  hand(other);
+  game.wait(1);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(twin);
+  EXPECT_EQ(played(game, fx::refuse), 0);
+  EXPECT_TRUE(game.play());
+}
+
+TEST(JellyFeed, NoJellyStopsInViewOnAWideScreen) {
+  drive::HeadlessGame game({.scene = "jellyfeed", .size = {1260, 540}});
+  ASSERT_TRUE(game.playUntil([&] { return played(game, fx::burp) == 1; }));
+  Ref<Eater> leaver;
+  ASSERT_TRUE(game.waitUntil([&] {
+    leaver = game.child().find<Eater>([](Eater& jelly) { return jelly.y() < jelly.bench().seat.y - 50; });
+    return leaver && !leaver->hasActions();
+  }));
+  EXPECT_FALSE(leaver->worldBox().intersects(leaver->screen().rect()));
+}
+
+}  // namespace
+}  // namespace nibbleton::jelly
