@@ -28,8 +28,8 @@ GuideFinger& GuideFinger::show(Node& parent, const Swipe& swipe) {
   auto& finger = parent.addAt<GuideFinger>(swipe.z, swipe.image);
   finger.setName("guideFinger").setPosition(swipe.from).setRotation(swipe.rotation).setScale(swipe.scale);
   finger.setOpacity(0);
-  const Action stroke =
-      sequence(fadeIn(swipe.fadeIn), delay(swipe.wait), moveBy(swipe.time, swipe.by), delay(swipe.hold), fadeOut(swipe.fadeOut));
+  const Action stroke = sequence(fadeIn(swipe.fadeIn), delay(swipe.wait), moveBy(swipe.time, swipe.by),
+                                 delay(swipe.hold), fadeOut(swipe.fadeOut));
   if (swipe.once) {
     finger.line(stroke, removeSelf());
   } else {

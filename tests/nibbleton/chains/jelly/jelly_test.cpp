@@ -1,10 +1,10 @@
+#include "sounds/jelly.h"
 #include "nibbleton/chains/jelly/jellyfeed/eater.h"
 #include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
 #include "nibbleton/chains/jelly/jellyfeed/fruit.h"
 #include "nibbleton/chains/jelly/jellyopen/lid.h"
 #include "nibbleton/chains/jelly/jellyslide/rider.h"
 #include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
-#include "sounds/jelly.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::jelly {
@@ -43,7 +43,8 @@ TEST(Seats, GoToTheNearestFreeOneWithinReachAndToTheLowerOnATie) {
 TEST(JellySlide, APullDownFreesNothingButARestingFingerDoes) {
   drive::HeadlessGame game({.scene = "jellyslide"});
   drive::Player& child = game.child();
-  ASSERT_TRUE(game.playUntil([&] { return child.find<SlideLayer>()->phase() == SlideLayer::Phase::pulling; }));
+  ASSERT_TRUE(
+      game.playUntil([&] { return child.find<SlideLayer>()->phase() == SlideLayer::Phase::pulling; }));
   EXPECT_TRUE(game.events().has("flag", "slideFirstFinish"));
 
   child.swipe(child.touchable<Rider>(), {0, -30});
@@ -89,7 +90,8 @@ TEST_F(JellyMeal, AWrongFruitIsRefusedAndGoesBackToThePlate) {
 
 TEST_F(JellyMeal, AJellyThatIsEatingNeitherTakesNorRefusesAnother) {
   const Ref<Fruit> first = fruit(true), other = fruit(false);
-  const auto twin = child.find<Fruit>([&](Fruit& f) { return f.kind() == first->kind() && &f != first.get(); });
+  const auto twin =
+      child.find<Fruit>([&](Fruit& f) { return f.kind() == first->kind() && &f != first.get(); });
   hand(first);
   hand(twin);
   hand(other);

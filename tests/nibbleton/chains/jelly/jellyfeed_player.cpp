@@ -11,7 +11,8 @@ void playJellyfeed(drive::Player& child) {
     return;
   }
   for (const Ref<Eater>& jelly : child.all<Eater>()) {
-    if (child.drag(child.touchable<Fruit>([&](Fruit& fruit) { return jelly->wants(fruit.kind()); }), jelly)) return;
+    if (child.drag(child.touchable<Fruit>([&](Fruit& fruit) { return jelly->wants(fruit.kind()); }), jelly))
+      return;
   }
 }
 

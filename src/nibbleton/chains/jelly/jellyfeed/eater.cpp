@@ -23,7 +23,8 @@ void Eater::walkIn() {
   setScale(kScale).setPosition(kEntrance + Vec2{screen().width, 0});
   walk(2, Side::left);
   walkSound(2);
-  line(delay(getWalkOneTime()), [this] { allowDrag(); }, delay(getWalkOneTime()), [this] { waitForChild(); });
+  line(
+      delay(getWalkOneTime()), [this] { allowDrag(); }, delay(getWalkOneTime()), [this] { waitForChild(); });
 }
 
 void Eater::allowDrag() {
@@ -31,10 +32,11 @@ void Eater::allowDrag() {
       .area = kOpaquePixels,
       .bounds = Rect{0, 0, screen().width, screen().height - kHeadroom},
       .home = kWaitingSpot + Vec2{screen().width, 0},
-      .onTake = [this](Drag&) {
-        layer_.guide().stopStandby();
-        play("gd_td_kz");
-      },
+      .onTake =
+          [this](Drag&) {
+            layer_.guide().stopStandby();
+            play("gd_td_kz");
+          },
       .onDrop = [this](Drag& drag) { collise(drag); },
       .onHome = [this](Drag&) { waitForChild(); },
   });
@@ -70,10 +72,11 @@ void Eater::thinkBox() {
       .wish = fruitImage(nowFruitId_),
       .wishAt = kWishInBubble,
       .wishScale = kWishScales[nowFruitId_ - 1],
-      .onShown = [this] {
-        mood_ = Mood::wishing;
-        layer_.guide().standby();
-      },
+      .onShown =
+          [this] {
+            mood_ = Mood::wishing;
+            layer_.guide().standby();
+          },
   });
 }
 
@@ -119,8 +122,9 @@ void Eater::eatShow() {
 
 void Eater::burp() {
   layer_.noteMeal(colorId_, meal_);
-  line(playing("gd_chi_sghx"), delay(1.0), [this] { play("gd_dage", [this] { turnToLeave(); }); }, delay(1.35),
-       effect(fx::burp));
+  line(
+      playing("gd_chi_sghx"), delay(1.0), [this] { play("gd_dage", [this] { turnToLeave(); }); }, delay(1.35),
+      effect(fx::burp));
 }
 
 void Eater::turnToLeave() {

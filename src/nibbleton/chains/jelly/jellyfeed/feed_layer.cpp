@@ -10,10 +10,18 @@ namespace {
 
 // Kind, place, rotation, z.
 constexpr std::array<Fruit::Place, 12> kFruits{{
-    {1, {354.1, 115.0}, 0, 1},   {2, {406.8, 156.7}, 0, 2},   {3, {510.9, 168.3}, 15, 3},
-    {4, {349.1, 73.0}, 0, 4},    {5, {585.5, 152.9}, 90, 5},  {6, {480.0, 145.2}, -15, 6},
-    {1, {534.2, 99.6}, 15, 7},   {2, {613.5, 62.8}, 0, 9},    {3, {446.7, 53.5}, -5, 11},
-    {4, {634.0, 115.5}, 10, 8},  {5, {432.2, 100.7}, 0, 10},  {6, {517.5, 35.8}, 5, 12},
+    {1, {354.1, 115.0}, 0, 1},
+    {2, {406.8, 156.7}, 0, 2},
+    {3, {510.9, 168.3}, 15, 3},
+    {4, {349.1, 73.0}, 0, 4},
+    {5, {585.5, 152.9}, 90, 5},
+    {6, {480.0, 145.2}, -15, 6},
+    {1, {534.2, 99.6}, 15, 7},
+    {2, {613.5, 62.8}, 0, 9},
+    {3, {446.7, 53.5}, -5, 11},
+    {4, {634.0, 115.5}, 10, 8},
+    {5, {432.2, 100.7}, 0, 10},
+    {6, {517.5, 35.8}, 5, 12},
 }};
 
 constexpr Vec2 kPlate{480, 77.8};
@@ -95,13 +103,18 @@ void FeedLayer::showHowToSeat() {
   jellies_.back()->wave();
   if (seats_.anyTaken() || guide_.hasFinger()) return;
   const Vec2 further{screen().xOffset, 0};
-  guide_.show(Swipe{.from = screen().at(kSeatingFinger) + further, .by = kSeatingStroke - further, .hold = 0.5, .pause = 2, .rotation = -100});
+  guide_.show(Swipe{.from = screen().at(kSeatingFinger) + further,
+                    .by = kSeatingStroke - further,
+                    .hold = 0.5,
+                    .pause = 2,
+                    .rotation = -100});
 }
 
 void FeedLayer::showHowToFeed() {
   if (guide_.hasFinger() || std::ranges::any_of(fruits_, &Node::isHeld)) return;
   for (const Ref<Eater>& jelly : jellies_) {
-    const auto fruit = std::ranges::find_if(fruits_, [&](const Ref<Fruit>& f) { return jelly->wants(f->kind()); });
+    const auto fruit =
+        std::ranges::find_if(fruits_, [&](const Ref<Fruit>& f) { return jelly->wants(f->kind()); });
     if (fruit == fruits_.end()) continue;
     guide_.pulse(**fruit);
     guide_.show(Swipe::dragTo((*fruit)->position(), jelly->position()));

@@ -20,10 +20,11 @@ std::string fruitImage(int kind) { return fmt::format("jelly/jellyfeed/fruit/fru
 void Fruit::fall(Seconds wait) {
   setPosition(screen().at(place_.position) + Vec2{0, kFallHeight});
   setScale(kScale).setRotation(place_.rotation).setZ(kAirborneZ);
-  line(delay(wait), moveBy(0.5, {0, -kFallHeight}), jiggle(), particles("particle/fruit.plist", {70, 50}), [this] {
-    setZ(place_.order);
-    allowDrag();
-  });
+  line(delay(wait), moveBy(0.5, {0, -kFallHeight}), jiggle(), particles("particle/fruit.plist", {70, 50}),
+       [this] {
+         setZ(place_.order);
+         allowDrag();
+       });
 }
 
 void Fruit::allowDrag() {
@@ -35,10 +36,11 @@ void Fruit::allowDrag() {
       .onTake = [this](Drag&) { layer_.guide().stopStandby(); },
       .onMove = [this](Drag& drag) { offer(drag, Eater::kMouthReach); },
       .onDrop = [this](Drag& drag) { offer(drag, kDropReach); },
-      .onHome = [this](Drag&) {
-        playEffect(fx::fruitHome);
-        layer_.guide().standby();
-      },
+      .onHome =
+          [this](Drag&) {
+            playEffect(fx::fruitHome);
+            layer_.guide().standby();
+          },
   });
 }
 
@@ -46,7 +48,8 @@ void Fruit::offer(Drag& drag, double reach) {
   const auto away = [this](const Ref<Eater>& jelly) { return distance(jelly->position(), position()); };
   std::vector<Ref<Eater>> jellies = layer_.jellies();
   std::ranges::sort(jellies, {}, away);
-  const auto taker = std::ranges::find_if(jellies, [&](const auto& jelly) { return jelly->wants(kind()) && away(jelly) < reach; });
+  const auto taker = std::ranges::find_if(
+      jellies, [&](const auto& jelly) { return jelly->wants(kind()) && away(jelly) < reach; });
   if (taker == jellies.end()) {
     if (away(jellies.front()) < Eater::kMouthReach) jellies.front()->refuse(*this);
     return;

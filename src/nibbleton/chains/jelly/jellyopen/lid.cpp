@@ -27,15 +27,18 @@ void Lid::onRender() {
   Prop::onRender();
   showFrame(restFrame_);
   setPosition(landingPoint_ + Vec2{0, kDropHeight});
-  shade_ = layer_.add<Sprite>("jelly/jellyopen/shade.png").setPosition(landingPoint_ + kShadeOffset).setOpacity(0);
+  shade_ =
+      layer_.add<Sprite>("jelly/jellyopen/shade.png").setPosition(landingPoint_ + kShadeOffset).setOpacity(0);
 }
 
 void Lid::showFrame(int frame) { setImage(fmt::format("{}{}.png", kFrames, frame)); }
 
 void Lid::drop(Seconds wait) {
   const Action settle = sequence(scaleTo(0.15, {1.1, 0.9}), scaleTo(0.15, {0.9, 1.1}), scaleTo(0.15, 1));
-  line(delay(wait), scaleTo(0.15, {0.9, 1.1}), moveBy(0.3, {0, -kDropHeight}), effect(fx::land),
-       [this, settle] { shade_->run(together(fadeIn(0.2), settle)); }, settle, [this] { bindTouch(kCupArea); });
+  line(
+      delay(wait), scaleTo(0.15, {0.9, 1.1}), moveBy(0.3, {0, -kDropHeight}), effect(fx::land),
+      [this, settle] { shade_->run(together(fadeIn(0.2), settle)); }, settle,
+      [this] { bindTouch(kCupArea); });
 }
 
 void Lid::peek(Callback then) {
@@ -71,19 +74,21 @@ void Lid::open() {
   showFrame(kOpenFrame);
   playEffect(fx::lidOpen);
   throwFoil();
-  line(scaleTo(0.15, {1.12, 0.85}),
-       [this] {
-         setImage("jelly/jellyopen/empty.png");
-         jelly_->leapFrom(position());
-       },
-       eased(Ease::elasticOut, scaleTo(0.7, 1)));
+  line(
+      scaleTo(0.15, {1.12, 0.85}),
+      [this] {
+        setImage("jelly/jellyopen/empty.png");
+        jelly_->leapFrom(position());
+      },
+      eased(Ease::elasticOut, scaleTo(0.7, 1)));
 }
 
 void Lid::throwFoil() {
   layer_.addAt<Sprite>(z(), "jelly/jellyopen/foil.png")
       .setPosition(position() + kFoilOffset)
       .setRotation(-25)
-      .line(together(eased(Ease::sineOut, moveBy(0.6, {-60, 240})), rotateBy(0.6, -200), sequence(delay(0.35), fadeOut(0.25))),
+      .line(together(eased(Ease::sineOut, moveBy(0.6, {-60, 240})), rotateBy(0.6, -200),
+                     sequence(delay(0.35), fadeOut(0.25))),
             removeSelf());
 }
 

@@ -43,7 +43,11 @@ void OpenLayer::showHowToOpen() {
   if (lids_.empty()) return;
   Lid& lid = *random().pick(lids_);
   playEffect(fx::lidHint);
-  guide_.show(Swipe{.from = screen().at(kCups[lid.id() - 1].finger), .by = {0, 200}, .hold = 0.5, .once = true, .rotation = -80});
+  guide_.show(Swipe{.from = screen().at(kCups[lid.id() - 1].finger),
+                    .by = {0, 200},
+                    .hold = 0.5,
+                    .once = true,
+                    .rotation = -80});
   lid.peek([this] { guide_.standby(); });
 }
 

@@ -38,10 +38,11 @@ void Rider::allowDrag() {
       .area = kOpaquePixels,
       .grip = kHang,
       .bounds = Rect{0, kHang.y, screen().width, screen().height - kHeadroom},
-      .onTake = [this](Drag&) {
-        layer_.guide().stopStandby();
-        play("gd_td_kz");
-      },
+      .onTake =
+          [this](Drag&) {
+            layer_.guide().stopStandby();
+            play("gd_td_kz");
+          },
       .onDrop = [this](Drag& drag) { collise(drag); },
       .onHome = [this](Drag&) { waitForChild(); },
   });
@@ -67,12 +68,15 @@ void Rider::collise(Drag& drag) {
 }
 
 void Rider::slideDown(Seconds wait) {
-  const Action ride = sequence(eased(Ease::sineIn, moveTo(kToFoot, slide().foot)), moveTo(kToEnd, slide().end));
-  const Action blush = tween(ride.duration(), [this, part = ride.duration() / kBlendTime](Node&, double progress) {
-    blendColor(no_, progress * part);
-  });
-  line(delay(wait), [this] { startSliding(); }, together(ride, blush), [this] { takeOff(); },
-       jumpTo(0.6, slide().carpet, 200), [this] { hitCarpet(); });
+  const Action ride =
+      sequence(eased(Ease::sineIn, moveTo(kToFoot, slide().foot)), moveTo(kToEnd, slide().end));
+  const Action blush =
+      tween(ride.duration(), [this, part = ride.duration() / kBlendTime](Node&, double progress) {
+        blendColor(no_, progress * part);
+      });
+  line(
+      delay(wait), [this] { startSliding(); }, together(ride, blush), [this] { takeOff(); },
+      jumpTo(0.6, slide().carpet, 200), [this] { hitCarpet(); });
 }
 
 void Rider::startSliding() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "nibbleton/characters/jelly_base.h"
 #include "nibbleton/chains/jelly/jellyslide/slides.h"
+#include "nibbleton/characters/jelly_base.h"
 
 namespace nibbleton::jelly {
 

@@ -69,7 +69,8 @@ void SlideLayer::onHitCarpet() {
 
 void SlideLayer::struggleSound(int variant) {
   struggle_.restart(fx::struggle[variant]);
-  nextStruggle_ = plan(soundDuration(fx::struggle[variant]) + 1.0, [this, variant] { struggleSound(variant + 1); });
+  nextStruggle_ =
+      plan(soundDuration(fx::struggle[variant]) + 1.0, [this, variant] { struggleSound(variant + 1); });
 }
 
 void SlideLayer::onStuck() {
