@@ -6,8 +6,8 @@
 
 namespace nibbleton {
 
-/// The doughnut. Its moves decide what shows: "ttq_" ones are plain, "ttqcs_" creamed and "ttqcz_" beaded too.
-/// Colour ids are 1 red, 2 yellow, 3 blue and 4 brown.
+/// The doughnut. Its moves decide what shows: "ttq_" ones are plain, "ttqcs_" creamed and "ttqcz_" beaded
+/// too. Colour ids are 1 red, 2 yellow, 3 blue and 4 brown.
 ///
 ///     add<DoughnutBase>(DoughnutBase::Def{.animName = "ttqcs_tw", .colorId = passenger.passengerId});
 class DoughnutBase : public FoodCharacter {
