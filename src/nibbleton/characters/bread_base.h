@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "nibbleton/characters/food_character.h"
+
+namespace nibbleton {
+
+/// An animal toast: a slice with the face of a bear (id 1), a fox (2) or a rabbit (3) on it.
+/// Its moves are given without their prefix: "hx2" idles, "kx" cheers and then idles, "tw" dances.
+class BreadBase : public FoodCharacter {
+ public:
+  enum class Look {
+    plain,     ///< The slice alone.
+    painted,   ///< The slice, with the face as the child last painted it.
+    portrait,  ///< That face without the slice.
+  };
+
+  struct Def {
+    int id = 1;
+    std::string state;  ///< Its first move.
+    Look look = Look::plain;
+  };
+
+  static constexpr int kKinds = 3;
+
+  explicit BreadBase(const Def& def);
+
+  int id() const { return id_; }
+  /// The file that holds the child's painting of this face.
+  std::string getSaveName() const;
+
+  void animalPlay(std::string_view state, PlayOptions options = {}) { play(prefixed(state), options); }
+  Seconds getBoneTime(std::string_view state) const { return getAnimationTime(prefixed(state)); }
+
+  void hideAnimalFace();
+  /// Puts the child's painting on the face.
+  void cahngeFace();
+  /// Leaves only the face and the limbs.
+  void hideBody();
+
+ protected:
+  void onRender() override;
+  void movementHandler(MoveEvent event, const std::string& move) override;
+
+  /// The full name of a move, a bone or a skin.
+  std::string prefixed(std::string_view name) const;
+  void setBonesVisible(std::initializer_list<std::string_view> names, bool visible);
+
+ private:
+  int id_;
+  Look look_;
+};
+
+}  // namespace nibbleton
