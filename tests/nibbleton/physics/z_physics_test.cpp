@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "nibbleton/physics/world.h"
 
 namespace nibbleton {
@@ -176,6 +177,17 @@ TEST_F(Physics, TheListenerAndTheNodeLinksEndWithTheLayer) {
   survivor.setLinearVelocity({0, 5});
   for (int i = 0; i < 120; ++i) kept->step(engine::kTick, 8, 8);
   EXPECT_EQ(survivor.userData(), nullptr);
+}
+
+TEST_F(Physics, DebugDrawingOutlinesABodyWhereItIsNow) {
+  Body body = ball({100, 100});
+  physics.openDebug(layer, false);
+  EXPECT_TRUE(layer.children().empty());
+  physics.openDebug(layer, true);
+  body.setBodyPosition({300, 270});
+  const engine::Image screen = engine.renderer().captureScreen({960, 540});
+  EXPECT_NE(screen.at(284, 270), screen.at(292, 270));
+  EXPECT_EQ(screen.at(84, 440), screen.at(292, 270));
 }
 
 TEST_F(Physics, AMouseJointDragsOnlyWithForce) {
