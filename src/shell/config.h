@@ -20,6 +20,7 @@ struct LauncherFlags {
   bool fromParent = true;
   bool isEnter = false;
   bool isParent = true;
+  bool hasEnterGame = true;
   std::string initStatus = "1";
 };
 

@@ -77,8 +77,7 @@ void enterFoodPackage(Shell& shell, const zq::Package& package, const PackageEnt
 void enterModules(Shell& shell, const PackageEntry& entry) {
   zq::App& app = shell.app();
   if (entry.sceneName.empty()) {
-    app.host().showToast(fmt::format("请求数据不完整->name:{}subpkgPath:{}subsoundPath:{}enterScene:{}",
-                                     entry.id, entry.packageFolder, entry.soundFolder, entry.sceneName));
+    showIncompleteToast(shell, entry);
     return refuse(shell, fmt::format("no first scene is known for the package \"{}\"", entry.id));
   }
   const zq::Package* package = shell.modules().find(entry.id);
@@ -138,6 +137,7 @@ zq::Scene* enterPackageScene(Shell& shell, const zq::Package& package, const Pac
     reporter->setSceneName(entry.id);
   }
   zq::GameBase& game = shell.modules().loadModule(package, entry.packageFolder, entry.soundFolder);
+  if (auto* course = dynamic_cast<zq::CourseGame*>(&game)) course->attach(shell.toolsMain());
   shell.app().engine().audio().stopAll();
   zq::Scene* scene = game.enterScene(entry.sceneName, entry.params);
   if (!scene) {
@@ -145,6 +145,12 @@ zq::Scene* enterPackageScene(Shell& shell, const zq::Package& package, const Pac
     refuse(shell, fmt::format("the package \"{}\" has no scene \"{}\"", entry.id, entry.sceneName));
   }
   return scene;
+}
+
+void showIncompleteToast(Shell& shell, const PackageEntry& entry) {
+  shell.app().host().showToast(fmt::format("请求数据不完整->name:{}subpkgPath:{}subsoundPath:{}enterScene:{}",
+                                           entry.id, entry.packageFolder, entry.soundFolder,
+                                           entry.sceneName));
 }
 
 void reportShownAfter(zq::Scene& scene) {

@@ -31,6 +31,8 @@ void onEnterGame(Shell& shell);
 /// Null, with the reason told, when the package has no such scene.
 zq::Scene* enterPackageScene(Shell& shell, const zq::Package& package, const PackageEntry& entry);
 
+void showIncompleteToast(Shell& shell, const PackageEntry& entry);
+
 /// Has the host remove its loading view once `scene` has appeared.
 void reportShownAfter(zq::Scene& scene);
 

@@ -6,6 +6,7 @@
 #include "engine/skeleton/skeleton_cache.h"
 #include "framework/app.h"
 #include "shell/launch_road.h"
+#include "shell/select/select_scene.h"
 
 namespace shell {
 namespace {
@@ -72,9 +73,11 @@ void Shell::releaseGame() {
   app().host().setCrashPackage("parent");
 }
 
-std::unique_ptr<zq::Scene> Shell::makeScene(std::string_view name, const std::any&) {
+std::unique_ptr<zq::Scene> Shell::makeScene(std::string_view name, const std::any& params) {
   if (name == kGameplay) return std::make_unique<GameplayScene>(*this);
-  return nullptr;
+  if (name != SelectScene::kName) return nullptr;
+  const auto* given = std::any_cast<SelectScene::Params>(&params);
+  return std::make_unique<SelectScene>(*this, given ? *given : SelectScene::Params{});
 }
 
 }  // namespace shell

@@ -7,7 +7,11 @@
 #include "framework/package.h"
 #include "shell/config.h"
 #include "shell/count_product_time.h"
+#include "shell/course_road.h"
 #include "shell/module_loader.h"
+#include "shell/sound_main.h"
+#include "shell/tools_main.h"
+#include "shell/umeng_data.h"
 
 namespace shell {
 
@@ -19,6 +23,7 @@ struct ShellState {
   std::string currentPkgType;   ///< "2" for a course.
   bool selectBgmSwitch = true;  ///< Whether the course page plays its music.
   bool downLoadFromBundle = false;
+  CourseState course;
 };
 
 /// The shell's game object, and what a host talks to. Its scene "gameplay" reads the host's launch record
@@ -51,6 +56,9 @@ class Shell : public zq::GameBase {
   ShellState& state() { return state_; }
   ModuleLoader& modules() { return modules_; }
   CountProductTime& countProductTime() { return countProductTime_; }
+  ToolsMain& toolsMain() { return toolsMain_; }
+  ShellSounds& sounds() { return sounds_; }
+  UmengDataMain umengMain() { return {app().host(), state_}; }
 
  protected:
   std::unique_ptr<zq::Scene> makeScene(std::string_view name, const std::any& params) override;
@@ -61,6 +69,8 @@ class Shell : public zq::GameBase {
   std::unique_ptr<engine::Node> clock_;  // Carries the timers that outlast scenes.
   CountProductTime countProductTime_;
   ModuleLoader modules_;
+  ShellSounds sounds_{app()};
+  ToolsMain toolsMain_{*this};
 };
 
 }  // namespace shell

@@ -223,8 +223,9 @@ TEST(LaunchRoad, ACourseLeavesTheHostsAnalyticsAlone) {
   Launch run({{"ident", "nibbleton"}, {"packageType", "2"}, {"language", "ja"}});
   run.wait();
   run.host.sendAnalytics("beginPage");
-  EXPECT_THAT(run.takeLog(), ElementsAre("crash user nibbleton", "crash scene nibbleton", "started game",
-                                         "appeared intro", "status 2", "sent beginPage"));
+  // It is started once for its entrance table, and again for its scene.
+  EXPECT_THAT(run.takeLog(), ElementsAre("started game", "crash user nibbleton", "crash scene nibbleton",
+                                         "started game", "appeared intro", "status 2", "sent beginPage"));
   EXPECT_EQ(run.app.texts().language(), "ja");
 }
 

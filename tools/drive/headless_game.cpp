@@ -7,6 +7,7 @@
 
 #include "drive/monkey.h"
 #include "drive/players.h"
+#include "drive/test_course.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/touch_dispatcher.h"
@@ -30,6 +31,12 @@ Player::Script scriptFor(std::string_view scene) {
   return found == players.end() ? nullptr : found->script;
 }
 
+std::vector<zq::Package> packagesOf(const Setup& setup) {
+  std::vector<zq::Package> packages = setup.packages;
+  packages.push_back(testCourse(setup.launch));
+  return packages;
+}
+
 }  // namespace
 
 HeadlessGame::HeadlessGame(const Setup& setup)
@@ -41,7 +48,7 @@ HeadlessGame::HeadlessGame(const Setup& setup, std::unique_ptr<ScratchFolder> sc
                  .pixels = setup.size,
                  .seed = setup.seed,
                  .platform = setup.platform,
-                 .packages = setup.packages}),
+                 .packages = packagesOf(setup)}),
       scratch_(std::move(scratch)),
       pixels_(setup.size),
       whims_(~setup.seed),
