@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 constexpr const char* kSheet = R"svg(<svg>
   <part id="track"><path id="rail" d="M0-10H200l100-100"/><g transform="scale(2)"><path id="big" d="M0 0H9"/></g></part>
-  <picture path="piece" box="100 -150 200 150"/>
+  <picture path="rail/piece{n}" box="{n*50} -150 200 150" each="2"/>
 </svg>)svg";
 
 std::string baked(const std::string& text) {
@@ -72,9 +72,9 @@ TEST(Shapes, AConcaveOutlineBecomesConvexPiecesOfTheSameArea) {
 }
 
 TEST(Shapes, AChainIsCutFromTheSheetAndCountsFromThePicturesCorner) {
-  EXPECT_THAT(baked("shape a\n picture piece\n chain #rail between 100 250"),
+  EXPECT_THAT(baked("shape a\n picture piece2\n chain #rail between 100 250"),
               HasSubstr(">161.314 71.314 150.000 60.000 100.000 10.000 0.000 10.000 -16.000 10.000<"));
-  EXPECT_THAT(baked("shape a\n picture piece centre\n line #rail between 0 50"),
+  EXPECT_THAT(baked("shape a\n picture rail/piece2 centre\n line #rail between 0 50"),
               HasSubstr(">-200.000 -65.000 -150.000 -65.000<"));
 }
 

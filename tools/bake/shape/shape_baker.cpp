@@ -9,6 +9,7 @@
 
 #include "bake/lines.h"
 #include "bake/shape/outline.h"
+#include "bake/sheet/sheets.h"
 
 namespace bake {
 namespace {
@@ -34,7 +35,7 @@ pugi::xml_node addEntry(pugi::xml_node dict, const std::string& key, const char*
 
 class ShapeReader {
  public:
-  explicit ShapeReader(const Assets& assets) : assets_(assets) {
+  explicit ShapeReader(const Sheets& sheets) : sheets_(sheets) {
     pugi::xml_node plist = plist_.append_child("plist");
     plist.append_attribute("version") = "1.0";
     bodies_ = addEntry(plist.append_child("dict"), "bodies", "dict");
@@ -109,19 +110,17 @@ class ShapeReader {
   }
 
   void openSheet(Line& line) {
-    const Source* sheet = assets_.find(line.word("a sheet's path"));
-    if (!sheet || !sheet_.load_string(sheet->text.c_str()))
-      line.fail("there is no such sheet, or it is not XML");
-  }
-
-  pugi::xml_node findInSheet(const char* attribute, std::string_view value) const {
-    return sheet_.find_node([&](pugi::xml_node node) { return node.attribute(attribute).value() == value; });
+    sheet_ = sheets_.find(line.word("a sheet's path"));
+    if (!sheet_) line.fail("there is no such sheet");
+    pictures_ = sheets_.pictures(sheet_->source());
   }
 
   Vec2 pictureOrigin(Line& line) const {
-    std::istringstream box(findInSheet("path", line.word("a picture's path")).attribute("box").value());
-    double x = 0, y = 0, width = 0, height = 0;
-    if (!(box >> x >> y >> width >> height)) line.fail("the sheet has no such picture with a box");
+    const std::string ending = "/" + line.word("a picture's path") + ".png";
+    const auto matches = [&](const Picture& picture) { return ("/" + picture.path).ends_with(ending); };
+    if (std::ranges::count_if(pictures_, matches) != 1)
+      line.fail("the sheet must have just one such picture");
+    const auto [x, y, width, height] = std::ranges::find_if(pictures_, matches)->box;
     return line.accept("centre") ? Vec2{x + width / 2, y + height / 2} : Vec2{x, y + height};
   }
 
@@ -134,11 +133,14 @@ class ShapeReader {
   }
 
   Polyline readSheetPath(Line& line) const {
-    const pugi::xml_node path = findInSheet("id", line.word().substr(1));
-    if (!path.attribute("d")) line.fail("the sheet has no path with that id");
+    const auto named = sheet_ ? sheet_->named(line.word()) : std::vector<pugi::xml_node>{};
+    if (named.size() != 1 || !named[0].attribute("d")) line.fail("the sheet must have just one such path");
+    const pugi::xml_node path = named[0];
     if (!settings_.origin) line.fail("a path needs a \"picture\" or an \"origin\" before it");
     for (pugi::xml_node node = path; node; node = node.parent()) {
-      if (node.attribute("transform") || node.attribute("at")) line.fail("the path must not be transformed");
+      for (const char* move : {"transform", "at", "turn", "scale"}) {
+        if (node.attribute(move)) line.fail("the path must not be transformed");
+      }
     }
     Polyline points = flattenPath(path.attribute("d").value(), settings_.spacing);
     for (Vec2& point : points) point = {point.x - settings_.origin->x, settings_.origin->y - point.y};
@@ -171,8 +173,9 @@ class ShapeReader {
     return dict;
   }
 
-  const Assets& assets_;
-  pugi::xml_document sheet_;
+  const Sheets& sheets_;
+  const Sheet* sheet_ = nullptr;
+  std::vector<Picture> pictures_;  // Of that sheet.
   pugi::xml_document plist_;
   pugi::xml_node bodies_;
   pugi::xml_node fixtures_;  // Of the shape being read.
@@ -181,8 +184,8 @@ class ShapeReader {
   Settings fileSettings_;
 };
 
-std::vector<Job> planShapes(const Assets& assets, const Source& source) {
-  ShapeReader reader(assets);
+std::vector<Job> planShapes(const Sheets& sheets, const Source& source) {
+  ShapeReader reader(sheets);
   for (Line& line : readLines(source)) {
     try {
       reader.read(line);
@@ -200,8 +203,9 @@ std::vector<Job> planShapes(const Assets& assets, const Source& source) {
 }  // namespace
 
 Baker shapeBaker(const Assets& assets) {
-  return {.ending = ".shapes",
-          .plan = [&assets](const Source& source) { return planShapes(assets, source); }};
+  return {.ending = ".shapes", .plan = [sheets = std::make_shared<Sheets>(assets)](const Source& source) {
+            return planShapes(*sheets, source);
+          }};
 }
 
 }  // namespace bake
