@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Node;
+}
+
 namespace zq {
 
 /// A value rather than a build switch, so that every platform's branch runs in the tests.
@@ -54,6 +58,8 @@ class Host {
   virtual std::optional<bool> checkBanner() { return std::nullopt; }
   virtual void removeAd() {}
   virtual void removeSplashView() {}
+  /// The child comes from the host's own chooser: a host with curtains hangs them on `layer` and opens them.
+  virtual void openCurtains(engine::Node& /*layer*/) {}
   /// The course with this package id has been finished.
   virtual void gameCompleted(std::string_view /*id*/) {}
   /// The launch road entered nothing, for a reason meant for the host's developer rather than the child.

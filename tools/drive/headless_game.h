@@ -93,6 +93,7 @@ class HeadlessGame : public host::LocalHost {
 
   void removeAd() override { hostCalls_.push_back("removeAd"); }
   void removeSplashView() override { hostCalls_.push_back("removeSplashView"); }
+  void openCurtains(engine::Node&) override { hostCalls_.push_back("openCurtains"); }
   void gameCompleted(std::string_view id) override { noteCall("gameCompleted", id); }
   void setCrashPackage(std::string_view id) override { noteCall("setCrashPackage", id); }
   void spriteCppCrashPath(std::string_view label) override { noteCall("spriteCppCrashPath", label); }

@@ -16,13 +16,15 @@ struct Cloud {
   double scale;
   double speed;
 };
-constexpr std::array kClouds{Cloud{0.16, 120, 0.8, 7}, Cloud{0.55, 165, 0.6, 5}, Cloud{0.88, 60, 1, 9}};
+constexpr std::array kClouds{Cloud{0.16, 120, 0.8, 7}, Cloud{0.55, 165, 0.6, 5}, Cloud{0.72, 66, 0.9, 9}};
 
 }  // namespace
 
 void Title::onRender() {
   Node::onRender();
-  setName("title");
+  // A tall screen has sky to spare.
+  setName("title").setScale(0.8 * screen().yFactor);
+  setPosition({screen().centre().x, screen().height - 56 - 0.55 * screen().yOffset});
   add<Sprite>("title/cloud.png");
   for (int i = 0; i < std::ssize(kLetters); ++i) {
     Sprite& letter = add<Sprite>(fmt::format("title/{}.png", i + 1));

@@ -4,7 +4,7 @@
 
 namespace nibbleton {
 
-/// The game's name on its cloud, centred on the node. A wave runs through the letters now and then.
+/// The game's name on its cloud, at the top of the screen. A wave runs through the letters now and then.
 class Title : public Node {
  protected:
   void onRender() override;

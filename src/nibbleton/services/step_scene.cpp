@@ -7,12 +7,20 @@
 #include "nibbleton/services/game.h"
 
 namespace nibbleton {
+namespace {
+
+std::any recordFor(const SceneRow& row, const std::any& params) {
+  const auto recordOf = row.main.recordOf ? row.main.recordOf : row.buttons.recordOf;
+  return recordOf ? recordOf(params) : std::any();
+}
+
+}  // namespace
 
 StepScene::StepScene(Game& game, const SceneRow& row, const std::any& params)
     : Scene(game, std::string(row.tag)),
       game_(game),
       row_(row),
-      record_(row.main.recordOf ? row.main.recordOf(params) : std::any()) {}
+      record_(recordFor(row, params)) {}
 
 void StepScene::onRender() {
   Scene::onRender();

@@ -14,7 +14,7 @@ class StepScene : public zq::Scene {
   /// `row` must outlive the scene. `params` are checked here, once.
   StepScene(Game& game, const SceneRow& row, const std::any& params);
 
-  /// The hand-over record that the main layer was made with; null unless it is a `Record`.
+  /// The hand-over record that the layers were made with; null unless it is a `Record`.
   template <class Record>
   const Record* record() const {
     return std::any_cast<Record>(&record_);

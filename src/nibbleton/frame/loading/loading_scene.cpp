@@ -1,26 +1,49 @@
 #include "nibbleton/frame/loading/loading_scene.h"
 
-#include "engine/render/color_layer.h"
 #include "framework/app.h"
+#include "nibbleton/frame/cast/casting.h"
+#include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::loading {
 namespace {
 
-constexpr engine::Seconds kStay = 1.0;
-constexpr engine::Color kCream{255, 233, 224};
+constexpr Seconds kStay = 1.0;
+constexpr int kSweets = 5;
+constexpr double kSweetPitch = 54;
+constexpr double kSweetsBelowCentre = 205;
+
+/// The row of that food, or of the next one that has a row.
+const cast::LoadingRow& rowFor(Food food) {
+  while (!cast::castingOf(food).loading.add) food = nextFood(food);
+  return cast::castingOf(food).loading;
+}
 
 }  // namespace
 
 LoadingScene::LoadingScene(Game& game, std::unique_ptr<zq::Scene> target, const zq::Transition& transition)
     : Scene(game, "loading"), target_(std::move(target)), transition_(transition) {
-  // A food character shows its plain look under a parent of this name.
   setName("LoadingScene");
 }
 
 void LoadingScene::onRender() {
   Scene::onRender();
-  add<engine::ColorLayer>(kCream);
+  add<Sprite>("loading/picnic.png").setPosition(screen().centre());
+  loadDancer();
+  loadSweets();
   plan(kStay, [this] { showTarget(); });
+}
+
+void LoadingScene::loadDancer() {
+  const cast::LoadingRow& row = rowFor(gameOf(*this).data().sceneId.value_or(random().pick(kFoods)));
+  row.add(*this).setPosition(screen().centre() + Vec2{0, row.offsetY}).setScale(row.scaleNum);
+}
+
+void LoadingScene::loadSweets() {
+  for (int i = 0; i < kSweets; ++i) {
+    add<Sprite>(fmt::format("loading/sweet{}.png", i + 1))
+        .setPosition(screen().centre() + Vec2{(i - kSweets / 2) * kSweetPitch, -kSweetsBelowCentre})
+        .line(delay(0.1 * i), forever(sequence(jumpBy(0.35, {}, 20), delay(0.35))));
+  }
 }
 
 void LoadingScene::showTarget() {

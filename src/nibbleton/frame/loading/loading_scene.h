@@ -17,6 +17,8 @@ class LoadingScene : public zq::Scene {
   void onRender() override;
 
  private:
+  void loadDancer();
+  void loadSweets();
   void showTarget();
 
   std::unique_ptr<zq::Scene> target_;

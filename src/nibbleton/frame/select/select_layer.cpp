@@ -27,9 +27,7 @@ void SelectLayer::onRender() {
   page_ = foodIndex(game().data().sceneId.value_or(Food::jelly)) / kFramesAPage;
   add<Sprite>("select/bg.png").setName("bg").setPosition(screen().centre());
   addClouds(*this);
-  add<Title>()
-      .setPosition({screen().centre().x, screen().height - 54 - 0.4 * screen().yOffset})
-      .setScale(0.84 * screen().yFactor);
+  add<Title>();
   loadStreet();
   loadPaging();
   bindTouch(kEverywhere);

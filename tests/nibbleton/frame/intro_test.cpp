@@ -1,0 +1,46 @@
+#include "nibbleton/frame/intro/intro_layer.h"
+#include "support/step_tests.h"
+
+namespace nibbleton::intro {
+namespace {
+
+using testing::ElementsAre;
+
+STEP_TESTS(Intro, "intro", "select")
+
+TEST(Intro, IsTheFirstSceneAndTimedByItsLines) {
+  drive::HeadlessGame game;
+  const auto show = game.child().find<IntroLayer>();
+  ASSERT_TRUE(show);
+  std::vector<std::pair<std::string, Seconds>> cues;
+  Seconds time = 1.8;
+  for (const Voice& line : voice::intro.rows()) {
+    cues.emplace_back(line.id, time);
+    time += show->soundDuration(line);
+  }
+  cues.emplace_back(fx::happyCheer.id, time);
+
+  ASSERT_TRUE(game.play());
+  for (const auto& [id, due] : cues) EXPECT_NEAR(game.events().timeOf("sound", id), due, 0.05) << id;
+  EXPECT_NEAR(game.events().timeOf("scene", "loading"), time + 1.5, 0.05);
+}
+
+TEST(Intro, SkipsAsTheFingerComesDown) {
+  drive::HeadlessGame game;
+  game.wait(2);
+  game.down(0, {900, 480});
+  game.down(1, {900, 480});
+  EXPECT_EQ(game.scene(), "loading");
+  game.wait(15);
+  EXPECT_THAT(game.events().values("scene"), ElementsAre("intro", "loading", "select"));
+}
+
+TEST(Intro, AsksForCurtainsOnlyAfterTheHostsChooser) {
+  for (const bool formSelect : {false, true}) {
+    drive::HeadlessGame game({.params = formSelect ? R"({"formSelect": true})" : "{}"});
+    EXPECT_EQ(std::ranges::count(game.hostCalls(), "openCurtains"), formSelect ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace nibbleton::intro
