@@ -6,8 +6,16 @@ const Casting& castingOf(Food food) {
   static constexpr Casting kAbsent;
   switch (food) {
     case Food::jelly: return kJelly;
+    case Food::bread: return kBread;
+    case Food::cake: return kCake;
+    case Food::doughnut: return kDoughnut;
     default: return kAbsent;
   }
+}
+
+void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk, std::string rest) {
+  character.play(walk);
+  character.line(moveBy(time, {-entrance.from, 0}), character.playing(std::move(rest)));
 }
 
 }  // namespace nibbleton::cast

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/services/records/finale.h"
@@ -25,12 +26,22 @@ struct LoadingRow {
   double offsetY = 0;
 };
 
+/// A character's part in the intro, once it has walked in.
+struct IntroPart {
+  Ref<FoodCharacter> character;
+  std::string dance;  ///< Looped.
+  std::string talk;   ///< For a food with lines; it goes back to `rest` after each.
+  std::string rest;
+};
+
 struct Casting {
   /// Stages the finale's dancers. `data` is this food's.
   void (*lineUp)(Node& stage, const FoodData& data) = nullptr;
   /// Adds the chooser's character, as it was last painted or in a variant drawn at random.
   Portrait (*portrait)(Node& animal) = nullptr;
   LoadingRow loading;
+  /// Starts its characters' walk into the town square. Null for a food that is not in the intro.
+  std::vector<IntroPart> (*intro)(Node& square) = nullptr;
 };
 
 const Casting& castingOf(Food food);
@@ -51,6 +62,28 @@ Character& inFrame(Node& animal, typename Character::Def def, Vec2 place, double
   return character;
 }
 
+/// Where a character of the intro comes to stand, on the canvas, and how far to the right of that it starts.
+struct Entrance {
+  Vec2 end;
+  double from = 0;
+  double scale = 1;
+  int z = 0;
+};
+
+/// Adds a character to the intro, at the start of its walk.
+template <class Character>
+Character& inWings(Node& square, typename Character::Def def, const Entrance& entrance) {
+  auto& character = square.addAt<Character>(entrance.z, std::move(def));
+  character.setPosition(square.screen().at(entrance.end) + Vec2{entrance.from, 0}).setScale(entrance.scale);
+  return character;
+}
+
+/// Takes it from there to its place in `time`, for a food without a walk of its own.
+void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk, std::string rest);
+
 extern const Casting kJelly;
+extern const Casting kBread;
+extern const Casting kCake;
+extern const Casting kDoughnut;
 
 }  // namespace nibbleton::cast

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "nibbleton/characters/food_character.h"
+#include <map>
+#include <vector>
+
+#include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::intro {
 
@@ -11,7 +14,12 @@ class IntroLayer : public StepLayer {
 
  private:
   void enterAfterAction();
+  Action speak(Food speaker, Voice words);
+  /// Has the food's characters play that move of their parts.
+  Action cue(Food food, std::string cast::IntroPart::*move);
   void allHappy();
+
+  std::map<Food, std::vector<cast::IntroPart>> parts_;
 };
 
 }  // namespace nibbleton::intro

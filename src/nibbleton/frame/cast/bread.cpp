@@ -1,0 +1,31 @@
+#include "nibbleton/characters/bread_base.h"
+#include "nibbleton/frame/cast/casting.h"
+
+namespace nibbleton::cast {
+namespace {
+
+using Look = BreadBase::Look;
+
+constexpr std::array<Vec2, 3> kPlaces{{{343.5, 223.2}, {612.5, 224.8}, {464.3, 168.2}}};
+
+// The fox always dances in front.
+void lineUp(Node& stage, const FoodData&) {
+  const std::array ids = stage.random().chance() ? std::array{1, 3, 2} : std::array{3, 1, 2};
+  for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+    onStage<BreadBase>(stage, {.id = ids[i], .state = "tw", .look = Look::painted}, kPlaces[i], 0.5);
+  }
+}
+
+Portrait portrait(Node& animal) {
+  const int id = animal.random().between(1, BreadBase::kKinds);
+  return {inFrame<BreadBase>(animal, {.id = id, .state = "hx2", .look = Look::portrait}, {50, 115}, 1.0 / 3),
+          "ts" + std::to_string(id) + "_kx"};
+}
+
+FoodCharacter& dancer(Node& scene) { return scene.add<BreadBase>(BreadBase::Def{.id = 1, .state = "kx"}); }
+
+}  // namespace
+
+const Casting kBread{lineUp, portrait, {.add = dancer, .scaleNum = 1.0 / 3, .offsetY = -10}};
+
+}  // namespace nibbleton::cast
