@@ -12,11 +12,12 @@ constexpr double kLettersMiddle = 12;
 
 struct Cloud {
   double start;  ///< As a share of the screen's width.
-  double belowTop;
+  double y;      ///< The high ones show only on a tall screen.
   double scale;
   double speed;
 };
-constexpr std::array kClouds{Cloud{0.16, 120, 0.8, 7}, Cloud{0.55, 165, 0.6, 5}, Cloud{0.72, 66, 0.9, 9}};
+constexpr std::array kClouds{Cloud{0.17, 480, 0.6, 7}, Cloud{0.76, 505, 0.7, 5}, Cloud{0.9, 590, 1, 9},
+                             Cloud{0.3, 640, 0.9, 8}};
 
 }  // namespace
 
@@ -39,7 +40,7 @@ void addClouds(Node& layer) {
   const Screen& screen = layer.screen();
   for (const Cloud& def : kClouds) {
     Sprite& cloud = layer.add<Sprite>("select/cloud.png").setScale(def.scale);
-    cloud.setPosition({def.start * screen.width, screen.height - def.belowTop});
+    cloud.setPosition({def.start * screen.width, def.y + 0.5 * screen.yOffset});
     cloud.everyFrame([&cloud, speed = def.speed, end = screen.width + kOutOfSight] {
       cloud.setX(cloud.x() > end ? -kOutOfSight : cloud.x() + speed * kTick);
     });

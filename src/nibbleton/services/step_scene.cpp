@@ -17,10 +17,7 @@ std::any recordFor(const SceneRow& row, const std::any& params) {
 }  // namespace
 
 StepScene::StepScene(Game& game, const SceneRow& row, const std::any& params)
-    : Scene(game, std::string(row.tag)),
-      game_(game),
-      row_(row),
-      record_(recordFor(row, params)) {}
+    : Scene(game, std::string(row.tag)), game_(game), row_(row), record_(recordFor(row, params)) {}
 
 void StepScene::onRender() {
   Scene::onRender();

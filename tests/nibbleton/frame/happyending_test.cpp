@@ -44,7 +44,8 @@ TEST_P(FinaleOf, StagesTheFoodTellsItsTipAndOpensTheNextChain) {
   EXPECT_THAT(game.errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Foods, FinaleOf, testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut));
+INSTANTIATE_TEST_SUITE_P(Foods, FinaleOf,
+                         testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut));
 
 TEST(Finale, TakesOnePhotoWhoeverAsksFirst) {
   struct Case {

@@ -22,7 +22,8 @@ TEST(Quick, ALabelEntersItsSceneWithItsRecordOnce) {
   game.tap(doughnutFinale);
   game.wait(1);
   EXPECT_THAT(game.events().values("scene"), ElementsAre("quick", "happyending"));
-  EXPECT_EQ(*dynamic_cast<StepScene&>(game.sceneRoot()).record<FinaleRecord>(), FinaleRecord::of(Food::doughnut));
+  EXPECT_EQ(*dynamic_cast<StepScene&>(game.sceneRoot()).record<FinaleRecord>(),
+            FinaleRecord::of(Food::doughnut));
 }
 
 TEST(Quick, DeleteEmptiesTheStoreAndBackLeadsOutPageByPage) {

@@ -58,7 +58,8 @@ TEST(Chooser, OpensAtTheFoodPlayedLastAndItsBackKeyEndsTheGame) {
 TEST(Loading, ShowsADancerWhateverWasPlayedLast) {
   for (int sceneId = 0; sceneId <= 10; ++sceneId) {
     SCOPED_TRACE(sceneId);
-    drive::HeadlessGame game({.scene = "happyending", .params = fmt::format(R"({{"sceneID": {}}})", sceneId)});
+    drive::HeadlessGame game(
+        {.scene = "happyending", .params = fmt::format(R"({{"sceneID": {}}})", sceneId)});
     game.back();
     ASSERT_EQ(game.scene(), "loading");
     EXPECT_EQ(game.child().all<FoodCharacter>().size(), 1);

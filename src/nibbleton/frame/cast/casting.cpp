@@ -13,7 +13,8 @@ const Casting& castingOf(Food food) {
   }
 }
 
-void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk, std::string rest) {
+void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,
+            std::string rest) {
   character.play(walk);
   character.line(moveBy(time, {-entrance.from, 0}), character.playing(std::move(rest)));
 }

@@ -9,7 +9,8 @@ constexpr std::array<Vec2, 4> kPlaces{{{304, 168}, {468, 235}, {485, 120}, {657,
 void lineUp(Node& stage, const FoodData& data) {
   const auto& passengers = std::get<DoughnutData>(data).passengers;
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    onStage<DoughnutBase>(stage, {.animName = "ttqcs_tw", .colorId = passengers[i].passengerId}, kPlaces[i], 1);
+    onStage<DoughnutBase>(stage, {.animName = "ttqcs_tw", .colorId = passengers[i].passengerId}, kPlaces[i],
+                          1);
   }
 }
 

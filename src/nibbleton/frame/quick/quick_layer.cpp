@@ -41,7 +41,8 @@ void QuickLayer::onRender() {
 void QuickLayer::loadChoosePhaseBtn(int stage) {
   auto& button = firstPage_->add<NineSlice>(kBoxUp, kStageButton).setName(fmt::format("stage{}", stage + 1));
   button.setPosition(screen().centre() + Vec2{(stage - (stages_.size() - 1) / 2.0) * kStagePitch, 0});
-  button.add<Label>("阶段 " + stages_[stage].word, TextStyle{.fontSize = kFontSize}).setPosition(button.middle());
+  button.add<Label>("阶段 " + stages_[stage].word, TextStyle{.fontSize = kFontSize})
+      .setPosition(button.middle());
   const auto press = [&button](const Touch&) {
     button.setImage(kBoxDown);
     return Claim::swallow;
@@ -66,7 +67,8 @@ void QuickLayer::loadBtns(const MenuStage& stage) {
 
 void QuickLayer::loadStepLabel(const MenuRow& row, Vec2 position) {
   const TextStyle style{.fontSize = kFontSize, .color = kBlack, .align = TextStyle::Align::right};
-  auto& label = addAt<Label>(111, row.label, style).setName(row.scene).setPosition(position).setScale(kLabelScale);
+  auto& label =
+      addAt<Label>(111, row.label, style).setName(row.scene).setPosition(position).setScale(kLabelScale);
   const auto enter = [this, &row] { game().enterScene(row.scene, row.params); };
   label.bindPress([&label, enter] { label.line(dip(1.1, kLabelScale), enter); }, {.rectFactor = {1, 1.5}});
 }
@@ -90,10 +92,11 @@ void QuickLayer::goBack() {
 
 void QuickLayer::loadUStoreClearButton() {
   Sprite& button = addAt<Sprite>(10, "g/button/btn_delete.png").setName("btnDelete");
-  button.setPosition({getButtonX_Right(screen()), screen().height - kButtonMargin}).bindPress([this, &button] {
-    button.run(dip(0.6));
-    game().app().store().clearUStore();
-  });
+  button.setPosition({getButtonX_Right(screen()), screen().height - kButtonMargin})
+      .bindPress([this, &button] {
+        button.run(dip(0.6));
+        game().app().store().clearUStore();
+      });
 }
 
 }  // namespace nibbleton::quick
