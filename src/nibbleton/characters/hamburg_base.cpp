@@ -1,0 +1,44 @@
+#include "nibbleton/characters/hamburg_base.h"
+
+#include <fmt/core.h>
+
+#include "sounds/hamburg.h"
+
+namespace nibbleton {
+
+HamburgBase::HamburgBase(const Def& def)
+    : FoodCharacter({fmt::format("bone/hamburg/hb{}_dh", def.id), {}}, Side::right), def_(def) {}
+
+void HamburgBase::onRender() {
+  FoodCharacter::onRender();
+  bone("snack").setVisible(def_.garnished);
+  if (!def_.state.empty()) animalPlay(def_.state);
+}
+
+void HamburgBase::movementHandler(MoveEvent event, const std::string& move) {
+  if (event != MoveEvent::complete) return;
+  if (move == prefixed("tw1")) {
+    animalPlay("tw2");
+  } else if (move == prefixed("tw2")) {
+    animalPlay(def_.restsAfterDance ? "hx4" : "tw3");
+  } else if (move == prefixed("dzh")) {
+    animalPlay("hx1");
+  }
+}
+
+std::string HamburgBase::prefixed(std::string_view name) const { return fmt::format("hb{}_{}", id(), name); }
+
+Seconds HamburgBase::animalPlay(std::string_view state, Callback then) {
+  return play(prefixed(state), std::move(then));
+}
+
+void HamburgBase::perfectBody(const HamburgData& data) {
+  for (const HamburgFilling& filling : data.stacks.at(id() - 1))
+    bone(filling.boneName).setSkin(filling.foodName);
+}
+
+void HamburgBase::playWalkSoundEffectTimer() {
+  startFootsteps(hamburg::fx::footstep, getAnimationTime(prefixed("zou1")) / 2);
+}
+
+}  // namespace nibbleton
