@@ -45,7 +45,7 @@ TEST_P(FinaleOf, StagesTheFoodTellsItsTipAndOpensTheNextChain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Foods, FinaleOf,
-                         testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut));
+                         testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut, Food::noodle));
 
 TEST(Finale, TakesOnePhotoWhoeverAsksFirst) {
   struct Case {

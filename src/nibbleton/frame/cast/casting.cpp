@@ -9,6 +9,7 @@ const Casting& castingOf(Food food) {
     case Food::bread: return kBread;
     case Food::cake: return kCake;
     case Food::doughnut: return kDoughnut;
+    case Food::noodle: return kNoodle;
     default: return kAbsent;
   }
 }

@@ -86,5 +86,6 @@ extern const Casting kJelly;
 extern const Casting kBread;
 extern const Casting kCake;
 extern const Casting kDoughnut;
+extern const Casting kNoodle;
 
 }  // namespace nibbleton::cast

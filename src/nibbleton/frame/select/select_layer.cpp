@@ -116,7 +116,7 @@ Frame& SelectLayer::anyFrameInSight() {
 
 void SelectLayer::invite() {
   guide_.show(
-      Tap{.at = anyFrameInSight().worldPosition() + Vec2{36, 10}, .fade = 0.2, .pause = 8, .scale = 1});
+      Tap{.at = anyFrameInSight().worldPosition() + Vec2{40, -8}, .fade = 0.2, .pause = 8, .scale = 1});
 }
 
 void SelectLayer::choose(Frame& frame) {
