@@ -45,7 +45,8 @@ TEST_P(FinaleOf, StagesTheFoodTellsItsTipAndOpensTheNextChain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Foods, FinaleOf,
-                         testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut, Food::noodle));
+                         testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut, Food::noodle,
+                                         Food::hamburg));
 
 TEST(Finale, TakesOnePhotoWhoeverAsksFirst) {
   struct Case {

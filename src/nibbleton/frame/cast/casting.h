@@ -87,5 +87,6 @@ extern const Casting kBread;
 extern const Casting kCake;
 extern const Casting kDoughnut;
 extern const Casting kNoodle;
+extern const Casting kHamburg;
 
 }  // namespace nibbleton::cast
