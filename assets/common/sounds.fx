@@ -15,6 +15,7 @@
 20302011   sparkle     : sparkle
 20302018   balloonPop  : bang + squeak len=.08 pitch=5 gain=-14
 20302019   hello       : hello pitch=-1
+20303031   wellDone    : pop pitch=-3 gain=-4 + xylophone "C5 E5 G5 C6:2" beat=.06 + sparkle at=.18 gain=-3
 
 # Changes of scene
 20301031   toParty     : magic + drums "belltree" gain=-10 + celesta "C5+E5+G5+C6:6" at=.45 gain=-4
