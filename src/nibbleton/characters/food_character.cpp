@@ -6,6 +6,10 @@ void FoodCharacter::startFootsteps(Effect footstep, Seconds interval) {
   if (!footsteps_.running()) footsteps_ = cycle(effect(footstep), delay(interval));
 }
 
+int FoodCharacter::stepsToLeave(Side side, double length) const {
+  return int(std::ceil(dot(offScreen(*this, side) - position(), towards(side, 1)) / length));
+}
+
 Action FoodCharacter::take(const Stride& stride) {
   const Action travel =
       sequence(delay(stride.before), moveBy(stride.time, stride.offset), delay(stride.after));

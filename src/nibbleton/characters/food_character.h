@@ -36,6 +36,8 @@ class FoodCharacter : public ArmatureBase {
   /// Action words: taking the step, and its sound alone, which falls as the step arrives.
   Action take(const Stride& stride);
   static Action footfall(const Stride& stride, Effect footstep);
+  /// How many steps of `length` take it out of sight on that side.
+  int stepsToLeave(Side side, double length) const;
   /// `distance` to the left or to the right.
   static Vec2 towards(Side side, double distance) { return {side == Side::left ? -distance : distance, 0}; }
 

@@ -62,8 +62,7 @@ void JellyBase::walk(int cycles, Side side, double stepLength) {
 }
 
 void JellyBase::walkOff(int cycles, Side side) {
-  const double way = dot(offScreen(*this, side) - position(), towards(side, 1));
-  walk(std::max(cycles, int(std::ceil(way / (2 * kStepLength)))), side);
+  walk(std::max(cycles, stepsToLeave(side, 2 * kStepLength)), side);
 }
 
 void JellyBase::walkSound(int cycles) {
