@@ -59,7 +59,11 @@ void LollipopBase::hideTrimmings() {
 }
 
 FoodCharacter::Stride LollipopBase::hop(Vec2 offset) const {
-  return {.move = walkMove(), .offset = offset, .time = getWalkOneTime() - kCrouch - kLanding, .before = kCrouch, .after = kLanding};
+  return {.move = walkMove(),
+          .offset = offset,
+          .time = getWalkOneTime() - kCrouch - kLanding,
+          .before = kCrouch,
+          .after = kLanding};
 }
 
 void LollipopBase::walk(int cycles, Side side, double offset, Callback then) {

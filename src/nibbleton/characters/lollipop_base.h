@@ -7,13 +7,14 @@
 
 namespace nibbleton {
 
-/// The lollipop. It begins with an unpainted head, and with sprinkles and a bow tie in the moves that show them.
+/// The lollipop. It begins with an unpainted head, and with sprinkles and a bow tie in the moves that show
+/// them.
 class LollipopBase : public FoodCharacter {
  public:
   struct Def {
     std::string animName;
-    int id = 1;              ///< 1 to 6.
-    int no = 1;              ///< Its place on the stage: the front row, 4 to 6, has the other dance.
+    int id = 1;               ///< 1 to 6.
+    int no = 1;               ///< Its place on the stage: the front row, 4 to 6, has the other dance.
     bool walksPlain = false;  ///< Without sprinkles and tie.
   };
 

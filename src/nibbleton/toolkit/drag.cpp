@@ -26,21 +26,22 @@ void Drag::call(const Hook& hook) {
 }
 
 Claim Drag::take(const Touch& touch) {
-  if (state_ != State::resting || (definition_.canTake && !definition_.canTake())) return Claim::decline;
+  if (state_ != State::resting || (definition_.canTake && !definition_.canTake(touch))) return Claim::decline;
   state_ = State::carried;
   if (definition_.sound) playEffect(*definition_.sound);
   Node& node = item();
-  // A guide that is stopped in the hook puts its pulse back only while that still runs.
-  call(definition_.onTake);
+  // The guide puts a pulsing item back to its own scale only while the pulse still runs.
+  if (definition_.guide) definition_.guide->stopStandby();
   node.stopAllActions();
   if (definition_.homeScale) node.setScale(*definition_.homeScale);
   home_ = {node.parent(), definition_.home.value_or(node.position()), node.scale(), node.z()};
 
   grip_ = definition_.grip.value_or(node.worldPosition() - touch.position);
-  if (definition_.heldIn) Tools::changeParent(node, *definition_.heldIn);
+  if (definition_.heldIn) Tools::changeParentInPlace(node, *definition_.heldIn);
   if (definition_.heldZ) node.setZ(*definition_.heldZ);
   if (definition_.heldScale) node.setScale(*definition_.heldScale);
-  follow(touch.position);
+  if (definition_.jumpsToFinger) follow(touch.position);
+  call(definition_.onTake);
   return Claim::swallow;
 }
 
@@ -87,6 +88,7 @@ void Drag::arriveHome() {
   item().setPosition(home_.position).setScale(home_.scale);
   state_ = State::resting;
   listen();
+  if (definition_.guide) definition_.guide->standby();
   call(definition_.onHome);
 }
 

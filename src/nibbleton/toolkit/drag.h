@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "nibbleton/toolkit/vocabulary.h"
+#include "nibbleton/toolkit/idle_guide.h"
 
 namespace nibbleton {
 
@@ -18,12 +18,16 @@ class Drag : public Group {
     HitArea area;
     std::optional<Effect> sound = fx::drag;
 
+    /// Stopped when the item is taken, and started again when it is back home.
+    IdleGuide* guide = nullptr;
+
     // While held.
     std::optional<double> heldScale;
     std::optional<int> heldZ;
     Ref<Node> heldIn;                   ///< A layer to lift the item into, out of its plate or tray.
     std::optional<Vec2> grip = Vec2{};  ///< From the finger to the item's position; empty keeps it as taken.
     std::optional<Rect> bounds;         ///< For that position, on screen. By default the whole screen.
+    bool jumpsToFinger = false;         ///< As the finger comes down, rather than with its first move.
 
     // Home is where the item was taken from and how it looked then, unless given here: do so for an item
     // that may be taken while it bobs or springs.
@@ -31,8 +35,8 @@ class Drag : public Group {
     std::optional<double> homeScale;
     Seconds homeTime = 0;
 
-    std::function<bool()> canTake;
-    Hook onTake;  ///< Before the item is lifted and its actions stop: the place to stop a guide.
+    std::function<bool(const Touch&)> canTake;
+    Hook onTake;  ///< Once its actions have stopped and it has been lifted.
     Hook onMove;
     Hook onDrop;
     Hook onHome;  ///< Back, and ready to be taken again.

@@ -4,6 +4,14 @@
 #include "nibbleton/toolkit/tools.h"
 
 namespace nibbleton {
+namespace {
+
+bool isTouched(const Node& node) {
+  return node.isHeld() ||
+         std::ranges::any_of(node.children(), [](const auto& child) { return isTouched(*child); });
+}
+
+}  // namespace
 
 void IdleGuide::standby() {
   if (!isWaiting()) promptAfter(definition_.wait);
@@ -12,6 +20,7 @@ void IdleGuide::standby() {
 void IdleGuide::promptAfter(Seconds wait) {
   timer_ = owner_.every(wait, [this] {
     timer_.stop();
+    if (isTouched(owner_)) return promptAfter(definition_.wait);
     if (definition_.again) promptAfter(*definition_.again);
     definition_.prompt();
   });

@@ -16,7 +16,8 @@ struct Pulse {
 /// The hint that comes when the child has done nothing for a while. It is a member of the node whose hint
 /// it is: `IdleGuide guide_{*this, {.prompt = [this] { guide_.show(kSwipe); }}};`
 ///
-/// Whatever it shows or pulses, `stopStandby` takes back. It does not stop with its owner's actions.
+/// Whatever it shows or pulses, `stopStandby` takes back. It does not stop with its owner's actions, and
+/// it holds its prompt back while a finger is on the owner or on anything in it.
 class IdleGuide {
  public:
   struct Definition {
@@ -33,13 +34,16 @@ class IdleGuide {
   /// Ends the wait, removes fingers and rings, and puts a pulsing node back to its own scale.
   void stopStandby();
   bool isWaiting() const { return timer_.running(); }
-  bool hasFinger() const { return bool(finger_); }
 
   // For the prompt. Pictures are added to the owner, and a new one replaces the last of its kind.
 
   GuideFinger& show(const Swipe& swipe);
   GuideFinger& show(const Tap& tap);
   GuideRing& show(const Ring& ring);
+  /// Lets a finger that is already showing go on undisturbed.
+  void showIfNone(const Swipe& swipe) {
+    if (!finger_) show(swipe);
+  }
   void pulse(Node& item, Pulse how = {});
   /// Pulses one of `items` at random, and not the last one again while there is another.
   template <class T>

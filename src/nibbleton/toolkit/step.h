@@ -20,6 +20,7 @@
 #include "nibbleton/toolkit/cut_line.h"
 #include "nibbleton/toolkit/drag.h"
 #include "nibbleton/toolkit/drawbase_layer.h"
+#include "nibbleton/toolkit/drop_targets.h"
 #include "nibbleton/toolkit/guides.h"
 #include "nibbleton/toolkit/idle_guide.h"
 #include "nibbleton/toolkit/motions.h"

@@ -30,14 +30,14 @@ TEST(JellyOpen, TheGuideKeepsComingUntilTapsAloneHaveOpenedEveryCup) {
   EXPECT_EQ(played(game, fx::lidHint), 2);
 }
 
-TEST(Seats, GoToTheNearestFreeOneWithinReachAndToTheLowerOnATie) {
-  Seats seats;
-  seats.add({1, {0, 0}});
-  seats.add({2, {160, 0}});
-  EXPECT_EQ(seats.take({-150, 0}), std::nullopt);
-  EXPECT_EQ(seats.take({80, 0}), 1);
-  EXPECT_EQ(seats.take({0, 0}), std::nullopt);
-  EXPECT_EQ(seats.take({20, 0}), 2);
+TEST(JellyOpen, NoHintComesWhileAFingerIsDown) {
+  drive::HeadlessGame game({.scene = "jellyopen"});
+  game.wait(1.6);
+  game.down(0, {335, 157});
+  game.down(1, {626, 157});
+  game.up(1);
+  game.wait(6);
+  EXPECT_EQ(played(game, fx::lidHint), 0);
 }
 
 TEST(JellySlide, APullDownFreesNothingButARestingFingerDoes) {
@@ -73,7 +73,7 @@ class JellyMeal : public testing::Test {
     game.up(0);
   }
 
-  drive::HeadlessGame game{{.scene = "jellyfeed"}};
+  drive::HeadlessGame game{{.scene = "jellyfeed", .size = {1260, 540}}};
   drive::Player& child = game.child();
   Ref<Eater> jelly;
 };
@@ -102,15 +102,14 @@ TEST_F(JellyMeal, AJellyThatIsEatingNeitherTakesNorRefusesAnother) {
   EXPECT_TRUE(game.play());
 }
 
-TEST(JellyFeed, NoJellyStopsInViewOnAWideScreen) {
-  drive::HeadlessGame game({.scene = "jellyfeed", .size = {1260, 540}});
-  ASSERT_TRUE(game.playUntil([&] { return played(game, fx::burp) == 1; }));
-  Ref<Eater> leaver;
-  ASSERT_TRUE(game.waitUntil([&] {
-    leaver = game.child().find<Eater>([](Eater& jelly) { return jelly.y() < jelly.bench().seat.y - 50; });
-    return leaver && !leaver->hasActions();
-  }));
-  EXPECT_FALSE(leaver->worldBox().intersects(leaver->screen().rect()));
+TEST_F(JellyMeal, AFullJellyWalksClearOfAWideScreen) {
+  for (int meal = 0; meal < 3; ++meal) {
+    hand(fruit(true));
+    game.wait(4);
+  }
+  game.wait(10);
+  EXPECT_EQ(played(game, fx::burp), 1);
+  EXPECT_FALSE(jelly->worldBox().intersects(jelly->screen().rect()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace nibbleton::jelly {
 
 void playJellyfeed(drive::Player& child) {
   if (const auto& seats = child.find<FeedLayer>()->seats().free(); !seats.empty()) {
-    child.drag(child.touchable<Eater>(), child.random().pick(seats).area);
+    child.drag(child.touchable<Eater>(), child.random().pick(seats).position);
     return;
   }
   for (const Ref<Eater>& jelly : child.all<Eater>()) {

@@ -10,7 +10,7 @@ void playJellyslide(drive::Player& child) {
   if (layer->seats().free().empty()) {
     child.swipe(jelly, {0, 140}, 0.5);
   } else {
-    child.drag(jelly, layer->toWorld(child.random().pick(layer->seats().free()).area + Vec2{0, 66}));
+    child.drag(jelly, layer->toWorld(child.random().pick(layer->seats().free()).position + Vec2{0, 66}));
   }
 }
 

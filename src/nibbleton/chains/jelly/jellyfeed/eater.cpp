@@ -10,7 +10,6 @@ namespace {
 constexpr double kScale = 0.9;
 // From the screen's bottom right corner.
 constexpr Vec2 kEntrance{120, 100.2}, kWaitingSpot{-280, 100.2};
-constexpr double kHeadroom = 100;
 
 constexpr Vec2 kBubble{161.6, 214.1}, kWishInBubble{68.0, 68.3};
 constexpr std::array kWishScales{0.7, 0.8, 0.7, 0.7, 1.0, 0.8};
@@ -18,48 +17,29 @@ constexpr double kJumpDownAside = 170, kJumpDownDrop = 60;
 
 }  // namespace
 
+Eater::Eater(FeedLayer& layer, int colorId)
+    : Sitter(layer.seats(), layer.guide(), "gd_chi_sghx"), layer_(layer), colorId_(colorId) {}
+
 void Eater::walkIn() {
+  const Vec2 corner{screen().width, 0};
   setColor(colorId_);
-  setScale(kScale).setPosition(kEntrance + Vec2{screen().width, 0});
+  setScale(kScale).setPosition(corner + kEntrance);
   walk(2, Side::left);
   walkSound(2);
-  line(
-      delay(getWalkOneTime()), [this] { allowDrag(); }, delay(getWalkOneTime()), [this] { waitForChild(); });
-}
-
-void Eater::allowDrag() {
-  add<Drag>(Drag::Definition{
-      .area = kOpaquePixels,
-      .bounds = Rect{0, 0, screen().width, screen().height - kHeadroom},
-      .home = kWaitingSpot + Vec2{screen().width, 0},
-      .onTake =
-          [this](Drag&) {
-            layer_.guide().stopStandby();
-            play("gd_td_kz");
-          },
-      .onDrop = [this](Drag& drag) { collise(drag); },
-      .onHome = [this](Drag&) { waitForChild(); },
+  plan(getWalkOneTime(), [this, corner] {
+    allowDrag(
+        {.home = corner + kWaitingSpot, .canTake = [this](const Touch& touch) { return tryTake(touch); }});
   });
+  plan(2 * getWalkOneTime(), [this] { waitForChild(); });
 }
 
-void Eater::waitForChild() {
-  play("gd_chi_sghx");
-  layer_.guide().standby();
+// A near miss shows that the child has understood, so it ends the guide too.
+bool Eater::tryTake(const Touch& touch) {
+  layer_.guide().stopStandby();
+  return isTouchOpaque(touch.position);
 }
 
-void Eater::wave() {
-  play("gd_zs", [this] { waitForChild(); });
-  line(delay(0.4), effect(fx::greet));
-}
-
-void Eater::collise(Drag& drag) {
-  const std::optional<int> no = layer_.seats().take(position());
-  if (!no) return;
-  no_ = *no;
-  drag.settle();
-  play("gd_td_ld");
-  line(sitDown(screen().at(bench().seat)), playing("gd_chi_sghx"), [this] { layer_.onSeated(); });
-}
+void Eater::onSeated() { layer_.onSeated(); }
 
 void Eater::openMouth() { playInTurn({"gd_chi2_a2", "gd_chi2_dj"}); }
 
@@ -99,15 +79,8 @@ void Eater::movementHandler(MoveEvent event, const std::string& move) {
 void Eater::eat() {
   mood_ = Mood::busy;
   thinkBox_->dismiss();
-  play("gd_chi_cx2", [this] {
-    playEffect(fx::chew);
-    play("gd_chi_jiao0", [this] { swallow(); });
-  });
-}
-
-void Eater::swallow() {
-  play("gd_chi_yan", [this] { eatShow(); });
-  line(delay(0.6), effect(fx::swallow));
+  line(perform("gd_chi_cx2"), effect(fx::chew), perform("gd_chi_jiao0"),
+       together(perform("gd_chi_yan"), sequence(delay(0.6), effect(fx::swallow))), [this] { eatShow(); });
 }
 
 void Eater::eatShow() {
@@ -123,14 +96,9 @@ void Eater::eatShow() {
 void Eater::burp() {
   layer_.noteMeal(colorId_, meal_);
   line(
-      playing("gd_chi_sghx"), delay(1.0), [this] { play("gd_dage", [this] { turnToLeave(); }); }, delay(1.35),
-      effect(fx::burp));
-}
-
-void Eater::turnToLeave() {
-  turnTo(bench().exit);
-  playEffect(fx::turn);
-  play("gd_tz", [this] { jumpDown(); });
+      playing("gd_chi_sghx"), delay(1.0),
+      together(perform("gd_dage"), sequence(delay(1.35), effect(fx::burp))), [this] { turnTo(bench().exit); },
+      effect(fx::turn), perform("gd_tz"), [this] { jumpDown(); });
 }
 
 void Eater::jumpDown() {

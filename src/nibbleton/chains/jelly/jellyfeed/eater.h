@@ -1,26 +1,26 @@
 #pragma once
 
 #include "nibbleton/chains/jelly/jellyfeed/benches.h"
-#include "nibbleton/characters/jelly_base.h"
+#include "nibbleton/chains/jelly/sitter.h"
 
 namespace nibbleton::jelly {
 
 class FeedLayer;
 
 /// A jelly of the feeding step.
-class Eater : public JellyBase {
+class Eater : public Sitter {
  public:
   /// A fruit this near is taken or refused.
   static constexpr double kMouthReach = 100;
 
-  Eater(FeedLayer& layer, int colorId) : layer_(layer), colorId_(colorId) {}
+  Eater(FeedLayer& layer, int colorId);
 
   /// Only once it is seated.
-  const Bench& bench() const { return kBenches[no_ - 1]; }
+  const Bench& bench() const { return kBenches[no() - 1]; }
   bool wants(int kind) const { return mood_ != Mood::busy && kind == nowFruitId_; }
 
   void walkIn();
-  void wave();
+
   /// Opens its mouth and wishes for a fruit.
   void thinkBox();
   /// Eats the fruit that it wants.
@@ -29,26 +29,26 @@ class Eater : public JellyBase {
   void refuse(Node& fruit);
 
  protected:
+  Vec2 seatPosition() const override { return screen().at(bench().seat); }
+  void onSeated() override;
   void movementHandler(MoveEvent event, const std::string& move) override;
 
  private:
   /// Busy is any time without a full-grown wish: nothing that a child does may then break into its moves.
   enum class Mood { busy, wishing, refusing };
 
-  void allowDrag();
-  void waitForChild();
-  void collise(Drag& drag);
+  bool tryTake(const Touch& touch);
   void openMouth();
-  void swallow();
+
   void eatShow();
   void burp();
-  void turnToLeave();
+
   void jumpDown();
   void walkOut();
 
   FeedLayer& layer_;
   int colorId_;
-  int no_ = 0;
+
   Mood mood_ = Mood::busy;
   int nowFruitId_ = 0;
   int eatNum_ = 0;

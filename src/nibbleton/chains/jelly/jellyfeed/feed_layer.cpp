@@ -33,9 +33,9 @@ constexpr Vec2 kSeatingFinger{747.1, 136.7}, kSeatingStroke{-114, 179};
 void FeedLayer::onRender() {
   StepLayer::onRender();
   add<Backdrop>("jelly/jellyfeed/bg.png");
-  for (int no = 1; const Bench& bench : kBenches) {
+  for (const auto& [no, bench] : numbered(kBenches)) {
     benches_.emplace_back(add<Sprite>("jelly/jellyfeed/bench.png").setPosition(screen().at(bench.position)));
-    seats_.add({no++, screen().at(bench.seatArea)});
+    seats_.add({no, screen().at(bench.seatArea)});
   }
   walkInNext();
   line(delay(0.5), say(voice::fourChairs));
@@ -48,7 +48,10 @@ void FeedLayer::walkInNext() {
   jelly.walkIn();
 }
 
-void FeedLayer::onSeated() { seats_.free().empty() ? plateIn() : walkInNext(); }
+void FeedLayer::onSeated() {
+  if (seats_.free().empty()) return plateIn();
+  walkInNext();
+}
 
 void FeedLayer::plateIn() {
   fruitDown();
@@ -61,10 +64,10 @@ void FeedLayer::plateIn() {
 
 void FeedLayer::fruitDown() {
   line(delay(0.5), effect(fx::fillPlate), delay(0.5), say(voice::timeToEat));
-  for (int turn = 0; const Fruit::Place& place : kFruits) {
+  for (const auto& [id, place] : numbered(kFruits)) {
     auto& fruit = add<Fruit>(*this, place);
-    Tools::setNodeName(fruit, fmt::format("fruit{}_{}", place.kind, turn / JellyData::kFruitKinds + 1));
-    fruit.fall(0.1 * turn++);
+    Tools::setNodeName(fruit, fmt::format("fruit{}_{}", place.kind, id <= JellyData::kFruitKinds ? 1 : 2));
+    fruit.fall(0.1 * (id - 1));
     fruits_.emplace_back(fruit);
     feedId_.push_back(place.kind);
   }
@@ -72,7 +75,7 @@ void FeedLayer::fruitDown() {
 
 void FeedLayer::startMeal() {
   playEffect(fx::openMouth);
-  for (int turn = 0; const Ref<Eater>& jelly : jellies_) plan(0.1 * turn++, [jelly] { jelly->thinkBox(); });
+  for (const auto& [id, jelly] : numbered(jellies_)) plan(0.1 * (id - 1), [jelly] { jelly->thinkBox(); });
   plan(0.65, [this] { changeOrder(); });
 }
 
@@ -83,6 +86,7 @@ void FeedLayer::changeOrder() {
 
 void FeedLayer::onFruitEaten(Fruit& fruit) {
   Tools::removeTableValue(fruits_, fruit);
+  guide_.stopStandby();
   guide_.standby();
   if (!fruits_.empty()) return;
   plate_->setZ(kLeavingPlateZ);
@@ -96,22 +100,24 @@ void FeedLayer::countGone() {
   game().enterFinale(eaten_);
 }
 
-void FeedLayer::standbyAction() { seats_.free().empty() ? showHowToFeed() : showHowToSeat(); }
+void FeedLayer::standbyAction() {
+  if (seats_.free().empty()) return showHowToFeed();
+  showHowToSeat();
+}
 
 // The waiting spot keeps to the screen's right edge, so on a wide screen the finger starts further out.
 void FeedLayer::showHowToSeat() {
   jellies_.back()->wave();
-  if (seats_.anyTaken() || guide_.hasFinger()) return;
+  if (seats_.takenCount() > 0) return;
   const Vec2 further{screen().xOffset, 0};
-  guide_.show(Swipe{.from = screen().at(kSeatingFinger) + further,
-                    .by = kSeatingStroke - further,
-                    .hold = 0.5,
-                    .pause = 2,
-                    .rotation = -100});
+  guide_.showIfNone(Swipe{.from = screen().at(kSeatingFinger) + further,
+                          .by = kSeatingStroke - further,
+                          .hold = 0.5,
+                          .pause = 2,
+                          .rotation = -100});
 }
 
 void FeedLayer::showHowToFeed() {
-  if (guide_.hasFinger() || std::ranges::any_of(fruits_, &Node::isHeld)) return;
   for (const Ref<Eater>& jelly : jellies_) {
     const auto fruit =
         std::ranges::find_if(fruits_, [&](const Ref<Fruit>& f) { return jelly->wants(f->kind()); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nibbleton/chains/jelly/seats.h"
+#include "nibbleton/chains/jelly/sitter.h"
 
 namespace nibbleton::jelly {
 
@@ -10,7 +10,7 @@ class Fruit;
 /// "jellyfeed": the child seats four jellies on benches and feeds each the three fruits that it wishes for.
 class FeedLayer : public StepLayer {
  public:
-  Seats& seats() { return seats_; }
+  DropTargets& seats() { return seats_; }
   IdleGuide& guide() { return guide_; }
   /// In the order they came.
   const std::vector<Ref<Eater>>& jellies() const { return jellies_; }
@@ -40,7 +40,7 @@ class FeedLayer : public StepLayer {
   std::vector<Ref<Sprite>> benches_;
   std::vector<Ref<Fruit>> fruits_;  // Those not yet eaten.
   Ref<SlidingTray> plate_;
-  Seats seats_;
+  DropTargets seats_{kSeatReach};
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   std::vector<int> colorId_{1, 2, 3, 4};
   std::vector<int> feedId_;

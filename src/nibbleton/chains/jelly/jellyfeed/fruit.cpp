@@ -30,17 +30,14 @@ void Fruit::fall(Seconds wait) {
 void Fruit::allowDrag() {
   add<Drag>(Drag::Definition{
       .area = kOpaquePixels,
+      .guide = &layer_.guide(),
       .heldScale = 1,
       .heldZ = kAirborneZ,
       .homeTime = 0.25,
-      .onTake = [this](Drag&) { layer_.guide().stopStandby(); },
+
       .onMove = [this](Drag& drag) { offer(drag, Eater::kMouthReach); },
       .onDrop = [this](Drag& drag) { offer(drag, kDropReach); },
-      .onHome =
-          [this](Drag&) {
-            playEffect(fx::fruitHome);
-            layer_.guide().standby();
-          },
+      .onHome = [this](Drag&) { playEffect(fx::fruitHome); },
   });
 }
 

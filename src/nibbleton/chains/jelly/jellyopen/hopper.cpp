@@ -9,6 +9,7 @@ namespace {
 constexpr double kScale = 0.9, kScaleInCup = 0.65;
 constexpr Vec2 kInCup{0, 10};
 constexpr Vec2 kDrop{0, -120};
+constexpr Seconds kDropTime = 0.25;  // Until the move touches down.
 
 }  // namespace
 
@@ -30,8 +31,8 @@ void Hopper::leapFrom(Vec2 cup) {
 }
 
 void Hopper::down() {
-  const Seconds fall = play("gd_tiao_xl", [this] { greet(); }, {.speed = 2}) / 6;
-  line(moveBy(fall, kDrop), effect(fx::plop), [this] { downParticle(); });
+  play("gd_tiao_xl", [this] { greet(); }, {.speed = 2});
+  line(moveBy(kDropTime, kDrop), effect(fx::plop), [this] { downParticle(); });
 }
 
 void Hopper::greet() {

@@ -41,9 +41,9 @@ void Lid::drop(Seconds wait) {
       [this] { bindTouch(kCupArea); });
 }
 
-void Lid::peek(Callback then) {
+void Lid::peek() {
   const Action lift = imageRange(kFrames, restFrame_, std::max(kPeekFrame, restFrame_ + 1), 1.0 / 30);
-  peek_ = line(lift, delay(0.2), lift.reverse(), std::move(then));
+  peek_ = line(lift, delay(0.2), lift.reverse());
 }
 
 Claim Lid::onTouchBegan(const Touch&) {
@@ -56,7 +56,8 @@ Claim Lid::onTouchBegan(const Touch&) {
 
 Follow Lid::onTouchMoved(const Touch& touch) {
   const int frame = restFrame_ + 1 + std::max(0, int(touch.travel().y / kPullPerFrame));
-  frame < kOpenFrame ? showFrame(frame) : open();
+  showFrame(std::min(frame, kOpenFrame));
+  if (frame >= kOpenFrame) open();
   return Follow::keep;
 }
 

@@ -19,7 +19,7 @@ class Lid : public Prop {
   /// Falls onto the table after `wait`. It takes touches only once it has stopped wobbling.
   void drop(Seconds wait);
   /// Lifts the foil for a moment, to show that it can be done.
-  void peek(Callback then);
+  void peek();
 
  protected:
   void onRender() override;

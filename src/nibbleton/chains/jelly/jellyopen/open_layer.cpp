@@ -26,12 +26,12 @@ constexpr std::array kCups{
 void OpenLayer::onRender() {
   StepLayer::onRender();
   add<Backdrop>("common/bg.png");
-  for (int id = 1; const Cup& cup : kCups) {
+  for (const auto& [id, cup] : numbered(kCups)) {
     const int z = 5 - id;
     auto& jelly = addAt<Hopper>(z, *this, screen().at(cup.jelly), cup.exit);
     auto& lid = addAt<Lid>(z, *this, jelly, id, screen().at(cup.lid));
     Tools::setNodeName(lid, fmt::format("jelly{}", id));
-    lid.drop(0.2 * (id++ - 1));
+    lid.drop(0.2 * (id - 1));
     lids_.emplace_back(lid);
   }
   line(delay(1.0), say(voice::fourJellies));
@@ -48,7 +48,7 @@ void OpenLayer::showHowToOpen() {
                     .hold = 0.5,
                     .once = true,
                     .rotation = -80});
-  lid.peek([this] { guide_.standby(); });
+  lid.peek();
 }
 
 void OpenLayer::countGone() {

@@ -23,7 +23,7 @@ class OpenLayer : public StepLayer {
   void showHowToOpen();
 
   std::vector<Ref<Lid>> lids_;
-  IdleGuide guide_{*this, {.prompt = [this] { showHowToOpen(); }}};
+  IdleGuide guide_{*this, {.again = 2.47, .prompt = [this] { showHowToOpen(); }}};
   bool isHello_ = false;
   int outNum_ = 0;
 };

@@ -10,7 +10,6 @@ constexpr double kScale = 0.8;
 constexpr Vec2 kWaitingSpot{872.6, 316.6};
 constexpr double kWalkIn = 200;
 constexpr Vec2 kHang{0, -66};
-constexpr double kHeadroom = 100;
 
 constexpr Seconds kToFoot = 1.7, kToEnd = 0.2;
 /// The ride is over before the blend is: the colour snaps to full as the jelly takes off.
@@ -18,8 +17,11 @@ constexpr Seconds kBlendTime = 3;
 
 constexpr double kPullToFree = 120;
 constexpr Seconds kHoldToFree = 2;
+constexpr double kAirbornePart = 0.2;
 
 }  // namespace
+
+Rider::Rider(SlideLayer& layer) : Sitter(layer.seats(), layer.guide(), "gd_huxi"), layer_(layer) {}
 
 void Rider::walkIn() {
   const double way = kWalkIn + screen().xOffset;
@@ -28,51 +30,19 @@ void Rider::walkIn() {
   walkSound(1);
   plan(getWalkOneTime(), [this] {
     walkParticle(Side::left);
-    allowDrag();
+    allowDrag({.area = kOpaquePixels, .grip = kHang});
     waitForChild();
   });
 }
 
-void Rider::allowDrag() {
-  add<Drag>(Drag::Definition{
-      .area = kOpaquePixels,
-      .grip = kHang,
-      .bounds = Rect{0, kHang.y, screen().width, screen().height - kHeadroom},
-      .onTake =
-          [this](Drag&) {
-            layer_.guide().stopStandby();
-            play("gd_td_kz");
-          },
-      .onDrop = [this](Drag& drag) { collise(drag); },
-      .onHome = [this](Drag&) { waitForChild(); },
-  });
-}
-
-void Rider::waitForChild() {
-  play("gd_huxi");
-  layer_.guide().standby();
-}
-
-void Rider::wave() {
-  play("gd_zs", [this] { waitForChild(); });
-  line(delay(0.4), effect(fx::greet));
-}
-
-void Rider::collise(Drag& drag) {
-  const std::optional<int> no = layer_.seats().take(position());
-  if (!no) return;
-  no_ = *no;
-  drag.settle();
-  playInTurn({"gd_td_ld", "gd_huxi"});
-  line(sitDown(slide().seat), [this] { layer_.onSeated(); });
-}
+void Rider::onSeated() { layer_.onSeated(); }
 
 void Rider::slideDown(Seconds wait) {
   const Action ride =
       sequence(eased(Ease::sineIn, moveTo(kToFoot, slide().foot)), moveTo(kToEnd, slide().end));
   const Action blush =
       tween(ride.duration(), [this, part = ride.duration() / kBlendTime](Node&, double progress) {
-        blendColor(no_, progress * part);
+        blendColor(no(), progress * part);
       });
   line(
       delay(wait), [this] { startSliding(); }, together(ride, blush), [this] { takeOff(); },
@@ -87,14 +57,14 @@ void Rider::startSliding() {
 
 void Rider::takeOff() {
   for (const Ref<ParticleSystem>& trail : trails_) trail->stop();
-  setColor(no_);
+  setColor(no());
   playInTurn({"gd_tiao_qt", "gd_tiao_kz"});
   playEffect(fx::flyUp);
 }
 
 void Rider::hitCarpet() {
   layer_.onHitCarpet();
-  setPuddleColor(no_);
+  setPuddleColor(no());
   play("gd_huaxia_ld", [this] {
     layer_.onStuck();
     play("gd_zhenz_la");
@@ -125,7 +95,8 @@ Follow Rider::onTouchMoved(const Touch& touch) {
 
 void Rider::onTouchEnded(const Touch& touch) {
   hold_.stop();
-  touch.travel().y > 0 ? dialUp() : layer_.onPullFailed();
+  if (touch.travel().y > 0) return dialUp();
+  layer_.showHowToPull();
 }
 
 // A finger that only rests on the jelly frees it too.
@@ -141,8 +112,8 @@ void Rider::dialUp() {
   addParticles(layer_, "particle/baguodong.plist", position(), 1000);
   playEffect(fx::pullOut);
   setScale(kScale);
-  const Seconds hop = play("gd_tiao_xl", [this] { walkOut(); }, {.speed = 2}) / 5;
-  line(jumpBy(hop, {}, 250), [this] { downParticle(); });
+  const Seconds moveLength = play("gd_tiao_xl", [this] { walkOut(); }, {.speed = 2});
+  line(jumpBy(moveLength * kAirbornePart, {}, 250), [this] { downParticle(); });
 }
 
 void Rider::walkOut() {

@@ -1,34 +1,33 @@
 #pragma once
 
 #include "nibbleton/chains/jelly/jellyslide/slides.h"
-#include "nibbleton/characters/jelly_base.h"
+#include "nibbleton/chains/jelly/sitter.h"
 
 namespace nibbleton::jelly {
 
 class SlideLayer;
 
 /// A jelly of the slide step, anchored at its feet. Its own touch hooks are the pull out of the carpet.
-class Rider : public JellyBase {
+class Rider : public Sitter {
  public:
-  explicit Rider(SlideLayer& layer) : layer_(layer) {}
+  explicit Rider(SlideLayer& layer);
 
   /// Only once it is seated.
-  const Slide& slide() const { return kSlides[no_ - 1]; }
+  const Slide& slide() const { return kSlides[no() - 1]; }
 
   void walkIn();
-  void wave();
+
   void slideDown(Seconds wait);
 
  protected:
+  Vec2 seatPosition() const override { return slide().seat; }
+  void onSeated() override;
   void movementHandler(MoveEvent event, const std::string& move) override;
   Claim onTouchBegan(const Touch& touch) override;
   Follow onTouchMoved(const Touch& touch) override;
   void onTouchEnded(const Touch& touch) override;
 
  private:
-  void allowDrag();
-  void waitForChild();
-  void collise(Drag& drag);
   void startSliding();
   void takeOff();
   void hitCarpet();
@@ -37,7 +36,7 @@ class Rider : public JellyBase {
   void walkOut();
 
   SlideLayer& layer_;
-  int no_ = 0;
+
   std::vector<Ref<ParticleSystem>> trails_;
   ActionHandle hold_;
 };

@@ -24,7 +24,7 @@ void SlideLayer::onRender() {
   StepLayer::onRender();
   const bool isLow = screen().yFactor == 1;
   addScenery(isLow);
-  for (int no = 1; const Slide& slide : kSlides) seats_.add({no++, slide.seatArea});
+  for (const auto& [no, slide] : numbered(kSlides)) seats_.add({no, slide.seatArea});
 
   setPosition(screen().at({0, -kOpeningView}));
   const Vec2 slideTops = screen().at({0, -(isLow ? kSeatingViewWhenLow : kSeatingView)});
@@ -48,13 +48,16 @@ void SlideLayer::walkInNext() {
   jelly.walkIn();
 }
 
-void SlideLayer::onSeated() { seats_.free().empty() ? allSlide() : walkInNext(); }
+void SlideLayer::onSeated() {
+  if (seats_.free().empty()) return allSlide();
+  walkInNext();
+}
 
 void SlideLayer::allSlide() {
   constexpr Seconds kStagger = 0.1;
   phase_ = Phase::sliding;
   random().shuffle(jellies_);
-  for (int turn = 0; const Ref<Rider>& jelly : jellies_) jelly->slideDown(kStagger * turn++);
+  for (const auto& [turn, jelly] : numbered(jellies_)) jelly->slideDown(kStagger * (turn - 1));
   laugh_.start(fx::slideLaugh);
   // The view follows once the last one has set off.
   line(delay(kStagger * (kJellies - 1)), eased(Ease::sineIn, moveTo(2.3, screen().at({0, -kCarpetView}))));
@@ -85,8 +88,6 @@ void SlideLayer::onStruggled() {
   recordFirstTime(flag::slideFirstFinish);
 }
 
-void SlideLayer::onPullFailed() { showHowToPull(); }
-
 void SlideLayer::onPulledOut() {
   guide_.stopStandby();
   if (++dialUpNum_ < kJellies) return;
@@ -105,7 +106,7 @@ void SlideLayer::standbyAction() {
 
 void SlideLayer::showHowToSeat() {
   jellies_.back()->wave();
-  if (!seats_.anyTaken() && !guide_.hasFinger()) guide_.show(kSeatingGuide);
+  if (seats_.takenCount() == 0) guide_.showIfNone(kSeatingGuide);
 }
 
 void SlideLayer::showHowToPull() {
@@ -113,8 +114,8 @@ void SlideLayer::showHowToPull() {
   for (const Ref<Rider>& jelly : jellies_) {
     if (jelly->isTouchBound()) fingers.push_back(jelly->slide().pullFinger);
   }
-  if (fingers.empty() || guide_.hasFinger()) return;
-  guide_.show(Swipe{.from = random().pick(fingers), .by = {0, 200}, .hold = 0.5, .rotation = -80});
+  if (fingers.empty()) return;
+  guide_.showIfNone(Swipe{.from = random().pick(fingers), .by = {0, 200}, .hold = 0.5, .rotation = -80});
 }
 
 }  // namespace nibbleton::jelly

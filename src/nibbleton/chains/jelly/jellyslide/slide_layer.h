@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nibbleton/chains/jelly/seats.h"
+#include "nibbleton/chains/jelly/sitter.h"
 
 namespace nibbleton::jelly {
 
@@ -16,8 +16,9 @@ class SlideLayer : public StepLayer {
   enum class Phase { seating, sliding, pulling };
 
   Phase phase() const { return phase_; }
-  Seats& seats() { return seats_; }
+  DropTargets& seats() { return seats_; }
   IdleGuide& guide() { return guide_; }
+  void showHowToPull();
 
   // What the jellies report, in the order of the story.
 
@@ -25,7 +26,7 @@ class SlideLayer : public StepLayer {
   void onHitCarpet();
   void onStuck();
   void onStruggled();
-  void onPullFailed();
+
   void onPulledOut();
   void countGone();
 
@@ -39,11 +40,10 @@ class SlideLayer : public StepLayer {
   void struggleSound(int variant);
   void standbyAction();
   void showHowToSeat();
-  void showHowToPull();
 
   Phase phase_ = Phase::seating;
-  std::vector<Ref<Rider>> jellies_;  // In the order they came; the last is the one to be seated.
-  Seats seats_;
+  std::vector<Ref<Rider>> jellies_;  // While they are being seated, the last is the one that waits.
+  DropTargets seats_{kSeatReach};
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   HeldSound laugh_{*this};
   HeldSound struggle_{*this};

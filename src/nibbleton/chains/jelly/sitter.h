@@ -1,0 +1,40 @@
+#pragma once
+
+#include "nibbleton/characters/jelly_base.h"
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::jelly {
+
+inline constexpr int kJellies = 4;
+/// How near to a free seat a jelly must be dropped.
+inline constexpr double kSeatReach = 150;
+
+/// A jelly that waits, and waves, until the child carries it to a free seat.
+class Sitter : public JellyBase {
+ public:
+  void wave();
+
+ protected:
+  Sitter(DropTargets& seats, IdleGuide& guide, std::string idleMove)
+      : seats_(seats), guide_(guide), idleMove_(std::move(idleMove)) {}
+
+  /// The number of its seat, from 1 on the left; 0 until it has one.
+  int no() const { return no_; }
+
+  /// `drag` gives what differs between the steps.
+  void allowDrag(Drag::Definition drag);
+  void waitForChild();
+
+  virtual Vec2 seatPosition() const = 0;
+  virtual void onSeated() = 0;
+
+ private:
+  void collise(Drag& drag);
+
+  DropTargets& seats_;
+  IdleGuide& guide_;
+  std::string idleMove_;
+  int no_ = 0;
+};
+
+}  // namespace nibbleton::jelly
