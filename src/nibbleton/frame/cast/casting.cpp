@@ -10,6 +10,7 @@ const Casting& castingOf(Food food) {
     case Food::cake: return kCake;
     case Food::doughnut: return kDoughnut;
     case Food::noodle: return kNoodle;
+    case Food::pizza: return kPizza;
     case Food::hamburg: return kHamburg;
     default: return kAbsent;
   }

@@ -87,6 +87,7 @@ extern const Casting kBread;
 extern const Casting kCake;
 extern const Casting kDoughnut;
 extern const Casting kNoodle;
+extern const Casting kPizza;
 extern const Casting kHamburg;
 
 }  // namespace nibbleton::cast
