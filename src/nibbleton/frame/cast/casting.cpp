@@ -12,6 +12,7 @@ const Casting& castingOf(Food food) {
     case Food::noodle: return kNoodle;
     case Food::pizza: return kPizza;
     case Food::hamburg: return kHamburg;
+    case Food::icecream: return kIcecream;
     default: return kAbsent;
   }
 }

@@ -89,5 +89,6 @@ extern const Casting kDoughnut;
 extern const Casting kNoodle;
 extern const Casting kPizza;
 extern const Casting kHamburg;
+extern const Casting kIcecream;
 
 }  // namespace nibbleton::cast

@@ -1,0 +1,23 @@
+#include "nibbleton/characters/icecream_base.h"
+
+#include "nibbleton/characters/character_test.h"
+
+namespace nibbleton {
+namespace {
+
+using IcecreamBaseTest = CharacterTest;
+
+TEST_F(IcecreamBaseTest, WearsItsOwnEntryWhereverThatIsListed) {
+  IcecreamData data;
+  std::ranges::reverse(data.dressings);
+  auto& icecream = add<IcecreamBase>({.id = 2});
+  icecream.perfectBody(data);
+  EXPECT_EQ(icecream.bone("bjl_tou").skin(), "bjl_tou1");
+  EXPECT_EQ(icecream.bone("bjl_san1").skin(), "bjl_san2");
+  EXPECT_EQ(icecream.bone("bjl_yanjing1").skin(), "bjl_yanjing2");
+  EXPECT_FALSE(icecream.bone("bjl_zs1").isVisible());
+  EXPECT_TRUE(icecream.bone("bjl_q1").isVisible() && icecream.bone("bjl_q1").picture());
+}
+
+}  // namespace
+}  // namespace nibbleton
