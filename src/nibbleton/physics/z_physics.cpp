@@ -102,15 +102,17 @@ void ZPhysics::addSimpleFixture(const Body& body, const BodyInfo& info) {
 
 void ZPhysics::addComplexFixture(const Body& body, std::string_view plistPath, std::string_view key) {
   if (!body || !canBuild()) return;
-  const auto report = [&](std::string_view fault) {
-    owner_.engine().journal().error(fmt::format("{} shape {} in {}", fault, key, plistPath));
-  };
-  const ShapeFile& file = shapeFile(plistPath);
-  const auto entry = file.find(key);
-  if (entry == file.end()) return report("missing");
-  for (const FixtureInfo& fixture : entry->second) {
-    if (!addFixture(*body.native(), fixture)) report("malformed");
+  for (const FixtureInfo& fixture : fixturesOf(plistPath, key)) {
+    if (addFixture(*body.native(), fixture)) continue;
+    owner_.engine().journal().error(fmt::format("malformed shape {} in {}", key, plistPath));
   }
+}
+
+std::span<const FixtureInfo> ZPhysics::fixturesOf(std::string_view plistPath, std::string_view key) {
+  const ShapeFile& file = shapeFile(plistPath);
+  if (const auto entry = file.find(key); entry != file.end()) return entry->second;
+  owner_.engine().journal().error(fmt::format("missing shape {} in {}", key, plistPath));
+  return {};
 }
 
 const ShapeFile& ZPhysics::shapeFile(std::string_view plistPath) {

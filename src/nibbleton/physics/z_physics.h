@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,8 @@ class ZPhysics {
   void addSimpleFixture(const Body& body, const BodyInfo& info);
   /// A missing file or entry adds nothing, and is an error in the journal.
   void addComplexFixture(const Body& body, std::string_view plistPath, std::string_view key);
+  /// That entry as it stands in the file, for drawing along it.
+  std::span<const FixtureInfo> fixturesOf(std::string_view plistPath, std::string_view key);
   /// The body that `node` follows in the current world.
   Body bodyOf(const engine::Node& node) const;
 
