@@ -22,12 +22,13 @@
 20302012   ignite      : rip len=.12 pitch=4 gain=-6 > puff pitch=-5 + celesta "A5 E6:3" beat=.07 gain=-4
 20302013   boxSways    : musicbox "G5 G5 A5:2" beat=.22 + ratchet count=5 every=.1 gain=-14
 20302014   crank loop  : ratchet count=8 every=.11 gain=-6
+# The crank is done at five sixths of this sound, so the last chord is held for the rest.
 20302015   birthdaySong :
     musicbox "G5:3 G5 A5:4 G5:4 C6:4 B5:8   G5:3 G5 A5:4 G5:4 D6:4 C6:8
               G5:3 G5 G6:4 E6:4 C6:4 B5:4 A5:4   F6:3 F6 E6:4 C6:4 D6:4 C6:8" beat=.115
     + celesta "r:4 C4:4 E4+G4:8   G3:4 D4+F4:8   G3:4 D4+F4:8   C4:4 E4+G4:8
                C4:4 E4+G4:8   F3:4 C4+F4:8   C4+G4:8 G3+F4:4   C4+E4+G4:8" beat=.115 gain=-6
-    > rest len=1
+    + strings "r:88 C4+E4+G4:26" beat=.115 gain=-18
 
 # The cloud and the party
 20302016   blow loop   : wind len=2 pitch=3

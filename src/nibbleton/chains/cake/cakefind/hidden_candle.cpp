@@ -1,0 +1,48 @@
+#include "nibbleton/chains/cake/cakefind/hidden_candle.h"
+
+#include "nibbleton/chains/cake/cakefind/find_layer.h"
+#include "nibbleton/chains/cake/cakefind/fruit.h"
+#include "sounds/cake.h"
+
+namespace nibbleton::cake {
+namespace {
+
+constexpr int kFlyingZ = 100;
+
+}  // namespace
+
+HiddenCandle::HiddenCandle(FindLayer& layer, Fruit& fruit, int kind)
+    : Prop(fmt::format("cake/find/candle/{}.png", kind)), layer_(layer), fruit_(fruit), kind_(kind) {}
+
+void HiddenCandle::onRender() {
+  Prop::onRender();
+  setPosition(screen().at(fruit_.place().candle.at)).setRotation(fruit_.place().candleAngle).setScale(0);
+  fruit_.conceal(*this);
+}
+
+void HiddenCandle::onEnterTransitionFinish() {
+  bindTouch();
+  line(delay(kind_ / 9.0), scaleTo(0.1, {1.5, 1.7}), eased(Ease::bounceOut, scaleTo(0.3, 1)));
+}
+
+Claim HiddenCandle::onTouchBegan(const Touch&) {
+  if (!layer_.isCanTouch()) return Claim::decline;
+  jumpOut();
+  return Claim::swallow;
+}
+
+void HiddenCandle::jumpOut() {
+  if (std::exchange(found_, true)) return;
+  const Vec2 target = layer_.reserveSlot();
+  unbindTouch();
+  stopAllActions();
+  fruit_.run(jiggle());
+  playEffect(fx::candleFlies);
+  line(
+      scaleTo(0.05, 1.3), scaleTo(0.03, 1),
+      together(rotateBy(0.8, 720), jumpTo(0.8, target, 300),
+               sequence(delay(0.05), [this] { setZ(kFlyingZ); })),
+      [this] { layer_.showCandleWithId(kind_); }, removeSelf());
+}
+
+}  // namespace nibbleton::cake

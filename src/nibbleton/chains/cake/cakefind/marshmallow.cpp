@@ -1,0 +1,50 @@
+#include "nibbleton/chains/cake/cakefind/marshmallow.h"
+
+#include "nibbleton/chains/cake/cakefind/find_layer.h"
+#include "nibbleton/chains/cake/cakefind/fruit.h"
+
+namespace nibbleton::cake {
+namespace {
+
+constexpr double kScale = 1.3, kHopHeight = 100;
+constexpr double kRunLeft = -580, kRunRight = 480;
+/// Enough to bring it in front of its own fruit.
+constexpr int kForward = 5;
+
+}  // namespace
+
+void Marshmallow::onRender() {
+  ArmatureBase::onRender();
+  setPosition(screen().at(fruit_.place().marshmallow.at)).setScale(kScale);
+  Tools::setNodeName(*this, "marshmallow");
+  fruit_.conceal(*this);
+}
+
+Claim Marshmallow::onTouchBegan(const Touch&) {
+  if (!layer_.isCanTouch()) return Claim::decline;
+  jumpOut();
+  return Claim::swallow;
+}
+
+void Marshmallow::jumpOut() {
+  if (std::exchange(found_, true)) return;
+  unbindTouch();
+  fruit_.run(jiggle());
+  setRotation(0);
+  const Seconds hop = getAnimationTime("mht_tiao") / 2;
+  line(perform("mht_zbtiao"), playing("mht_tiao"),
+       together(jumpBy(hop, {0, -fruit_.place().drop}, kHopHeight),
+                sequence(delay(hop / 2), [this] { setZ(z() + kForward); })),
+       perform("mht_luodi"), [this] { out(); });
+}
+
+void Marshmallow::out() {
+  layer_.explainMarshmallow();
+  const bool left = x() <= screen().centre().x;
+  armature().setMirrored(left);
+  play("mht_pao");
+  const Vec2 end = position() + Vec2{left ? kRunLeft : kRunRight, 0};
+  line(moveTo(2, offScreen(*this, left ? Side::left : Side::right, end)), removeSelf());
+}
+
+}  // namespace nibbleton::cake

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::cake {
+
+class BirthdayCake;
+
+/// Dims the room and lets the child light each candle with a tap. It goes when the fifth flame has caught,
+/// and calls `onLit`.
+class Wicks : public Group {
+ public:
+  Wicks(BirthdayCake& cake, Callback onLit) : cake_(cake), onLit_(std::move(onLit)) {}
+
+  /// The tap areas of the wicks that are still unlit.
+  const std::vector<Ref<Node>>& helpNodes() const { return helpNodes_; }
+
+ protected:
+  void onRender() override;
+
+ private:
+  void light(Node& area, int lineId);
+  void countFlame();
+  void pointAtWick();
+
+  BirthdayCake& cake_;
+  Callback onLit_;
+  std::vector<Ref<Node>> helpNodes_;
+  Ref<Node> lastHelpNode_;
+  int hasLightingCandleNum_ = 0;
+  IdleGuide guide_{*this, {.wait = 1, .prompt = [this] { pointAtWick(); }}};
+};
+
+}  // namespace nibbleton::cake

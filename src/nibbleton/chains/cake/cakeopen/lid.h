@@ -1,0 +1,35 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::cake {
+
+class GiftBox;
+class OpenLayer;
+class Peeker;
+
+/// The box's lid. It follows a finger upward only, stretching the box, until it flies off.
+class Lid : public Prop {
+ public:
+  Lid(OpenLayer& layer, GiftBox& box, Peeker& cake)
+      : Prop("cake/open/box_3.png"), layer_(layer), box_(box), cake_(cake) {}
+
+  bool isOnBox() const { return onBox_; }
+
+ protected:
+  void onRender() override;
+  void onEnterTransitionFinish() override { bindTouch(); }
+  Claim onTouchBegan(const Touch&) override { return Claim::swallow; }
+  Follow onTouchMoved(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+
+ private:
+  void out();
+
+  OpenLayer& layer_;
+  GiftBox& box_;
+  Peeker& cake_;
+  bool onBox_ = true;
+};
+
+}  // namespace nibbleton::cake
