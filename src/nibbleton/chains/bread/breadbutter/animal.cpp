@@ -1,0 +1,115 @@
+#include "nibbleton/chains/bread/breadbutter/animal.h"
+
+#include "nibbleton/chains/bread/footsteps.h"
+
+namespace nibbleton::bread {
+namespace {
+
+struct Kind {
+  Voice name;
+  Effect cheer;
+  Vec2 face;  ///< The centre of the face's skin, while it stands still.
+  int checkPoints;
+};
+
+constexpr std::array kKindsById{
+    Kind{voice::bear, fx::bearCheer, {464, 227}, 107},
+    Kind{voice::fox, fx::foxCheer, {463, 213}, 99},
+    Kind{voice::rabbit, fx::rabbitCheer, {462, 238}, 94},
+};
+
+constexpr Vec2 kPlace{457.5, 234.4}, kWalkIn{800, 0};
+constexpr Vec2 kThickness{463, 244};
+constexpr Vec2 kSparkles{227, 270};
+constexpr int kThicknessZ = 10, kAbovePaintZ = 2000;
+
+struct Limb {
+  const char* image;
+  Vec2 position;
+  Vec2 anchor{0.5, 0.5};
+  double swing = 0;
+};
+
+constexpr std::array kLimbs{
+    Limb{.image = "bread/butter/fh/11.png", .position = {407, 44}},
+    Limb{.image = "bread/butter/fh/12.png", .position = {519, 44}},
+    Limb{.image = "bread/butter/fh/21.png", .position = {338, 172}, .anchor = {1, 1}, .swing = 5},
+    Limb{.image = "bread/butter/fh/22.png", .position = {588, 172}, .anchor = {0, 1}, .swing = -5},
+};
+
+const Kind& kindOf(int id) { return kKindsById.at(id - 1); }
+
+}  // namespace
+
+void Animal::onRender() {
+  BreadBase::onRender();
+  setBonesVisible({"zsaihong", "ysaihong"}, false);
+  setPosition(screen().at(kPlace));
+  setPosition(offScreen(*this, Side::left, position() - kWalkIn));
+}
+
+void Animal::walkIn(Callback arrived) {
+  animalPlay("zoulu2");
+  run(footsteps(3, getBoneTime("zoulu2") - kFootstepLead));
+  line(moveTo(1.7, screen().at(kPlace)), playing(prefixed("hx2")), std::move(arrived));
+}
+
+void Animal::showAnimalFace() {
+  setBonesVisible({"dwl", "dwl_wl", "dwl_hd", "markings"}, true);
+  setBonesVisible({"st", "wl"}, false);
+  playVoice(kindOf(id()).name);
+}
+
+void Animal::rejoice() {
+  bone(prefixed("dwl")).setSkin(prefixed("dwl2"));
+  cheer([this] { animalPlay("hx1"); });
+}
+
+// Each cheer carries its own sequel, so one that is cut short cannot be mistaken for the next.
+void Animal::cheer(Callback then) {
+  playEffect(kindOf(id()).cheer);
+  play(prefixed("kx"), std::move(then));
+}
+
+DrawbaseLayer::Part Animal::openDraw() {
+  setZ(kAbovePaintZ);
+  setBonesVisible({"dwl", "dwl_hd"}, false);
+  addBehindCanvas(kThicknessZ, fmt::format("bread/butter/draw/{}4.png", id()), kThickness);
+  changeFootAndHand();
+  return {.image = fmt::format("bread/butter/draw/{}3.png", id()),
+          .position = screen().at(kindOf(id()).face),
+          .checkPoints = kindOf(id()).checkPoints};
+}
+
+void Animal::changeFootAndHand() {
+  handAndFoot(false);
+  for (const Limb& limb : kLimbs) {
+    auto& picture = addBehindCanvas(0, limb.image, limb.position).setAnchor(limb.anchor).setScale(1.5);
+    if (limb.swing != 0) picture.cycle(rotateTo(0.1, limb.swing), rotateTo(0.2, -limb.swing));
+  }
+}
+
+Sprite& Animal::addBehindCanvas(int z, const std::string& image, Vec2 position) {
+  return *standIns_.emplace_back(parent()->addAt<Sprite>(z, image).setPosition(screen().at(position)));
+}
+
+void Animal::handAndFoot(bool shown) {
+  setBonesVisible({"zshoubi", "zshou", "yshoubi", "yshou", "ztui", "zjiao", "ytui", "yjiao"}, shown);
+}
+
+void Animal::changeFinishPart(Callback cheered) {
+  playEffect(fx::sparkle);
+  cahngeFace();
+  setBonesVisible({"dwl", "dwl_hd", "gl"}, true);
+  addParticles(*this, "particle/pefert.plist", kSparkles);
+  for (const Ref<Sprite>& picture : standIns_) picture.remove();
+  handAndFoot(true);
+  cheer(std::move(cheered));
+}
+
+void Animal::walkOut() {
+  animalPlay("zoulu1");
+  line(moveTo(1.3, offScreen(*this, Side::right, screen().at({1300, y()}))), removeSelf());
+}
+
+}  // namespace nibbleton::bread

@@ -1,0 +1,31 @@
+#include "nibbleton/chains/bread/breadbutter/hole.h"
+
+namespace nibbleton::bread {
+namespace {
+
+constexpr Vec2 kTraceCentre{463, 244};
+constexpr Size kTraceSize{370, 420};
+constexpr double kEraserSpacing = 5;
+constexpr Color kLip = Color::hex(0xd98632), kGroove = Color::hex(0x74412a);
+
+}  // namespace
+
+void Hole::onRender() {
+  trace_ = add<RenderTexture>(kTraceSize);
+  trace_->setAnchor({0.5, 0.5}).setPosition(screen().at(kTraceCentre));
+  trace_->stamp({.image = fmt::format("bread/butter/1{}.png", breadId_), .at = trace_->middle()});
+  lip_ = add<DrawNode>();
+  groove_ = add<DrawNode>();
+}
+
+void Hole::cut(Vec2 from, Vec2 to) {
+  const double length = distance(from, to);
+  for (double along = 0; along < length; along += kEraserSpacing) {
+    const Vec2 point = trace_->toLocal(lerp(from, to, along / length));
+    trace_->stamp({.image = "bread/butter/paint.png", .at = point, .blend = Blend::erase});
+  }
+  lip_->drawLine(from, to, 12, kLip);
+  groove_->drawLine(from, to, 6, kGroove);
+}
+
+}  // namespace nibbleton::bread

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::bread {
+
+class Loaf;
+
+/// "breadopen": a bag drops onto the table, the child pulls its rope three times, and the loaf walks out.
+class OpenLayer : public StepLayer {
+ protected:
+  void onRender() override;
+
+ private:
+  void loadBag();
+  void loadSmallRope();
+  void enter();
+  void loadRope();
+  void openBag();
+
+  Ref<Sprite> bag_;
+  Ref<Loaf> bread_;
+  std::vector<Ref<Sprite>> smallRope_;
+};
+
+}  // namespace nibbleton::bread

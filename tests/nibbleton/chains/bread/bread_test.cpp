@@ -1,0 +1,171 @@
+#include <set>
+
+#include "nibbleton/chains/bread/breadbake/rider.h"
+#include "nibbleton/chains/bread/breadbake/toast.h"
+#include "nibbleton/chains/bread/breadbutter/animal.h"
+#include "nibbleton/chains/bread/breadbutter/butter_layer.h"
+#include "nibbleton/chains/bread/breadbutter/cutter.h"
+#include "nibbleton/chains/bread/breadbutter/outline.h"
+#include "nibbleton/chains/bread/breadopen/rope.h"
+#include "support/step_tests.h"
+
+namespace nibbleton::bread {
+namespace {
+
+using drive::HeadlessGame;
+
+constexpr Size kWide{1260, 540};
+
+STEP_TESTS(BreadOpen, "breadopen", "breadcut")
+STEP_TESTS(BreadCut, "breadcut", "breadbake")
+STEP_TESTS(BreadBake, "breadbake", "breadbutter")
+STEP_TESTS(BreadButter, "breadbutter", "happyending")
+CHAIN_TEST(Bread, "breadopen", "breadcut", "breadbake", "breadbutter", "happyending")
+
+template <class T>
+Ref<T> waitFor(HeadlessGame& game) {
+  game.waitUntil([&] { return bool(game.child().find<T>()); });
+  return game.child().find<T>();
+}
+
+TEST(BreadOpen, APullMustRiseMoreThanFiftyAndTheLastStitchFallsByItself) {
+  HeadlessGame game({.scene = "breadopen"});
+  const auto rope = waitFor<Rope>(game);
+  const auto pull = [&](double rise) {
+    game.down(0, {720, 150});
+    game.move(0, {700, 150 + rise});
+    game.up(0);
+    game.wait(0.7);
+  };
+  pull(50);
+  EXPECT_EQ(rope->num(), 4);
+  pull(51);
+  EXPECT_EQ(rope->num(), 3);
+  EXPECT_LT(distance(rope->control().position(), {725, 105}), 1e-6);
+  pull(-80);
+  EXPECT_EQ(rope->control().position(), (Vec2{710, 75}));
+  pull(51);
+  pull(51);
+  const double top = rope->looseStart().y;
+  game.wait(0.5);
+  EXPECT_NEAR(top - rope->looseStart().y, 275, 1);
+  EXPECT_TRUE(game.waitForScene("breadcut"));
+}
+
+TEST(BreadCut, FiveCutsFreeSixSlicesAndTheLastTwoWave) {
+  HeadlessGame game({.scene = "breadcut"});
+  game.playUntil([&] { return game.child().all<CutLine>().size() > 1; });
+  EXPECT_EQ(game.scene(), "breadbake");
+  EXPECT_EQ(game.events().count("sound", fx::hopAside.id), 5);
+  EXPECT_EQ(game.events().count("sound", fx::greet.id), 2);
+  for (const Effect laugh : fx::laugh.rows()) EXPECT_GE(game.events().count("sound", laugh.id), 2);
+}
+
+TEST(BreadBake, TheFirstFourSlicesGoDownFourWaysAndAllEndInTheToaster) {
+  HeadlessGame game({.scene = "breadbake", .size = kWide});
+  std::set<Rider::Path> paths;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(game.waitUntil([&] { return bool(game.child().touchable<Rider>()); }));
+    const auto rider = game.child().touchable<Rider>();
+    paths.insert(rider->path());
+    game.child().tap(rider);
+    Vec2 last;
+    ASSERT_TRUE(game.waitUntil([&] { return rider ? (last = rider->position(), false) : true; }));
+    EXPECT_NEAR(last.x, 150 + 115, 3);
+    EXPECT_LT(last.y, 0);
+  }
+  EXPECT_EQ(paths.size(), 4u);
+  EXPECT_EQ(game.events().count("sound", voice::intoToaster.id), 1);
+}
+
+TEST(BreadBake, HammeringTheButtonThrowsEachSliceOnce) {
+  HeadlessGame game({.scene = "breadbake"});
+  ASSERT_TRUE(game.playUntil([&] { return bool(game.child().find<Toast>()); }));
+  game.child().release();
+  while (game.scene() == "breadbake" && game.now() < 100) game.tap({634, 162});
+  const auto presses = game.events().times("sound", fx::press.id);
+  ASSERT_EQ(presses.size(), 5u);
+  EXPECT_GE(presses[1] - presses[0], 0.2 - 1e-6);
+  EXPECT_EQ(game.events().count("sound", voice::slicesFly.id), 1);
+  EXPECT_EQ(game.scene(), "breadbutter");
+}
+
+TEST(BreadMoveClass, CountsOnlyForwardDragsAndHelpsRoundCorners) {
+  MoveClass track({{0, 0}, {100, 50}, {100, 150}, {0, 150}});
+  const std::pair<Vec2, Vec2> steps[]{{{-10, 0}, {0, 0}},    {{20, -90}, {20, 10}},  {{0, 30}, {20, 10}},
+                                      {{60, 0}, {80, 40}},   {{0, -30}, {80, 40}},   {{0, 30}, {85, 42.5}},
+                                      {{500, 0}, {100, 50}}, {{0, 500}, {100, 150}}, {{-50, 0}, {100, 150}}};
+  for (const auto& [drag, position] : steps) {
+    track.judgeDrawMove(drag);
+    EXPECT_LT(distance(track.position(), position), 1e-9) << drag.x << ", " << drag.y;
+  }
+  EXPECT_TRUE(track.isComplete());
+}
+
+TEST(BreadButter, ARoughCircleEitherWayCutsEveryFace) {
+  for (const double turns : {1.4, -1.4}) {
+    HeadlessGame game({.scene = "breadbutter"});
+    for (int face = 0; face < BreadBase::kKinds; ++face) {
+      ASSERT_TRUE(game.playUntil([&] { return bool(game.child().find<Cutter>()); }));
+      game.child().release();
+      const auto cutter = game.child().find<Cutter>();
+      game.child().circle(cutter, {463, 220}, turns, 2);
+      ASSERT_FALSE(cutter) << "face " << game.child().find<Animal>()->id() << ", turns " << turns;
+    }
+  }
+}
+
+TEST(BreadButter, OutlineCanvasAndFaceBoneCoincide) {
+  HeadlessGame game({.scene = "breadbutter", .size = kWide});
+  for (int face = 0; face < BreadBase::kKinds; ++face) {
+    ASSERT_TRUE(game.playUntil([&] { return bool(game.child().find<Canvas>()); }));
+    game.wait(0.3);
+    const auto canvas = game.child().find<Canvas>();
+    const auto animal = game.child().find<Animal>();
+    const Rect skin = animal->bone(fmt::format("ts{}_dwl", animal->id())).worldBox();
+    EXPECT_LT(distance(skin.centre(), canvas->worldBox().centre()), 0.5);
+    const auto path = outline(animal->id(), Turn::clockwise, animal->screen());
+    for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+      const Vec2 way = (path[i + 1] - path[i - 1]).normalized(), inward = Vec2{way.y, -way.x} * 7;
+      EXPECT_TRUE(canvas->base().isTouchOpaque(path[i] + inward)) << animal->id() << " at " << i;
+      EXPECT_FALSE(canvas->base().isTouchOpaque(path[i] - inward)) << animal->id() << " at " << i;
+    }
+    ASSERT_TRUE(game.playUntil([&] { return !canvas; }));
+  }
+}
+
+TEST(BreadButter, AStrokeRightAfterTheSaveDoesNotFinishTheFaceAgain) {
+  HeadlessGame game({.scene = "breadbutter"});
+  ASSERT_TRUE(game.playUntil([&] { return game.events().has("saved"); }));
+  EXPECT_FALSE(game.child().find<ButterLayer>()->canTouch());
+  game.tap({463, 220});
+  game.wait(3);
+  EXPECT_EQ(game.events().count("saved"), 1);
+  EXPECT_EQ(game.child().all<Animal>().size(), 1u);
+}
+
+TEST(BreadButter, ACheerThatCutsTheFirstShortStillLeadsOn) {
+  HeadlessGame game({.scene = "breadbutter"});
+  const auto animal = waitFor<Animal>(game);
+  game.wait(2);
+  bool cheered = false;
+  animal->rejoice();
+  game.wait(0.3);
+  animal->changeFinishPart([&] { cheered = true; });
+  EXPECT_TRUE(game.waitUntil([&] { return cheered; }, 1.2));
+}
+
+TEST(BreadButter, OnAWideScreenAnimalsComeAndGoUnseenAndReachTheFinalePainted) {
+  HeadlessGame game({.scene = "breadbutter", .size = kWide});
+  const auto first = waitFor<Animal>(game);
+  Rect box = first->worldBox();
+  EXPECT_LT(box.right(), 0);
+  game.playUntil([&] { return first ? (box = first->worldBox(), false) : true; });
+  EXPECT_GT(box.x, kWide.width);
+  ASSERT_TRUE(game.play());
+  for (const char* file : {"bread1.png", "bread2.png", "bread3.png"})
+    EXPECT_EQ(game.events().count("saved", file), 1);
+}
+
+}  // namespace
+}  // namespace nibbleton::bread
