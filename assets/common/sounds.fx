@@ -15,6 +15,7 @@
 20302011   sparkle     : sparkle
 20302018   balloonPop  : bang + squeak len=.08 pitch=5 gain=-14
 20302019   hello       : hello pitch=-1
+20305001   lidFlies    : clink pitch=-4 gain=-4 + slideUp len=.45 at=.03 + whoosh len=.5 gain=-6
 20303031   wellDone    : pop pitch=-3 gain=-4 + xylophone "C5 E5 G5 C6:2" beat=.06 + sparkle at=.18 gain=-3
 
 # Changes of scene

@@ -1,7 +1,6 @@
 # The doughnuts are the smallest of the cast: soft, bouncy and quick to laugh.
 
 # The plates
-20305001   lidFlies     : clink pitch=-4 gain=-4 + slideUp len=.45 at=.03 + whoosh len=.5 gain=-6
 20305002   jumpDown     : boing len=.35 pitch=4 + thud pitch=6 at=.5 gain=-5
 20305003   footstep     : footstep pitch=4 gain=-6
 20305017   hi           : cry "Hi!" len=.4 tune="1 5 3" pitch=2
