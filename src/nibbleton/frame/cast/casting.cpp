@@ -13,6 +13,7 @@ const Casting& castingOf(Food food) {
     case Food::pizza: return kPizza;
     case Food::hamburg: return kHamburg;
     case Food::icecream: return kIcecream;
+    case Food::cookies: return kCookies;
     default: return kAbsent;
   }
 }

@@ -90,5 +90,6 @@ extern const Casting kNoodle;
 extern const Casting kPizza;
 extern const Casting kHamburg;
 extern const Casting kIcecream;
+extern const Casting kCookies;
 
 }  // namespace nibbleton::cast
