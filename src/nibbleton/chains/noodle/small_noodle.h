@@ -21,7 +21,7 @@ class SmallNoodle : public FoodCharacter {
   void onRender() override;
 
   void straightenBody() { bone("mt_st_z").setSkin("mt_st_z"); }
-  /// It has a shadow only while it does.
+  /// It casts a shadow only on the floor.
   void setOnFloor(bool onFloor) { bone("mt_yz").setVisible(onFloor); }
 
  private:

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kPlace{859.1, 144.5}, kAway{500, 0}, kHandle{0.75, 0.3}, kNozzle{8, 145};
 constexpr double kScale = 0.9;
 /// The nozzle is best this far to the right of a noodle's middle.
-constexpr double kBestDistance = 60;
+constexpr double kBestDistance = 100;
 
 }  // namespace
 

@@ -75,7 +75,7 @@ void WetNoodle::walkOut() {
   walkSound();
   const Vec2 exit{kExitX + 2 * screen().xOffset, y()};
   line(moveTo((exit.x - x()) / kWalkSpeed, exit), removeSelf());
-  layer_.plan(0.7, [&layer = layer_] { layer.countGone(); });
+  plan(0.7, [this] { layer_.countGone(); });
 }
 
 }  // namespace nibbleton::noodle

@@ -85,8 +85,12 @@ void DyeLayer::countFinished() {
   });
 }
 
-void DyeLayer::countGone() {
-  if (++walkOutNum_ == kNoodles) plan(0.7, [this] { game().enterFinale(NoodleData{}); });
+void DyeLayer::countGone(Model& noodle) {
+  if (++walkOutNum_ < kNoodles) return;
+  noodle.plan(0.7, [this, &noodle] {
+    noodle.stopFootsteps();
+    game().enterFinale(NoodleData{});
+  });
 }
 
 }  // namespace nibbleton::noodle

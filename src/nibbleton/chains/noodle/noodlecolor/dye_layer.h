@@ -4,13 +4,15 @@
 
 namespace nibbleton::noodle {
 
+class Model;
+
 /// "noodlecolor": the child paints the curly noodles, three and then two, and they go off to the party.
 class DyeLayer : public DrawbaseLayer {
  public:
   DyeLayer();
 
   void countFinished();
-  void countGone();
+  void countGone(Model& noodle);
 
  protected:
   void onRender() override;

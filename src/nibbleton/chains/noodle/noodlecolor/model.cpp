@@ -60,7 +60,7 @@ void Model::walkOut() {
   }
   const Vec2 exit = offScreen(*this, Side::right, screen().at({kExitX, y()}));
   line(moveTo((exit.x - x()) / kWalkSpeed, exit), removeSelf());
-  layer_.countGone();
+  layer_.countGone(*this);
 }
 
 }  // namespace nibbleton::noodle

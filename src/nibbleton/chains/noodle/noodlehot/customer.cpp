@@ -65,7 +65,7 @@ void Customer::hopDown() {
 void Customer::walkOut() {
   playEffect(anyOf(fx::chuckle));
   walkTo(kExitX, [this] { removeFromParent(); });
-  layer_.countGone();
+  layer_.countGone(*this);
 }
 
 }  // namespace nibbleton::noodle

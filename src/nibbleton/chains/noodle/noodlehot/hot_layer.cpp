@@ -57,8 +57,12 @@ void HotLayer::ironIsFree() {
   iron_->setClosed(false);
 }
 
-void HotLayer::countGone() {
-  if (++walkOutNum_ == kNoodles) plan(0.7, [this] { Tools::whiteEnterScene("noodlecolor", *this); });
+void HotLayer::countGone(Customer& noodle) {
+  if (++walkOutNum_ < kNoodles) return;
+  noodle.plan(0.7, [this, &noodle] {
+    noodle.stopFootsteps();
+    Tools::whiteEnterScene("noodlecolor", *this);
+  });
 }
 
 }  // namespace nibbleton::noodle

@@ -21,7 +21,7 @@ class HotLayer : public StepLayer {
   void arrived();
   void landedInIron(Customer& noodle);
   void ironIsFree();
-  void countGone();
+  void countGone(Customer& noodle);
 
  protected:
   void onRender() override;
