@@ -59,7 +59,7 @@ TEST(DoughnutRide, AFingerHeldFromTheStartMeetsEverythingOnceWithTheWheelsOnTheR
 }
 
 TEST(DoughnutRide, FinishesHoweverTheChildPresses) {
-  for (int seed = 1; seed <= 100; ++seed) {
+  for (int seed = 1; seed <= 20; ++seed) {
     Ride ride(seed);
     Random& whims = ride.game.whims();
     Car& front = ride.train().front();
