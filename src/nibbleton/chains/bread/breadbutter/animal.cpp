@@ -19,6 +19,8 @@ constexpr std::array kKindsById{
 };
 
 constexpr Vec2 kPlace{457.5, 234.4}, kWalkIn{800, 0};
+/// How much further than most its hands reach out of its box.
+constexpr Vec2 kReach{50, 0};
 constexpr Vec2 kThickness{463, 244};
 constexpr Vec2 kSparkles{227, 270};
 constexpr int kThicknessZ = 10, kAbovePaintZ = 2000;
@@ -45,7 +47,7 @@ void Animal::onRender() {
   BreadBase::onRender();
   setBonesVisible({"zsaihong", "ysaihong"}, false);
   setPosition(screen().at(kPlace));
-  setPosition(offScreen(*this, Side::left, position() - kWalkIn));
+  setPosition(offScreen(*this, Side::left, position() - kWalkIn + kReach) - kReach);
 }
 
 void Animal::walkIn(Callback arrived) {
@@ -109,7 +111,8 @@ void Animal::changeFinishPart(Callback cheered) {
 
 void Animal::walkOut() {
   animalPlay("zoulu1");
-  line(moveTo(1.3, offScreen(*this, Side::right, screen().at({1300, y()}))), removeSelf());
+  const Vec2 exit = offScreen(*this, Side::right, screen().at({1300, y()}) - kReach) + kReach;
+  line(moveTo(1.3, exit), removeSelf());
 }
 
 }  // namespace nibbleton::bread

@@ -18,6 +18,7 @@ struct Cut {
 };
 
 constexpr double kDotY = 413.8;
+constexpr Color kCrumb = Color::hex(0xfff8e1);
 constexpr std::array kCuts{
     Cut{.bar = {554.8, 246.5}, .finger = {576.0, 348.1}},
     Cut{.bar = {496.1, 250.5}, .finger = {516.2, 350.3}},
@@ -75,6 +76,7 @@ void CutLayer::loadCutLine(int cut) {
                                             .centre = screen().at(bar),
                                             .dotName = fmt::format("contral{}", cut),
                                             .sound = fx::saw,
+                                            .groove = kCrumb,
                                             .guideStart = screen().at(finger),
                                             .cutFinish = [this, cut] { cutFinish(cut); }});
 }
