@@ -8,7 +8,7 @@ namespace nibbleton::bread {
 void addScenes(SceneTable& table) {
   table.addChain({Food::bread, Tune::bread, pageName::bread},
                  {{.tag = "breadopen", .main = layer<OpenLayer>()},
-                  {.tag = "breadcut", .main = layer<CutLayer>(), .food = Food::bread},
+                  {.tag = "breadcut", .main = layer<CutLayer>()},
                   {.tag = "breadbake", .main = layer<SlideLayer>(), .bannerCheck = true},
                   {.tag = "breadbutter", .main = layer<ButterLayer>()}});
 }
