@@ -1,0 +1,30 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace engine {
+class ProgressBar;
+}
+
+namespace nibbleton::pizza {
+
+/// The upright progress bar at the left, with sparks on its level.
+class Meter : public Prop {
+ public:
+  static constexpr int kZ = 100;
+
+  Meter() : Prop("pizza/cut/progressbar/1.png") {}
+
+  /// As shown, which lags behind `runTo`.
+  double percentage() const;
+  void runTo(double percentage, Seconds time);
+
+ protected:
+  void onRender() override;
+
+ private:
+  Ref<ProgressBar> fill_;
+  Ref<Node> sparks_;
+};
+
+}  // namespace nibbleton::pizza

@@ -1,0 +1,76 @@
+#include "nibbleton/chains/pizza/pizzaopen/box.h"
+
+#include "sounds/pizza.h"
+
+namespace nibbleton::pizza {
+namespace {
+
+constexpr double kRestY = 40, kShadowY = 166, kDropHeight = 720;
+constexpr Vec2 kFront{323.2, 138.5}, kLid{328, 143};
+constexpr int kFrontZ = 30, kLidZ = 40;
+/// How far the lid must rise for the guide to stop, and for it to fly.
+constexpr double kUnderstood = 10, kLoose = 50;
+constexpr Vec2 kGuideStart{490, 40};
+constexpr Vec2 kSquashed{1.05, 0.9};
+
+Action bounceBack() { return eased(Ease::bounceOut, scaleTo(0.3, 1)); }
+Action bump() { return sequence(scaleTo(0.08, kSquashed), bounceBack()); }
+
+}  // namespace
+
+void Box::onRender() {
+  Prop::onRender();
+  Tools::setNodeName(*this, "box");
+  setAnchor({0.5, 0}).setPosition({screen().width / 2, kRestY + kDropHeight});
+  addAt<Sprite>(kFrontZ, "pizza/open/box/3.png").setPosition(kFront);
+  lid_ = addAt<Sprite>(kLidZ, "pizza/open/box/1.png").setPosition(kLid);
+}
+
+void Box::onEnterTransitionFinish() {
+  line(
+      moveBy(0.2, {0, -kDropHeight}), [this] { land(); }, scaleTo(0.08, kSquashed), scaleTo(0.08, 1),
+      scaleTo(0.07, {0.95, 1.1}), bounceBack(), [this] { offerLid(); });
+}
+
+void Box::land() {
+  playEffect(fx::land);
+  shadow_ = parent()->addAt<Sprite>(z() - 1, "pizza/open/box/shadow.png").setPosition({x(), kShadowY});
+  shadow_->run(bump());
+}
+
+void Box::scaleAct() {
+  run(bump());
+  shadow_->run(bump());
+}
+
+void Box::offerLid() {
+  playVoice(voice::guessWhat);
+  guide_.standby();
+  lid_->bindTouch({.moved = [this](const Touch& touch) { return pullLid(touch); },
+                   .ended =
+                       [this](const Touch&) {
+                         lid_->run(moveTo(0.02, kLid));
+                         guide_.standby();
+                       }});
+}
+
+Follow Box::pullLid(const Touch& touch) {
+  if (touch.delta().y > 0 && lid_->isTouchOpaque(touch.position)) lid_->shift({0, touch.delta().y});
+  const double lifted = lid_->y() - kLid.y;
+  if (lifted >= kUnderstood) guide_.stopStandby();
+  if (lifted >= kLoose) lidOut();
+  return Follow::keep;
+}
+
+void Box::lidOut() {
+  lid_->unbindTouch();
+  playEffect(fx::lidFlies);
+  lid_->line(together(moveBy(0.3, {0, kDropHeight}), rotateBy(0.3, 360)), opened_, removeSelf());
+}
+
+void Box::showGuide() {
+  guide_.show(Swipe{
+      .from = toLocal(screen().at(kGuideStart)), .by = {0, 150}, .fadeIn = 0.5, .fadeOut = 0.2, .pause = 2});
+}
+
+}  // namespace nibbleton::pizza

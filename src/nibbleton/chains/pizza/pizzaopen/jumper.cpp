@@ -1,0 +1,34 @@
+#include "nibbleton/chains/pizza/pizzaopen/jumper.h"
+
+#include "nibbleton/chains/pizza/pizzaopen/open_layer.h"
+#include "sounds/pizza.h"
+
+namespace nibbleton::pizza {
+namespace {
+
+constexpr double kWalkSpeed = 480;
+
+}  // namespace
+
+void Jumper::jumpAndOut() {
+  turnTo(exit());
+  line(jumpBy(0.5, route_.jump, 100), [this] { greet(); });
+}
+
+void Jumper::greet() {
+  if (!layer_.beginHello()) return walkOut();
+  line(effect(fx::greet), perform("ps1_dazhaohu"), [this] {
+    layer_.endHello();
+    walkOut();
+  });
+}
+
+void Jumper::walkOut() {
+  play("ps1_zou1");
+  playLoop(fx::walk);
+  const Vec2 goal = offScreen(*this, exit(), position() + Vec2{route_.walk, 0});
+  line(
+      moveTo(distance(position(), goal) / kWalkSpeed, goal), [this] { layer_.countGone(); }, removeSelf());
+}
+
+}  // namespace nibbleton::pizza

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::pizza {
+
+class Box;
+
+/// "pizzaopen": the child lifts the lid off a box, cuts the pizza in six and taps each slice awake.
+class OpenLayer : public StepLayer {
+ public:
+  /// Those still in the box.
+  const std::vector<Ref<Sprite>>& slices() const { return slices_; }
+
+  /// Only one pizza waves at a time. Tells whether the caller may.
+  bool beginHello() { return !std::exchange(isHello_, true); }
+  void endHello() { isHello_ = false; }
+  void countGone();
+
+ protected:
+  void onRender() override;
+
+ private:
+  void loadPizza();
+  void loadLine(int lineId);
+  void split(int lineId);
+  void offerSlices();
+  void wake(Sprite& slice, int id);
+  void showRing();
+
+  Ref<Box> box_;
+  Ref<Node> pizza_;
+  std::vector<Ref<Sprite>> slices_;
+  Ref<Sprite> lastRinged_;
+  IdleGuide guide_{*this, {.wait = 1, .again = 2.2, .prompt = [this] { showRing(); }}};
+  bool isHello_ = false;
+  int pizzaNum_ = 0;
+};
+
+}  // namespace nibbleton::pizza
