@@ -1,0 +1,45 @@
+#include "nibbleton/chains/icecream/waiter.h"
+
+namespace nibbleton::icecream {
+namespace {
+
+constexpr Vec2 kPlateRest{14, -33};
+constexpr int kPlateZ = 10;
+
+}  // namespace
+
+void Waiter::onRender() {
+  IcecreamBase::onRender();
+  setSize(kBareSize);
+  armature().setScale(build_.scale);
+  plate_ = addAt<Node>(kPlateZ).setPosition(kPlateRest);
+}
+
+void Waiter::walkTo(double x, Callback then, Steps steps) {
+  turnTo(x < this->x() ? Side::left : Side::right);
+  act("bjl_zou1");
+  if (steps == Steps::heard) playWalkSoundEffect();
+  walk_.stop();
+  walk_ = line(moveTo(1, {x, y()}), [this, then] {
+    stopWalkSoundEffect();
+    if (then) then();
+  });
+}
+
+void Waiter::breathState() {
+  act("bjl_hx2");
+  plate_->run(breath());
+}
+
+Action Waiter::breath() const {
+  const Seconds length = getAnimationTime("bjl_hx2");
+  return bob({0, 10}, length * build_.inhale, length * (1 - build_.inhale));
+}
+
+void Waiter::act(std::string_view move, Callback then) {
+  plate_->stopAllActions();
+  plate_->setPosition(kPlateRest);
+  play(move, std::move(then));
+}
+
+}  // namespace nibbleton::icecream
