@@ -17,6 +17,7 @@
 20302019   hello       : hello pitch=-1
 20305001   lidFlies    : clink pitch=-4 gain=-4 + slideUp len=.45 at=.03 + whoosh len=.5 gain=-6
 20303031   wellDone    : pop pitch=-3 gain=-4 + xylophone "C5 E5 G5 C6:2" beat=.06 + sparkle at=.18 gain=-3
+20307009   steam       : spray len=.8 shape=pluck gain=-3 + whoosh len=.5 gain=-3 + sizzle len=.9 shape=fall gain=-8
 
 # Changes of scene
 20301031   toParty     : magic + drums "belltree" gain=-10 + celesta "C5+E5+G5+C6:6" at=.45 gain=-4

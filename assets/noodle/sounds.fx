@@ -21,7 +21,6 @@
     > giggle pitch=2 tremolo=11 depth=.4 > rest len=.3) gain=-3
 
 # The iron
-20307009   steam        : spray len=.8 shape=pluck gain=-3 + sizzle len=.9 shape=fall gain=-6
 20307010   ironShuts    : click pitch=-6 + clank pitch=4 len=.15 shape=fall at=.04 gain=-5
 20307011   ironOpens    : click pitch=-2 + boing len=.25 pitch=10 at=.03 gain=-8
 20307019   spotIron     : wow pitch=2
