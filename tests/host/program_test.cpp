@@ -4,7 +4,6 @@
 #include "drive/headless_game.h"
 #include "host/locations.h"
 #include "host/process.h"
-#include "nibbleton/package.h"
 #include "nibbleton/services/scene_table.h"
 
 namespace host {
@@ -16,7 +15,7 @@ constexpr std::string_view kOffscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
 
 std::string program() { return "'" + (findResourceRoot() / "bin/nibbleton").string() + "'"; }
 
-bool hasScene(std::string_view name) { return nibbleton::allScenes().find(name) != nullptr; }
+
 
 TEST(Program, SaysWhyItCannotStart) {
   const drive::ScratchFolder data;
@@ -48,7 +47,7 @@ TEST(Program, AnInstalledCopyRunsFromAnywhereEvenWithoutAPlaceToSave) {
   EXPECT_TRUE(exists(folder.path() / "share/applications/nibbleton.desktop"));
   EXPECT_TRUE(exists(folder.path() / "share/icons/hicolor/256x256/apps/nibbleton.png"));
 
-  if (!hasScene("jellyopen")) GTEST_SKIP() << "needs the first jelly step";
+  
   const std::string start = fmt::format(
       "-C / {} XDG_DATA_HOME=/proc/nowhere {}/bin/nibbleton --scene jellyopen", kOffscreen, prefix);
   {
@@ -86,8 +85,7 @@ std::string pointerScript(const std::string& scene) {
 }
 
 TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
-  if (!hasScene("jellyopen") || !hasScene("select"))
-    GTEST_SKIP() << "needs the first jelly step and the chooser";
+  
   Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
   ASSERT_TRUE(server.prints("\n")) << server.output();
   const std::string onDisplay =
