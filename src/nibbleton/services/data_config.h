@@ -11,6 +11,8 @@ namespace nibbleton {
 struct DataConfig {
   /// The food whose chain was on screen last, for the loading scene.
   std::optional<Food> sceneId;
+  /// The loading scene's lollipop, drawn once.
+  std::optional<int> loadingLollipop;
   /// Whether the back button answers taps.
   bool backBtnTouch = true;
   /// The guided first cut of "pizzacut" is still to be shown.

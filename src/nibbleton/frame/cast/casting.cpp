@@ -14,6 +14,7 @@ const Casting& castingOf(Food food) {
     case Food::hamburg: return kHamburg;
     case Food::icecream: return kIcecream;
     case Food::cookies: return kCookies;
+    case Food::lollipop: return kLollipop;
     default: return kAbsent;
   }
 }

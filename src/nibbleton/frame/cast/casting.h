@@ -91,5 +91,6 @@ extern const Casting kPizza;
 extern const Casting kHamburg;
 extern const Casting kIcecream;
 extern const Casting kCookies;
+extern const Casting kLollipop;
 
 }  // namespace nibbleton::cast
