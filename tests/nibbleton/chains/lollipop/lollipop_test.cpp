@@ -1,0 +1,75 @@
+#include <set>
+
+#include "nibbleton/chains/lollipop/lollipopcolor/sitter.h"
+#include "nibbleton/chains/lollipop/lollipopcolor/spray_layer.h"
+#include "nibbleton/chains/lollipop/lollipopopen/jar.h"
+#include "nibbleton/chains/lollipop/lollipoptie/tie.h"
+#include "nibbleton/chains/lollipop/lollipoptie/tie_layer.h"
+#include "nibbleton/chains/lollipop/lollipoptie/wisher.h"
+#include "sounds/lollipop.h"
+#include "support/step_tests.h"
+
+namespace nibbleton::lollipop {
+namespace {
+
+STEP_TESTS(LollipopOpen, "lollipopopen", "lollipopcolor")
+STEP_TESTS(LollipopColor, "lollipopcolor", "lollipoptie")
+STEP_TESTS(LollipopTie, "lollipoptie", "happyending")
+CHAIN_TEST(Lollipop, "lollipopopen", "lollipopcolor", "lollipoptie", "happyending")
+
+TEST(LollipopOpen, DrummingOnTheJarReleasesSixWithOneCheerAndOneGreeting) {
+  drive::HeadlessGame game({.scene = "lollipopopen"});
+  game.wait(1.5);
+  for (int knocks = 0; knocks < 10; ++knocks) game.tap({480, 200});
+  ASSERT_TRUE(game.waitForScene("lollipopcolor"));
+  const auto played = [&](Variants<Effect> variants) {
+    int count = 0;
+    for (const Effect& row : variants.rows()) count += game.events().count("sound", row.id);
+    return count;
+  };
+  EXPECT_EQ(game.events().count("sound", fx::flyOut.id), 6);
+  EXPECT_EQ(played(fx::cheer), 1);
+  EXPECT_EQ(played(fx::laugh), 1);
+  EXPECT_TRUE(game.events().has("flag", "lollipopFirstOpen"));
+}
+
+TEST(LollipopColor, TheCanvasLiesExactlyWhereThePaintedHeadComesBack) {
+  drive::HeadlessGame game({.scene = "lollipopcolor"});
+  ASSERT_TRUE(game.waitUntil([&] { return game.child().find<SprayLayer>()->canTouch(); }));
+  for (const Ref<Sitter>& lollipop : game.child().all<Sitter>()) {
+    const Rect head = lollipop->bone("bbt_tou").worldBox(), canvas = lollipop->canvas().worldBox();
+    EXPECT_LT(distance(head.origin(), canvas.origin()), 0.1);
+    EXPECT_NEAR(head.width, canvas.width, 0.1);
+  }
+}
+
+TEST(Lollipop, EachKeepsItsPaintingItsSprinklesAndItsOwnTie) {
+  drive::HeadlessGame game({.scene = "lollipopcolor"});
+  ASSERT_TRUE(game.play());
+  for (int id = 1; id <= 6; ++id) EXPECT_EQ(game.events().count("saved", fmt::format("lollipop{}.png", id)), 1);
+
+  ASSERT_TRUE(game.playUntil([&] { return game.events().count("sound", fx::tieOn.id) == 6; }));
+  const LollipopData& data = game.child().find<TieLayer>()->data();
+  EXPECT_NE(data.colorHeed, LollipopData().colorHeed);
+  for (const auto& sprinkles : data.colorHeed) EXPECT_LE(std::ranges::count(sprinkles, 0), 1);
+  EXPECT_EQ(std::set(data.tieId.begin(), data.tieId.end()).size(), 6u);
+}
+
+TEST(LollipopTie, AWrongTieCannotSpoilOneTakenWhileTheBubbleStillGrows) {
+  drive::HeadlessGame game({.scene = "lollipoptie"});
+  drive::Player& child = game.child();
+  Wisher& lollipop = child.find<TieLayer>()->current();
+  ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<WishBubble>()); }));
+  game.wait(0.35);
+  for (const bool wanted : {true, false}) {
+    const auto tie = child.touchable<Tie>([&](Tie& tie) { return lollipop.wants(tie.id()) == wanted; });
+    ASSERT_TRUE(child.drag(tie, lollipop, 0.05));
+    game.wait(0.6);
+  }
+  EXPECT_EQ(game.events().count("sound", fx::tieOn.id), 1);
+  EXPECT_FALSE(game.events().has("sound", fx::refuse.id));
+  EXPECT_TRUE(game.play());
+}
+
+}  // namespace
+}  // namespace nibbleton::lollipop
