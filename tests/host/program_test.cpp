@@ -15,8 +15,6 @@ constexpr std::string_view kOffscreen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIV
 
 std::string program() { return "'" + (findResourceRoot() / "bin/nibbleton").string() + "'"; }
 
-
-
 TEST(Program, SaysWhyItCannotStart) {
   const drive::ScratchFolder data;
   const struct {
@@ -47,7 +45,6 @@ TEST(Program, AnInstalledCopyRunsFromAnywhereEvenWithoutAPlaceToSave) {
   EXPECT_TRUE(exists(folder.path() / "share/applications/nibbleton.desktop"));
   EXPECT_TRUE(exists(folder.path() / "share/icons/hicolor/256x256/apps/nibbleton.png"));
 
-  
   const std::string start = fmt::format(
       "-C / {} XDG_DATA_HOME=/proc/nowhere {}/bin/nibbleton --scene jellyopen", kOffscreen, prefix);
   {
@@ -85,7 +82,6 @@ std::string pointerScript(const std::string& scene) {
 }
 
 TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
-  
   Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
   ASSERT_TRUE(server.prints("\n")) << server.output();
   const std::string onDisplay =

@@ -46,7 +46,8 @@ TEST_P(FinaleOf, StagesTheFoodTellsItsTipAndOpensTheNextChain) {
 
 INSTANTIATE_TEST_SUITE_P(Foods, FinaleOf,
                          testing::Values(Food::jelly, Food::bread, Food::cake, Food::doughnut, Food::noodle,
-                                         Food::lollipop, Food::pizza, Food::hamburg, Food::icecream, Food::cookies));
+                                         Food::lollipop, Food::pizza, Food::hamburg, Food::icecream,
+                                         Food::cookies));
 
 TEST(Finale, TakesOnePhotoWhoeverAsksFirst) {
   struct Case {

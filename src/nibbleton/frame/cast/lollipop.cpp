@@ -21,14 +21,16 @@ void lineUp(Node& stage, const FoodData& data) {
   std::array ids{1, 2, 3, 4, 5, 6};
   stage.random().shuffle(ids);
   for (int no = 1; no <= std::ssize(kPlaces); ++no) {
-    const LollipopBase::Def def{.animName = no <= kBackRow ? "bbtcz_tw1" : "bbtcz_tw2", .id = ids[no - 1], .no = no};
+    const LollipopBase::Def def{
+        .animName = no <= kBackRow ? "bbtcz_tw1" : "bbtcz_tw2", .id = ids[no - 1], .no = no};
     dress(onStage<LollipopBase>(stage, def, kPlaces[no - 1], 0.7), std::get<LollipopData>(data));
   }
 }
 
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, kPlaces.size());
-  auto& lollipop = inFrame<LollipopBase>(animal, {.animName = "bbtcz_hx1", .id = id, .no = id}, {50, 122}, 0.55);
+  auto& lollipop =
+      inFrame<LollipopBase>(animal, {.animName = "bbtcz_hx1", .id = id, .no = id}, {50, 122}, 0.55);
   lollipop.hideShade();
   dress(lollipop, {});
   return {lollipop, "bbtcz_dzh"};
@@ -45,8 +47,8 @@ FoodCharacter& dancer(Node& scene) {
 
 std::vector<IntroPart> intro(Node& square) {
   const int id = square.random().between(1, kHeadShapes);
-  auto& lollipop =
-      inWings<LollipopBase>(square, {.animName = "bbt_hx1", .id = id, .no = id, .walksPlain = true}, kEntrance);
+  auto& lollipop = inWings<LollipopBase>(
+      square, {.animName = "bbt_hx1", .id = id, .no = id, .walksPlain = true}, kEntrance);
   lollipop.hideShade();
   lollipop.walk(2, Side::left, kEntrance.from / 2);
   return {{.character = lollipop, .dance = "bbtcz_kx"}};

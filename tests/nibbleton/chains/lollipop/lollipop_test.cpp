@@ -46,7 +46,8 @@ TEST(LollipopColor, TheCanvasLiesExactlyWhereThePaintedHeadComesBack) {
 TEST(Lollipop, EachKeepsItsPaintingItsSprinklesAndItsOwnTie) {
   drive::HeadlessGame game({.scene = "lollipopcolor"});
   ASSERT_TRUE(game.play());
-  for (int id = 1; id <= 6; ++id) EXPECT_EQ(game.events().count("saved", fmt::format("lollipop{}.png", id)), 1);
+  for (int id = 1; id <= 6; ++id)
+    EXPECT_EQ(game.events().count("saved", fmt::format("lollipop{}.png", id)), 1);
 
   ASSERT_TRUE(game.playUntil([&] { return game.events().count("sound", fx::tieOn.id) == 6; }));
   const LollipopData& data = game.child().find<TieLayer>()->data();

@@ -36,7 +36,8 @@ class Bottle : public Prop {
 
 class BottleTray : public SlidingTray {
  public:
-  BottleTray(SprayLayer& layer, Definition tray, int group) : SlidingTray(std::move(tray)), layer_(layer), group_(group) {}
+  BottleTray(SprayLayer& layer, Definition tray, int group)
+      : SlidingTray(std::move(tray)), layer_(layer), group_(group) {}
 
   void out() override;
 

@@ -11,20 +11,21 @@ constexpr int kGroupSize = 3;
 constexpr Vec2 kTray{876.4, 233.7};
 
 PaintStyle sprayStyle() {
-  return {.penImagePath = "lollipop/lollipopcolor/gun",
-          .inks = {{{77, 230, 255}, "particle/lan.plist"},
-                   {{255, 145, 150}, "particle/hong.plist"},
-                   {{183, 226, 112}, "particle/lv.plist"},
-                   {{255, 178, 60}, "particle/huang.plist"}},
-          .penAnchor = {0.5, 0.5},
-          .tip = {-110, 16},
-          .penMin = {10, 7},
-          .penMax = {874, 440},
-          .brush = {.image = "lollipop/lollipopcolor/shape/{}.png", .shapes = 10, .scale = 0.5, .opacity = 70},
-          .nozzle = kSprayNozzle,
-          .sound = fx::spray,
-          .finish = {.extra = 2 * kTick},
-          .waitsForTray = true};
+  return {
+      .penImagePath = "lollipop/lollipopcolor/gun",
+      .inks = {{{77, 230, 255}, "particle/lan.plist"},
+               {{255, 145, 150}, "particle/hong.plist"},
+               {{183, 226, 112}, "particle/lv.plist"},
+               {{255, 178, 60}, "particle/huang.plist"}},
+      .penAnchor = {0.5, 0.5},
+      .tip = {-110, 16},
+      .penMin = {10, 7},
+      .penMax = {874, 440},
+      .brush = {.image = "lollipop/lollipopcolor/shape/{}.png", .shapes = 10, .scale = 0.5, .opacity = 70},
+      .nozzle = kSprayNozzle,
+      .sound = fx::spray,
+      .finish = {.extra = 2 * kTick},
+      .waitsForTray = true};
 }
 
 }  // namespace
@@ -51,7 +52,9 @@ void SprayLayer::walkIn() {
   plan(2.8 * hop, [this] { loadGuns(); });
 }
 
-SlidingTray::Definition SprayLayer::tray() const { return {.image = "lollipop/UI.png", .rest = screen().at(kTray)}; }
+SlidingTray::Definition SprayLayer::tray() const {
+  return {.image = "lollipop/UI.png", .rest = screen().at(kTray)};
+}
 
 void SprayLayer::loadGuns() {
   auto& guns = loadUI({.tray = tray(),

@@ -21,7 +21,10 @@ void Jar::onRender() {
 }
 
 void Jar::enter() {
-  layer_.add<Sprite>("lollipop/lollipopopen/shade.png").setPosition(position() + kShadeOffset).setOpacity(0).run(fadeIn(0.5));
+  layer_.add<Sprite>("lollipop/lollipopopen/shade.png")
+      .setPosition(position() + kShadeOffset)
+      .setOpacity(0)
+      .run(fadeIn(0.5));
   shift(-kDrop);
   line(eased(Ease::in, moveBy(0.5, kDrop)), effect(fx::jarLands), thump(0.08), [this] {
     bindPress([this] { knock(); }, kWithLid);
@@ -42,7 +45,8 @@ void Jar::throwLid() {
   Sprite& lid = *std::exchange(lid_, nullptr);
   playEffect(fx::lidOff);
   lid.line(rotateBy(0.08, -8), rotateBy(0.1, 14), rotateBy(0.08, -6),
-           together(jumpBy(0.7, {360, 520}, 120), rotateBy(0.7, 200), sequence(delay(0.5), fadeOut(0.2))), removeSelf());
+           together(jumpBy(0.7, {360, 520}, 120), rotateBy(0.7, 200), sequence(delay(0.5), fadeOut(0.2))),
+           removeSelf());
   layer_.guide().standby();
 }
 

@@ -13,7 +13,8 @@ constexpr std::array<Vec2, 6> kJumpPos{
 
 }  // namespace
 
-Jumper::Jumper(OpenLayer& layer, int id) : LollipopBase({.animName = "bbt_hx2", .id = id, .walksPlain = true}), layer_(layer) {}
+Jumper::Jumper(OpenLayer& layer, int id)
+    : LollipopBase({.animName = "bbt_hx2", .id = id, .walksPlain = true}), layer_(layer) {}
 
 void Jumper::onRender() {
   LollipopBase::onRender();
@@ -25,7 +26,8 @@ void Jumper::onRender() {
 
 void Jumper::jump() {
   setZ(-2);
-  line(perform("bbt_tiao1"), playing("bbt_tiao2"), together(moveTo(0.2, Jar::kMouth), rotateTo(0.2, 0)), [this] { leap(); });
+  line(perform("bbt_tiao1"), playing("bbt_tiao2"), together(moveTo(0.2, Jar::kMouth), rotateTo(0.2, 0)),
+       [this] { leap(); });
 }
 
 void Jumper::leap() {

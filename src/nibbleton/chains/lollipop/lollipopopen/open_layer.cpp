@@ -44,7 +44,8 @@ void OpenLayer::fillJar() {
 }
 
 void OpenLayer::showWhereToTap() {
-  if (!waiting_.empty()) guide_.show(Tap{.at = screen().at(jar_->isOpen() ? kTapOnJar : kTapOnLid) - kFingertip});
+  if (!waiting_.empty())
+    guide_.show(Tap{.at = screen().at(jar_->isOpen() ? kTapOnJar : kTapOnLid) - kFingertip});
 }
 
 void OpenLayer::jump() {

@@ -25,7 +25,8 @@ void TieLayer::onRender() {
 }
 
 void TieLayer::loadTray() {
-  tray_ = addAt<SlidingTray>(50, SlidingTray::Definition{.image = "lollipop/ui2.png", .rest = screen().at(kTray), .away = {500, 0}});
+  tray_ = addAt<SlidingTray>(
+      50, SlidingTray::Definition{.image = "lollipop/ui2.png", .rest = screen().at(kTray), .away = {500, 0}});
   std::vector<int> ids = tieId_;
   for (const auto& [place, point] : numbered(kGrid)) {
     auto& tie = tray_->add<Tie>(*this, Tools::drawFrom(random(), ids));

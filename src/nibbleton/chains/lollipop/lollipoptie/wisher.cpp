@@ -25,9 +25,9 @@ void Wisher::onRender() {
 void Wisher::walkIn() {
   setPosition(screen().at(kWishingSpot) - Vec2{2 * kHop, 0});
   walk(2, Side::right, kHop, [this] {
- playEffect(fx::hop);
- play("bbtcz_hx1");
- });
+    playEffect(fx::hop);
+    play("bbtcz_hx1");
+  });
   walkSound(2);
   plan(2 * getWalkOneTime(), [this] { thinkBox(); });
 }
@@ -45,7 +45,8 @@ void Wisher::thinkBox() {
 
 bool Wisher::isReachedBy(const Node& tie) const {
   if (accepted_) return false;
-  return distance(tie.position(), position()) < kReach || (thinkBox_ && tie.worldBox().intersects(thinkBox_->worldBox()));
+  return distance(tie.position(), position()) < kReach ||
+         (thinkBox_ && tie.worldBox().intersects(thinkBox_->worldBox()));
 }
 
 void Wisher::refuse() {
