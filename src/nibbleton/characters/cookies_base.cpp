@@ -59,6 +59,12 @@ void CookiesBase::walkOff(int cycles, Side side, double offset, std::string_view
   walk(std::max(cycles, stepsToLeave(side, offset)), side, offset, state);
 }
 
+void CookiesBase::enterFromLeft(Vec2 place, double distance, std::string_view state) {
+  setPosition(place);
+  setPosition(offScreen(*this, Side::left, place - Vec2{distance, 0}));
+  walk(2, Side::right, (place.x - x()) / 2, state);
+}
+
 void CookiesBase::walkSound(int cycles) {
   const Action step = effect(cookies::fx::footstep);
   run(repeat(cycles, sequence(delay(0.2), step, delay(0.6), step, delay(0.2))));

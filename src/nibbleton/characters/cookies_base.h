@@ -40,6 +40,8 @@ class CookiesBase : public FoodCharacter {
   void walk(int cycles, Side side, double offset, std::string_view state = "zou");
   /// The same, and further if a wide screen would still show it.
   void walkOff(int cycles, Side side, double offset, std::string_view state = "zou");
+  /// Walks to `place` in two cycles, from `distance` to its left or as much further as hides it.
+  void enterFromLeft(Vec2 place, double distance, std::string_view state = "zou");
   void walkSound(int cycles);
 
   void helloSound();

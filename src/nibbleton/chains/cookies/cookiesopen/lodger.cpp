@@ -1,0 +1,64 @@
+#include "nibbleton/chains/cookies/cookiesopen/lodger.h"
+
+#include "nibbleton/chains/cookies/cookiesopen/open_layer.h"
+#include "sounds/cookies.h"
+
+namespace nibbleton::cookies {
+namespace {
+
+constexpr double kBrittleScale = 1.2, kRoundScale = 1.1;
+constexpr double kJumpHeight = 150;
+constexpr double kStride = 280;
+constexpr int kOutZ = 4;  // In front of those still in the box.
+
+}  // namespace
+
+Lodger::Lodger(OpenLayer& layer, int no, const Slot& slot)
+    : CookiesBase({.no = no}), layer_(layer), slot_(slot) {}
+
+void Lodger::onRender() {
+  CookiesBase::onRender();
+  setPosition(screen().at(slot_.stand)).setScale(isBrittle() ? kBrittleScale : kRoundScale).setVisible(false);
+  Tools::setNodeName(*this, fmt::format("cookies{}", slot_.no));
+}
+
+void Lodger::push() { playInTurn({prefixed("tui"), prefixed("tuiw"), prefixed("huxi")}); }
+
+void Lodger::greet(Callback then) {
+  animalPlay("zhaoshou", std::move(then));
+  playEffect(fx::greeting[slot_.no]);
+}
+
+void Lodger::awaitTap() {
+  bindPress([this] { takeOff(); });
+}
+
+void Lodger::takeOff() {
+  unbindTouch();
+  layer_.countTapped(*this);
+  playEffect(fx::landWhole);
+  playEffect(fx::jumpOut);
+  animalPlay("qt", [this] { fly(); }, {.speed = isBrittle() ? 2.0 : 1.0});
+}
+
+void Lodger::fly() {
+  setZ(kOutZ);
+  animalPlay("kz", [this] { animalPlay("ld", [this] { land(); }); });
+  run(jumpTo(getBoneTime("kz"), screen().at(slot_.landing), kJumpHeight));
+}
+
+void Lodger::land() {
+  if (!layer_.beginHello()) return walkOut();
+  greet([this] {
+    layer_.endHello();
+    walkOut();
+  });
+}
+
+void Lodger::walkOut() {
+  walkOff(slot_.cycles, slot_.exit, kStride);
+  walkSound(slot_.cycles - 1);
+  plan((slot_.cycles - 1.5) * getBoneTime("zou"), [this] { layer_.countGone(); });
+}
+
+}  // namespace nibbleton::cookies

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "nibbleton/toolkit/step.h"
+
+namespace nibbleton::cookies {
+
+class Box;
+class Lodger;
+
+/// "cookiesopen": a box drops onto the tea table, the child slides it open and taps the four cookies out.
+class OpenLayer : public StepLayer {
+ public:
+  IdleGuide& guide() { return guide_; }
+
+  /// The box is open.
+  void cookiesTouch();
+  /// A cookie has been tapped, and waves no more to be noticed.
+  void countTapped(Lodger& cookie);
+  /// Only one tapped cookie greets at a time. Tells whether the caller may.
+  bool beginHello() { return !std::exchange(isHello_, true); }
+  void endHello() { isHello_ = false; }
+  void countGone();
+
+ protected:
+  void onRender() override;
+
+ private:
+  void loadCookies();
+  void loadBox();
+  void cookiesShow();
+  void standbyAction();
+  void wave();
+
+  Ref<Box> box_;
+  std::vector<Ref<Lodger>> waiting_;  // By slot.
+  IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
+  ActionHandle waveEnd_;
+  bool isHello_ = false;
+  int walkNum_ = 0;
+};
+
+}  // namespace nibbleton::cookies

@@ -1,0 +1,75 @@
+#include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
+
+#include "sounds/cookies.h"
+
+namespace nibbleton::cookies {
+namespace {
+
+constexpr double kScale = 2;
+// By number less one.
+constexpr std::array kCheckPoints{51, 46, 52, 48};
+constexpr int kCream = 1, kOutline = 2, kBlank = 3;
+
+}  // namespace
+
+void Sandwich::walkIn(Seconds wait, Vec2 place) {
+  setScale(kScale).setVisible(false);
+  line(delay(wait), show(), [this, place] {
+    happySound();
+    enterFromLeft(place, 900);
+  });
+}
+
+Action Sandwich::flip(Callback halfWay) {
+  auto& turn = addAt<Sprite>(1, fmt::format("cookies/turnaround/{}.png", no()));
+  turn.setPosition(middle()).setScale(1 / kScale).setVisible(false);
+  return sequence(
+      effect(fx::flip), [&turn] { turn.setVisible(true); },
+      together(scaleTo(0.1, {0.4, 2.2}), skewTo(0.1, {0, 6})),
+      [this] {
+        setScale({-0.4, 2.2});
+      },
+      std::move(halfWay), together(scaleTo(0.1, kScale), skewTo(0.1, {})),
+      [&turn] { turn.removeFromParent(); });
+}
+
+void Sandwich::face(bool shown) {
+  bone("face").setVisible(shown, true);
+  if (!isBrittle()) return;
+  for (const char* limb : {"zshoubi", "zshou", "yshoubi", "yshou"}) bone(prefixed(limb)).setVisible(shown);
+}
+
+void Sandwich::turnAway(Seconds wait, Callback onCreamed) {
+  animalPlay("hzhxi");
+  line(delay(wait), flip([this] { face(false); }), [this, onCreamed] { offerBack(onCreamed); });
+}
+
+std::string Sandwich::backPicture(int layer) const {
+  return fmt::format("cookies/cookiessandwich/sandwich/debris{}{}.png", no(), layer);
+}
+
+void Sandwich::offerBack(Callback onCreamed) {
+  line_ = layer_.addAt<Sprite>(1001, backPicture(kOutline)).setPosition(position());
+  canvas_ = layer_.loadPart({.image = backPicture(kBlank),
+                             .position = position(),
+                             .checkPoints = kCheckPoints.at(no() - 1),
+                             .onFinish = [this, onCreamed] {
+                               line_.remove();
+                               layer_.clearNode(*canvas_);
+                               cream_ = layer_.addAt<Sprite>(12, backPicture(kCream)).setPosition(position());
+                               onCreamed();
+                             }});
+}
+
+void Sandwich::squeeze() { cream_->line(effect(fx::squeeze), scaleTo(0.2, 1.2)); }
+
+void Sandwich::turnBack(Seconds wait) {
+  cream_.remove();
+  const Action turn = flip([this] {
+    face(true);
+    sandwichSwitch(true);
+  });
+  line(delay(wait), turn, playing(prefixed("zhaoshou")), [this] { happySound(); });
+}
+
+}  // namespace nibbleton::cookies
