@@ -61,7 +61,7 @@ void Sandwich::offerBack(Callback onCreamed) {
                              }});
 }
 
-void Sandwich::squeeze() { cream_->line(effect(fx::squeeze), scaleTo(0.2, 1.2)); }
+void Sandwich::squeeze() { cream_->run(scaleTo(0.2, 1.2)); }
 
 void Sandwich::turnBack(Seconds wait) {
   cream_.remove();
