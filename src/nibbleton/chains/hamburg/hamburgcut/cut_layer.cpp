@@ -88,7 +88,7 @@ void CutLayer::loadCutLine() {
                                          .dotImage = "common/dot1.png",
                                          .dotName = fmt::format("contral{}", cutNum_),
                                          .sound = fx::slicing,
-                                         .groove = {140, 24, 24, 220},
+                                         .groove = {255, 228, 214, 230},
                                          .guideStart = screen().at({cut.guideX, cut.dotY}),
                                          .guideReturns = false,
                                          .cutFinish = [this] { cutFinish(); }});

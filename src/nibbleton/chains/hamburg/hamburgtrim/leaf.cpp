@@ -6,19 +6,20 @@ namespace nibbleton::hamburg {
 namespace {
 
 struct Places {
-  Vec2 inHead;
+  Vec2 inHead;  ///< Every stalk ends on one point, so the head stands on the board down to its last leaf.
+  double headScale;
   Vec2 onBoard;
   Vec2 onPlate;
   double angle;
 };
 
 constexpr std::array<Places, Leaf::kCount> kPlaces{{
-    {.inHead = {240, 122}, .onBoard = {353, 205}, .onPlate = {63, 78}, .angle = 0},
-    {.inHead = {180, 138}, .onBoard = {482, 210}, .onPlate = {169, 78}, .angle = -30},
-    {.inHead = {300, 138}, .onBoard = {606, 204}, .onPlate = {92, 80}, .angle = 70},
-    {.inHead = {150, 192}, .onBoard = {362, 138}, .onPlate = {142, 80}, .angle = 50},
-    {.inHead = {330, 192}, .onBoard = {488, 136}, .onPlate = {108, 78}, .angle = -30},
-    {.inHead = {240, 232}, .onBoard = {614, 140}, .onPlate = {126, 78}, .angle = 90},
+    {.inHead = {240, 118}, .headScale = 1, .onBoard = {353, 205}, .onPlate = {63, 78}, .angle = 0},
+    {.inHead = {180, 112}, .headScale = 1.1, .onBoard = {482, 210}, .onPlate = {169, 78}, .angle = -30},
+    {.inHead = {300, 112}, .headScale = 1.1, .onBoard = {606, 204}, .onPlate = {92, 80}, .angle = 70},
+    {.inHead = {148, 114}, .headScale = 1.25, .onBoard = {362, 138}, .onPlate = {142, 80}, .angle = 50},
+    {.inHead = {332, 114}, .headScale = 1.25, .onBoard = {488, 136}, .onPlate = {108, 78}, .angle = -30},
+    {.inHead = {240, 172}, .headScale = 1.5, .onBoard = {614, 140}, .onPlate = {126, 78}, .angle = 90},
 }};
 constexpr double kBoardScale = 0.6, kPlateScale = 0.3;
 constexpr double kHeadroom = 130;
@@ -27,7 +28,7 @@ constexpr double kHeadroom = 130;
 
 void Leaf::onRender() {
   Prop::onRender();
-  setPosition(kPlaces[id_ - 1].inHead);
+  setPosition(kPlaces[id_ - 1].inHead).setScale(kPlaces[id_ - 1].headScale);
   Tools::setNodeName(*this, fmt::format("leaves{}", id_));
 }
 
