@@ -12,8 +12,7 @@ namespace {
 constexpr std::array kShownLanes{4, 1, 3, 2};
 constexpr Seconds kShownWalk = 0.35, kShownRest = 0.5;
 constexpr Vec2 kMaskOffset{-9, 100};
-/// Low enough to leave the face in sight.
-constexpr double kFingerY = 0, kFingerScale = 0.8;
+constexpr double kFingerY = 50, kFingerScale = 0.8;
 constexpr double kGuidedSpeed = 300;
 
 constexpr int kPercentPerCatch = 5, kPercentPerStage = 25;
