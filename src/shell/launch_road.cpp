@@ -25,7 +25,7 @@ bool isValidPackage(const engine::Path& folder) {
   return exists(folder / "res/img/x2", unreadable) && exists(folder / "src", unreadable);
 }
 
-/// The id names a folder and a section of the store, so it must not be able to name any other.
+/// One path component, which cannot climb out of the folder it is joined to.
 bool isPlainName(std::string_view id) {
   const auto isSpecial = [](unsigned char letter) { return letter == '/' || letter == '\\' || letter < ' '; };
   return id != "." && id != ".." && std::ranges::none_of(id, isSpecial);
@@ -112,18 +112,19 @@ void onEnterGame(Shell& shell) {
     app.host().showToast("下载资源不完整...");
     return refuse(shell, fmt::format("the folder {} lacks res/img/x2 or src", record->subpkgPath));
   }
-  if (!isPlainName(record->ident)) {
-    return refuse(shell, fmt::format("the package id \"{}\" is not a plain name", record->ident));
-  }
 
   const std::string language = record->language.value_or(state.machineLanguage);
   if (!language.empty()) app.setLanguage(language);
-  if (record->first && !record->ident.empty()) {
+  // The id names a folder and a section of the store, so an id that could name another is not used at all.
+  const bool plainId = isPlainName(record->ident);
+  if (record->first && !record->ident.empty() && plainId) {
     engine::log::info("first launch of \"{}\": clearing what it has stored", record->ident);
     app.store().clearModuleUStore(record->ident);
   }
+  // The host can still send a better record.
   shell.worldNotification();
 
+  if (!plainId) return refuse(shell, fmt::format("the package id \"{}\" is not a plain name", record->ident));
   const std::optional<PackageEntry> entry = entryOf(*record, root);
   if (!record->type) return refuse(shell, "the record's type is none of the numbers 0, 1 and 2");
   if (!entry) return refuse(shell, "the record lacks an ident, folder or scene that its type needs");

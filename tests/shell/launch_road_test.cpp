@@ -277,6 +277,17 @@ TEST(HostEvent, IsNotHeardBeforeARecordHasPassedTheFolderCheck) {
   EXPECT_EQ(run.scene(), "gameplay");
 }
 
+TEST(HostEvent, IsHeardAfterARecordWhoseIdWasRefused) {
+  Launch run({{"ident", "../nibbleton"}, {"first", "1"}, {"language", "ja"}});
+  run.wait();
+  EXPECT_THAT(run.host.refusal, HasSubstr("plain name"));
+  EXPECT_EQ(run.app.texts().language(), "ja");
+  run.host.record = kPlain;
+  run.shell.enterGameEvent();
+  run.wait(1);
+  EXPECT_EQ(run.scene(), "intro");
+}
+
 TEST(StudyTimer, CountsOnFromTheStoreAndTakesTheFirstSettlement) {
   Launch run(kPlain);
   run.wait();
