@@ -117,6 +117,7 @@ TEST(CourseRoad, OnlyAFinishedCourseWithANameIsReported) {
     bool reported;
   } cases[] = {
       {"{}", "btnSkip", false, true},
+      {R"({"umengName": "sums"})", "btnSkip", false, true},  // Reported by its package id all the same.
       {R"({"umengName": null})", "btnSkip", false, false},
       {R"({"type": null, "unlock": []})", "btnSkip", false, false},
       {R"({"type": null, "unlock": []})", "btnBack", true, true},
