@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <regex>
+
 #include "drive/headless_game.h"
 #include "host/locations.h"
 #include "host/process.h"
@@ -59,6 +62,14 @@ TEST(Program, AnInstalledCopyRunsFromAnywhereEvenWithoutAPlaceToSave) {
   EXPECT_THAT(game.output(), HasSubstr("pictures and sounds are in neither"));
 }
 
+// The display that Xvfb took, which it prints on a line of its own, after any complaints about those taken.
+std::optional<int> displayOf(const std::string& output) {
+  static const std::regex kLine("(^|\n)([0-9]+)\n");
+  std::smatch match;
+  if (!std::regex_search(output, match, kLine)) return std::nullopt;
+  return std::stoi(match[2]);
+}
+
 // What the scene's scripted player does, as arguments for xdotool in the default window of 1280 x 720.
 std::string pointerScript(const std::string& scene) {
   drive::HeadlessGame game({.scene = scene});
@@ -83,9 +94,10 @@ std::string pointerScript(const std::string& scene) {
 
 TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
   Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
-  ASSERT_TRUE(server.prints("\n")) << server.output();
+  std::optional<int> display;
+  ASSERT_TRUE(eventually([&] { return bool(display = displayOf(server.output())); }, 30)) << server.output();
   const std::string onDisplay =
-      fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:{} ", std::stoi(server.output()));
+      fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:{} ", *display);
   const auto xdotool = [&](const std::string& arguments) {
     Process tool(onDisplay + "xdotool " + arguments);
     EXPECT_EQ(tool.exitCode(), 0) << tool.output();
