@@ -1,5 +1,8 @@
 #include "nibbleton/toolkit/armature_base.h"
 
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
 #include "engine/render/renderer.h"
 #include "nibbleton/characters/character_test.h"
 
@@ -66,6 +69,17 @@ TEST_F(ArmatureBaseTest, IsTouchedFadedAndSavedAsOnePicture) {
   EXPECT_EQ(Image::measure(figure.game().cameraPhotoPath() / "me.png"), (PixelSize{480, 330}));
   figure.setOpacity(0);
   EXPECT_EQ(seenAt({480, 270}).a, 0);
+}
+
+TEST_F(ArmatureBaseTest, ASaveThatCannotBeMadeIsLoggedAndLeavesNothingBehind) {
+  const Path camera = figure.game().cameraPhotoPath();
+  std::filesystem::remove_all(camera);
+  ASSERT_TRUE(engine::writeFile(camera, "a file where the folder should be"));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(figure.shotAndSaveAnimal({.name = "me"}));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot write"));
+  EXPECT_EQ(*engine::readFile(camera), "a file where the folder should be");
+  std::filesystem::remove(camera);
 }
 
 }  // namespace
