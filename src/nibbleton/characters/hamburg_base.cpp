@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/scene.h"
 #include "sounds/hamburg.h"
 
 namespace nibbleton {
@@ -16,6 +17,11 @@ void HamburgBase::onRender() {
 }
 
 void HamburgBase::movementHandler(MoveEvent event, const std::string& move) {
+  // In the intro the second hamburger bounces between falling and landing for as long as it is left to.
+  if (zq::sceneOf(*this).tag() == "intro") {
+    if (event == MoveEvent::complete && move == "hb2_ld") play("hb2_xl");
+    if (event == MoveEvent::loopComplete && move == "hb2_xl") play("hb2_ld");
+  }
   if (event != MoveEvent::complete) return;
   if (move == prefixed("tw1")) {
     animalPlay("tw2");

@@ -26,5 +26,22 @@ TEST_F(HamburgBaseTest, WearsItsOwnStackOfTheRecord) {
     EXPECT_EQ(hamburg.bone(filling.boneName).skin(), filling.foodName);
 }
 
+// Elsewhere the landing is the end of a catch, and the hamburger stands still after it.
+TEST_F(HamburgBaseTest, BouncesBetweenFallingAndLandingOnlyInTheIntro) {
+  drive::HeadlessGame intro({.scene = "intro"});
+  ASSERT_TRUE(intro.waitForScene("intro"));
+  for (drive::HeadlessGame* where : {&game, &intro}) {
+    auto& hamburg = where->sceneRoot().add<HamburgBase>(HamburgBase::Def{.id = 2, .state = "ld"});
+    std::vector<std::string> moves{hamburg.armature().move()};
+    for (int frame = 0; frame < 60; ++frame) {
+      where->wait(1.0 / 60);
+      if (hamburg.armature().move() != moves.back()) moves.push_back(hamburg.armature().move());
+    }
+    const std::vector<std::string> bounce{"hb2_ld", "hb2_xl", "hb2_ld"};
+    EXPECT_EQ(moves, where == &game ? std::vector<std::string>{"hb2_ld"} : bounce);
+  }
+  EXPECT_EQ(intro.errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace nibbleton
