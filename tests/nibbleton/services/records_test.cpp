@@ -83,6 +83,16 @@ TEST(Records, AnyOneBadValueGivesThatFoodsDefault) {
   }
 }
 
+// The list names pictures, so anything but five different ids of scoops gives the default list.
+TEST(Records, OnlyFiveDifferentFruitsMakeTheScoopList) {
+  for (const char* bad : {"[1, 2, 3, 4]", "[1, 2, 3, 4, 5, 6]", "[0, 1, 2, 3, 4]", "[1, 2, 3, 4, 7]",
+                          "[1, 2, 3, 4, 5.5]", R"([1, 2, 3, 4, "../x"])", R"("12345")", "{}", "null"}) {
+    EXPECT_EQ(IcecreamFruits::fromJson({{"data", json::parse(bad)}}), IcecreamFruits{}) << bad;
+  }
+  EXPECT_EQ(IcecreamFruits::fromJson(json::array({1, 2})), IcecreamFruits{}) << "no record at all";
+  EXPECT_EQ(IcecreamFruits::fromJson({{"data", {2, 6, 1, 5, 3}}}).fruitIds, (std::array{2, 6, 1, 5, 3}));
+}
+
 TEST(Records, AnUnknownFoodIsNoFood) {
   for (const json& id : {json(), json(0), json(11), json("3")}) {
     EXPECT_EQ(FinaleRecord::fromJson({{"sceneID", id}, {"data", sample(Food::jelly)}}).sceneId(),
