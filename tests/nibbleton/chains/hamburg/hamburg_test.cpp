@@ -31,6 +31,18 @@ void flick(drive::HeadlessGame& game, Vec2 from, Vec2 by) {
   game.up(0);
 }
 
+// The second seed sends the catchers out to the right.
+TEST(Hamburg, EveryHamburgerThatLeavesGoesOutOfSight) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
+    for (const char* scene : {"hamburgopen", "hamburgtrim", "hamburgcut", "hamburgbbq", "hamburgadd"}) {
+      for (const std::uint64_t seed : {1, 3}) {
+        drive::HeadlessGame game({.scene = scene, .size = size, .seed = seed});
+        support::expectLeavesOutOfSight<HamburgBase>(game);
+      }
+    }
+  }
+}
+
 TEST(HamburgOpen, OnlyAShortSwipeOpensItsOwnFlapAndOnlyOnce) {
   drive::HeadlessGame game({.scene = "hamburgopen"});
   game.wait(1);

@@ -142,6 +142,13 @@ TEST_F(IcecreamPlate, TheFruitGuideEndsWithTheLastFruitAndTheMilkIsFetchedUnseen
   EXPECT_EQ(played(game, fx::pulse), 1);
 }
 
+TEST(IcecreamDecorate, TheDressedIceCreamsLeaveOutOfSight) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
+    drive::HeadlessGame game({.scene = "icecreamdecorate", .size = size});
+    support::expectLeavesOutOfSight<IcecreamBase>(game);
+  }
+}
+
 class IcecreamDressingUp : public testing::Test {
  protected:
   void SetUp() override {
