@@ -211,9 +211,14 @@ TEST_F(PizzaTable, NothingPulsesWhenTheLastToppingWasCarriedAsTheFifthLanded) {
   put(4, 2, 1);
   game.down(1, ingredient(6)->worldPosition());
   put(5, 2, 2);
-  game.wait(1.7);
+  // The sixth is let go just before the pulse that the fifth landing restarted is due, so that the pulse
+  // comes while the sixth is still settling and the plate has nothing left to offer.
+  const Seconds due = game.events().times("sound", fx::setInPlace.id).back() + 2;
+  game.wait(due - 0.05 - game.now());
   game.move(1, pizzas[1]->slotPosition(3));
   game.up(1);
+  ASSERT_LT(game.now(), due);
+  ASSERT_TRUE(layer->ingredients().empty());
   game.wait(3);
   EXPECT_EQ(played(game, fx::twistLaugh), 2);
   EXPECT_EQ(played(game, fx::pulse), 0);
