@@ -114,7 +114,8 @@ TEST(Records, StepsReadTheirOwnParameters) {
   EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 5, 4, 3, 2}}}).fruitIds, (std::array{6, 5, 4, 3, 2}));
   EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 6, 4, 3, 2}}}), IcecreamFruits{});
   EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", 400}}).moveSpeed, 400);
-  EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", 0}}).moveSpeed, 250);
+  for (const auto& absent : {json(0), json(-400), json("400"), json(nullptr)})
+    EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", absent}}).moveSpeed, 250) << absent;
 }
 
 }  // namespace
