@@ -83,6 +83,34 @@ TEST(CookiesChain, CookiesComeFromOutOfSightOnAWideScreen) {
   }
 }
 
+/// Plays a step at 21:9 and names the cookies that stand still in view as it ends. By then every cookie that
+/// is done has walked off, so those in view must still be on their way.
+std::vector<std::string> restingInView(const std::string& scene) {
+  drive::HeadlessGame game({.scene = scene, .size = {1260, 540}});
+  std::map<const Node*, std::vector<std::pair<Seconds, Rect>>> tracks;
+  game.playUntil([&] {
+    if (game.scene() != scene) return true;
+    for (const auto& cookie : game.child().all<CookiesBase>())
+      tracks[cookie.get()].emplace_back(game.now(), cookie->worldBox());
+    return false;
+  });
+  std::vector<std::string> resting;
+  for (const auto& [cookie, track] : tracks) {
+    const auto& [time, last] = track.back();
+    const auto earlier =
+        std::ranges::find_if(track, [&](const auto& seen) { return seen.first >= time - 0.3; });
+    if (last.intersects({0, 0, 1260, 540}) && earlier->second.origin() == last.origin())
+      resting.push_back(fmt::format("at {} {}", last.x, last.y));
+  }
+  EXPECT_NE(game.scene(), scene);
+  return resting;
+}
+
+TEST(CookiesChain, NoneStopsInViewOnAWideScreen) {
+  for (const char* scene : {"cookiesopen", "cookiesjump", "cookiesrepair", "cookiessandwich"})
+    EXPECT_THAT(restingInView(scene), testing::IsEmpty()) << scene;
+}
+
 TEST(CookiesRepair, APieceIsJudgedByTheNearestOpenGapAndCracksFollowThePiecesPlaced) {
   drive::HeadlessGame game({.scene = "cookiesrepair"});
   drive::Player& child = game.child();
