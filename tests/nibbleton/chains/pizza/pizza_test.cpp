@@ -72,6 +72,38 @@ TEST(PizzaOpen, PizzasWalkClearOfAWideScreen) {
   EXPECT_EQ(played(game, voice::jumpedUp), 1);
 }
 
+TEST(PizzaAdd, GuestsAndPlatesComeAndGoOutOfSightOfAWideScreen) {
+  drive::HeadlessGame game({.scene = "pizzaadd", .size = kWide});
+  const auto comers = [&] {
+    std::vector<Ref<Node>> nodes;
+    for (const auto& guest : game.child().all<Guest>()) nodes.emplace_back(guest);
+    for (const auto& plate :
+         game.child().all<Sprite>([](Sprite& s) { return s.imageName() == "common/plate.png"; }))
+      nodes.emplace_back(plate);
+    return nodes;
+  };
+  std::map<const Node*, Rect> lastSeen;
+  std::vector<std::string> inView;  // Where one was made or removed.
+  const auto note = [&](const Rect& box) { inView.push_back(fmt::format("{} {}", box.x, box.y)); };
+  game.playUntil([&] {
+    const auto now = comers();
+    std::erase_if(lastSeen, [&](const auto& last) {
+      const bool gone =
+          std::ranges::none_of(now, [&](const Ref<Node>& node) { return node.get() == last.first; });
+      if (gone && last.second.intersects(Rect::of(kWide))) note(last.second);
+      return gone;
+    });
+    for (const Ref<Node>& node : now) {
+      const Rect box = node->worldBox();
+      if (!lastSeen.contains(node.get()) && box.intersects(Rect::of(kWide))) note(box);
+      lastSeen[node.get()] = box;
+    }
+    return false;
+  });
+  EXPECT_EQ(game.scene(), "happyending");
+  EXPECT_THAT(inView, testing::IsEmpty());
+}
+
 TEST(PizzaCut, TheGuidesStrokeCutsTheWaitingFoodOnAnyScreen) {
   for (const Size size : {kWide, Size{1024, 768}}) {
     drive::HeadlessGame game({.scene = "pizzacut", .size = size});
