@@ -6,6 +6,7 @@
 #include "nibbleton/chains/bread/breadbutter/butter_layer.h"
 #include "nibbleton/chains/bread/breadbutter/cutter.h"
 #include "nibbleton/chains/bread/breadbutter/outline.h"
+#include "nibbleton/chains/bread/breadcut/cut_slice.h"
 #include "nibbleton/chains/bread/breadopen/rope.h"
 #include "support/step_tests.h"
 
@@ -26,6 +27,30 @@ template <class T>
 Ref<T> waitFor(HeadlessGame& game) {
   game.waitUntil([&] { return bool(game.child().find<T>()); });
   return game.child().find<T>();
+}
+
+/// Where each T was when it was first seen and when it was last seen.
+template <class T>
+struct Sightings {
+  struct Seen {
+    Ref<T> node;
+    Rect first, last;
+  };
+  void look(drive::Player& child) {
+    for (const Ref<T>& node : child.all<T>()) {
+      const Rect box = node->worldBox();
+      if (const auto known = std::ranges::find(seen, node, &Seen::node); known != seen.end()) {
+        known->last = box;
+      } else {
+        seen.push_back({node, box, box});
+      }
+    }
+  }
+  std::vector<Seen> seen;
+};
+
+bool outside(const Rect& box, Size screen) {
+  return box.right() <= 1 || box.x >= screen.width - 1 || box.top() <= 1 || box.y >= screen.height - 1;
 }
 
 TEST(BreadOpen, APullMustRiseMoreThanFiftyAndTheLastStitchFallsByItself) {
@@ -88,6 +113,27 @@ TEST(BreadBake, HammeringTheButtonThrowsEachSliceOnce) {
   EXPECT_GE(presses[1] - presses[0], 0.2 - 1e-6);
   EXPECT_EQ(game.events().count("sound", voice::slicesFly.id), 1);
   EXPECT_EQ(game.scene(), "breadbutter");
+}
+
+TEST(BreadBake, OnAWideScreenSlicesComeAndGoUnseen) {
+  HeadlessGame game({.scene = "breadcut", .size = kWide});
+  Sightings<CutSlice> cut;
+  Sightings<Rider> riders;
+  Sightings<Toast> toasts;
+  game.wrapTicks([&](const Callback& tick) {
+    tick();
+    cut.look(game.child());
+    riders.look(game.child());
+    toasts.look(game.child());
+  });
+  ASSERT_TRUE(game.play(2));
+  ASSERT_EQ(cut.seen.size(), 6u);
+  ASSERT_EQ(riders.seen.size(), 5u);
+  ASSERT_EQ(toasts.seen.size(), 5u);
+  // The last of each is still walking when the fade ends its scene.
+  for (const auto& slice : std::span(cut.seen).first(5)) EXPECT_TRUE(outside(slice.last, kWide));
+  for (const auto& toast : std::span(toasts.seen).first(4)) EXPECT_TRUE(outside(toast.last, kWide));
+  for (const auto& rider : riders.seen) EXPECT_GE(rider.first.x, kWide.width - 1);
 }
 
 TEST(BreadMoveClass, CountsOnlyForwardDragsAndHelpsRoundCorners) {

@@ -1,4 +1,5 @@
 #include "sounds/cake.h"
+#include "engine/input/touch_dispatcher.h"
 #include "nibbleton/chains/cake/cakediy/cherry_plate.h"
 #include "nibbleton/chains/cake/cakediy/diy_layer.h"
 #include "nibbleton/chains/cake/cakefind/fruit.h"
@@ -20,6 +21,26 @@ STEP_TESTS(CakeDiy, "cakediy", "cakefind")
 STEP_TESTS(CakeFind, "cakefind", "cakelighting")
 STEP_TESTS(CakeLighting, "cakelighting", "happyending")
 CHAIN_TEST(Cake, "cakeopen", "cakediy", "cakefind", "cakelighting", "happyending")
+
+/// Where each T was when it was first seen and when it was last seen.
+template <class T>
+struct Sightings {
+  struct Seen {
+    Ref<T> node;
+    Rect first, last;
+  };
+  void look(drive::Player& child) {
+    for (const Ref<T>& node : child.all<T>()) {
+      const Rect box = node->worldBox();
+      if (const auto known = std::ranges::find(seen, node, &Seen::node); known != seen.end()) {
+        known->last = box;
+      } else {
+        seen.push_back({node, box, box});
+      }
+    }
+  }
+  std::vector<Seen> seen;
+};
 
 class CakeStep : public testing::Test {
  protected:
@@ -96,6 +117,17 @@ TEST_F(CakeCream, ACherryOnTwoSlotsTakesTheNearerAndOneOnNoneGoesHome) {
   game.wait(0.5);
   EXPECT_FALSE(cake->bone("dg_ytao1").isVisible());
   EXPECT_TRUE(cake->bone("dg_ytao2").isVisible());
+}
+
+TEST_F(CakeCream, OnAWideScreenTheCakeWalksInUnseen) {
+  Sightings<CakeBase> cakes;
+  game.wrapTicks([&](const Callback& tick) {
+    tick();
+    cakes.look(child);
+  });
+  ASSERT_TRUE(game.play());
+  ASSERT_FALSE(cakes.seen.empty());
+  EXPECT_LE(cakes.seen.front().first.right(), 1);
 }
 
 struct CakeHunt : CakeStep {
@@ -198,6 +230,35 @@ TEST_F(CakeCandles, AShortBlowNeedsASecondHoweverImpatientlyItIsTapped) {
   EXPECT_TRUE(allOut());
   EXPECT_EQ(game.events().count("loop", fx::blow.id), 2);
   EXPECT_EQ(game.loopsSounding(), std::vector<std::string>{});
+}
+
+TEST_F(CakeCandles, ATouchTheSystemCancelsEndsTheBlow) {
+  const Ref<Cloud> cloud = waitingCloud();
+  child.press(cloud);
+  game.wait(0.5);
+  ASSERT_THAT(game.loopsSounding(), testing::Contains(fx::blow.id));
+  game.engine().touches().upAll();  // As when the game loses the screen.
+  game.wait(3);
+  EXPECT_EQ(game.loopsSounding(), std::vector<std::string>{});
+  EXPECT_FALSE(allOut());
+  child.hold(cloud, 1.3);
+  EXPECT_TRUE(allOut());
+}
+
+struct WideCandles : CakeStep {
+  WideCandles() : CakeStep({.scene = "cakelighting", .size = {1260, 540}}) {}
+};
+
+TEST_F(WideCandles, TheCloudComesAndGoesUnseen) {
+  Sightings<Cloud> clouds;
+  game.wrapTicks([&](const Callback& tick) {
+    tick();
+    clouds.look(child);
+  });
+  ASSERT_TRUE(game.play());
+  ASSERT_EQ(clouds.seen.size(), 1u);
+  EXPECT_GE(clouds.seen.front().first.x, 1259);
+  EXPECT_GE(clouds.seen.front().last.x, 1259);
 }
 
 TEST_F(CakeCandles, TheFinaleShowsEachCandleWhereItWasPlanted) {
