@@ -183,7 +183,11 @@ TEST(BreadButter, OutlineCanvasAndFaceBoneCoincide) {
 TEST(BreadButter, AStrokeRightAfterTheSaveDoesNotFinishTheFaceAgain) {
   HeadlessGame game({.scene = "breadbutter"});
   ASSERT_TRUE(game.playUntil([&] { return game.events().has("saved"); }));
-  EXPECT_FALSE(game.child().find<ButterLayer>()->canTouch());
+  const Seconds saved = game.now();
+  const auto layer = game.child().find<ButterLayer>();
+  EXPECT_FALSE(layer->canTouch());
+  game.child().tap(layer->ui()->pens().back());
+  EXPECT_FALSE(game.events().since(saved).has("sound", fx::drag.id));
   game.tap({463, 220});
   game.wait(3);
   EXPECT_EQ(game.events().count("saved"), 1);
