@@ -26,11 +26,11 @@ struct Ride {
 };
 
 /// How far the worst wheel is from resting on the rail, which is also the line that the track is drawn along.
-double widestGap(Ride& ride) {
+double widestGap(RideLayer& layer) {
   constexpr double kRadius = 14;
-  const Track& track = ride.layer().track();
+  const Track& track = layer.track();
   double widest = 0;
-  for (const auto& car : ride.train().cars()) {
+  for (const auto& car : layer.train().cars()) {
     for (const Car::Wheel wheel : {Car::Wheel::back, Car::Wheel::fore}) {
       const auto way = track.wayToRail(vecToCcpRatio(car->wheel(wheel).worldCenter()));
       widest = std::max(widest, way ? std::abs(way->length() - kRadius) : 1000);
@@ -44,7 +44,7 @@ TEST(DoughnutRide, AFingerHeldFromTheStartMeetsEverythingOnceWithTheWheelsOnTheR
   ride.press();
   double gap = 0;
   ASSERT_TRUE(ride.game.waitUntil([&] {
-    gap = std::max(gap, widestGap(ride));
+    gap = std::max(gap, widestGap(ride.layer()));
     return ride.isOver();
   }));
   EXPECT_LT(gap, 12);
@@ -59,7 +59,7 @@ TEST(DoughnutRide, AFingerHeldFromTheStartMeetsEverythingOnceWithTheWheelsOnTheR
 }
 
 TEST(DoughnutRide, FinishesHoweverTheChildPresses) {
-  for (int seed = 1; seed <= 20; ++seed) {
+  for (int seed = 1; seed <= 100; ++seed) {
     Ride ride(seed);
     Random& whims = ride.game.whims();
     Car& front = ride.train().front();
@@ -79,6 +79,23 @@ TEST(DoughnutRide, FinishesHoweverTheChildPresses) {
   }
 }
 
+TEST(DoughnutRide, TheTrainStandsOnTheRailWhileTheSceneFadesIn) {
+  drive::HeadlessGame game({.scene = "doughnutsugar"});
+  gameOf(game.sceneRoot()).enterScene("doughnutrollercoaster", {}, zq::Transition::fade(1));
+  ASSERT_TRUE(game.waitForScene("doughnutrollercoaster"));
+  RideLayer& layer = *game.child().find<RideLayer>();
+  game.wait(0.6);
+  double gap = 0;
+  game.waitUntil(
+      [&] {
+        gap = std::max(gap, widestGap(layer));
+        return false;
+      },
+      2);
+  EXPECT_LT(gap, 3);
+  EXPECT_NEAR(layer.train().front().x(), kStart.x, 5);
+}
+
 TEST(DoughnutRide, TheShortestTapGoesForwardAndRunsOutToASilentStop) {
   Ride ride;
   ASSERT_TRUE(ride.game.waitUntil([&] { return bool(ride.game.child().find<GuideFinger>()); }));
@@ -96,6 +113,7 @@ TEST(DoughnutRide, ASpeedBallTakesAStandingTrainThroughTheLoop) {
   ride.game.wait(1);
   ride.put({4380, 150});
   EXPECT_TRUE(ride.game.waitUntil([&] { return ride.train().front().y() > 850; }, 3));
+  EXPECT_THAT(ride.game.loopsSounding(), testing::Contains(std::string(fx::racing.id)));
   EXPECT_TRUE(ride.game.waitUntil([&] { return ride.train().phase() == Train::Phase::standing; }, 6));
   EXPECT_GT(ride.train().front().x(), kCruiseTo);
 }
@@ -121,7 +139,7 @@ TEST(DoughnutRide, AFallenTrainIsStoodOnTheNextLevelStretch) {
     ride.put({ride.train().front().x(), -200});
     ride.game.wait(1);
     EXPECT_NEAR(ride.train().front().x(), landing.x, 60);
-    EXPECT_LT(widestGap(ride), 3) << "at " << landing.x;
+    EXPECT_LT(widestGap(ride.layer()), 3) << "at " << landing.x;
     EXPECT_TRUE(ride.game.play());
   }
 }
