@@ -6,6 +6,7 @@
 #include "nibbleton/chains/doughnut/doughnutsugar/catcher.h"
 #include "nibbleton/chains/doughnut/doughnutswim/diver.h"
 #include "nibbleton/chains/doughnut/doughnutswim/pool.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::doughnut {
@@ -22,6 +23,11 @@ STEP_TESTS(DoughnutRide, "doughnutrollercoaster", "doughnutsugar", kTooFewSeats)
 STEP_TESTS(DoughnutSugar, "doughnutsugar", "happyending")
 CHAIN_TEST(Doughnut, "doughnutopen", "doughnutswim", "doughnutchoose", "doughnutrollercoaster",
            "doughnutsugar", "happyending")
+
+TEST(DoughnutChain, CharactersComeAndGoOutOfSightOnAWideScreen) {
+  for (const char* scene : {"doughnutopen", "doughnutswim", "doughnutchoose", "doughnutsugar"})
+    support::expectOutOfSightOnAWideScreen(scene);
+}
 
 int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
 

@@ -7,6 +7,7 @@
 #include "nibbleton/chains/lollipop/lollipoptie/tie_layer.h"
 #include "nibbleton/chains/lollipop/lollipoptie/wisher.h"
 #include "sounds/lollipop.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::lollipop {
@@ -16,6 +17,11 @@ STEP_TESTS(LollipopOpen, "lollipopopen", "lollipopcolor")
 STEP_TESTS(LollipopColor, "lollipopcolor", "lollipoptie")
 STEP_TESTS(LollipopTie, "lollipoptie", "happyending")
 CHAIN_TEST(Lollipop, "lollipopopen", "lollipopcolor", "lollipoptie", "happyending")
+
+TEST(LollipopChain, CharactersComeAndGoOutOfSightOnAWideScreen) {
+  for (const char* scene : {"lollipopopen", "lollipopcolor", "lollipoptie"})
+    support::expectOutOfSightOnAWideScreen(scene);
+}
 
 TEST(LollipopOpen, DrummingOnTheJarReleasesSixWithOneCheerAndOneGreeting) {
   drive::HeadlessGame game({.scene = "lollipopopen"});
