@@ -78,5 +78,28 @@ TEST(LollipopTie, AWrongTieCannotSpoilOneTakenWhileTheBubbleStillGrows) {
   EXPECT_TRUE(game.play());
 }
 
+TEST(LollipopTie, ATieHeldInAnotherFingerCannotSpoilOneAlreadyTaken) {
+  drive::HeadlessGame game({.scene = "lollipoptie"});
+  drive::Player& child = game.child();
+  Wisher& lollipop = child.find<TieLayer>()->current();
+  ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<WishBubble>()); }));
+  game.wait(1);
+  const auto tie = [&](bool wanted) {
+    return child.touchable<Tie>([&](Tie& tie) { return lollipop.wants(tie.id()) == wanted; });
+  };
+  const Ref<Tie> wrong = tie(false), right = tie(true);
+  game.down(1, wrong->worldPosition());
+  game.down(0, right->worldPosition());
+  game.move(0, lollipop.worldPosition());
+  game.up(0);
+  game.wait(0.1);
+  game.move(1, lollipop.worldPosition());
+  game.up(1);
+  game.wait(0.6);
+  EXPECT_EQ(game.events().count("sound", fx::tieOn.id), 1);
+  EXPECT_FALSE(game.events().has("sound", fx::refuse.id));
+  EXPECT_TRUE(game.play());
+}
+
 }  // namespace
 }  // namespace nibbleton::lollipop
