@@ -73,6 +73,14 @@ class JellyMeal : public testing::Test {
     game.up(0);
   }
 
+  /// Leaves the jelly between its last meal and its burp.
+  void eatThreeMeals() {
+    for (int meal = 0; meal < 3; ++meal) {
+      hand(fruit(true));
+      game.wait(4);
+    }
+  }
+
   drive::HeadlessGame game{{.scene = "jellyfeed", .size = {1260, 540}}};
   drive::Player& child = game.child();
   Ref<Eater> jelly;
@@ -102,11 +110,45 @@ TEST_F(JellyMeal, AJellyThatIsEatingNeitherTakesNorRefusesAnother) {
   EXPECT_TRUE(game.play());
 }
 
-TEST_F(JellyMeal, AFullJellyWalksClearOfAWideScreen) {
-  for (int meal = 0; meal < 3; ++meal) {
-    hand(fruit(true));
-    game.wait(4);
+// Dropped between two jellies, the fruit goes to the one that wishes for it, and is gone before the other's
+// head shake ends.
+TEST_F(JellyMeal, ARefusedFruitThatANeighbourEatsLeavesTheRefuserWishing) {
+  std::vector<Ref<Eater>> jellies = child.all<Eater>();
+  std::ranges::sort(jellies, {}, [](const Ref<Eater>& jelly) { return jelly->position().x; });
+  Ref<Eater> refuser, eater;
+  Ref<Fruit> given;
+  for (std::size_t left = 0; left + 1 < jellies.size() && !given; ++left) {
+    refuser = jellies[left], eater = jellies[left + 1];
+    given = child.touchable<Fruit>(
+        [&](Fruit& fruit) { return eater->wants(fruit.kind()) && !refuser->wants(fruit.kind()); });
   }
+  ASSERT_TRUE(given);
+  const Vec2 nearTheRefuser = refuser->position() + (eater->position() - refuser->position()) * 0.45;
+  ASSERT_LT(distance(nearTheRefuser, refuser->position()), Eater::kMouthReach);
+  ASSERT_TRUE(child.press(given));
+  game.move(0, nearTheRefuser);
+  game.wait(0.1);
+  EXPECT_EQ(played(game, fx::refuse), 1);
+  game.up(0);
+  game.wait(3);
+  EXPECT_FALSE(given);
+  EXPECT_NE(refuser->armature().move(), "gd_yt");
+}
+
+TEST_F(JellyMeal, AFullJellyNeitherTakesNorRefusesMore) {
+  eatThreeMeals();
+  ASSERT_EQ(played(game, fx::burp), 0);
+  const Ref<Fruit> more = child.touchable<Fruit>();
+  hand(more);
+  game.wait(0.5);
+  EXPECT_TRUE(more);
+  EXPECT_EQ(played(game, fx::refuse), 0);
+  game.wait(3);
+  EXPECT_EQ(played(game, fx::burp), 1);
+}
+
+TEST_F(JellyMeal, AFullJellyWalksClearOfAWideScreen) {
+  eatThreeMeals();
   game.wait(10);
   EXPECT_EQ(played(game, fx::burp), 1);
   EXPECT_FALSE(jelly->worldBox().intersects(jelly->screen().rect()));
