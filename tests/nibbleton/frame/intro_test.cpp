@@ -1,3 +1,4 @@
+#include "nibbleton/characters/food_character.h"
 #include "nibbleton/frame/intro/intro_layer.h"
 #include "support/step_tests.h"
 
@@ -23,6 +24,22 @@ TEST(Intro, IsTheFirstSceneAndTimedByItsLines) {
   ASSERT_TRUE(game.play());
   for (const auto& [id, due] : cues) EXPECT_NEAR(game.events().timeOf("sound", id), due, 0.05) << id;
   EXPECT_NEAR(game.events().timeOf("scene", "loading"), time + 1.5, 0.05);
+}
+
+TEST(Intro, TheCastWalksInFromBeyondTheEdgeOfEveryScreen) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
+    SCOPED_TRACE(size.width);
+    drive::HeadlessGame game({.size = size});
+    const auto cast = game.child().all<FoodCharacter>();
+    ASSERT_EQ(cast.size(), 6);
+    for (const Ref<FoodCharacter>& character : cast) {
+      EXPECT_FALSE(character->worldBox().intersects(character->screen().rect()));
+    }
+    game.wait(2);
+    for (const Ref<FoodCharacter>& character : cast) {
+      EXPECT_TRUE(character->screen().rect().contains(character->worldBox().centre()));
+    }
+  }
 }
 
 TEST(Intro, SkipsAsTheFingerComesDown) {

@@ -22,7 +22,7 @@ const Casting& castingOf(Food food) {
 void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,
             std::string rest) {
   character.play(walk);
-  character.line(moveBy(time, {-entrance.from, 0}), character.playing(std::move(rest)));
+  character.line(moveBy(time, {-entrance.way(character.screen()), 0}), character.playing(std::move(rest)));
 }
 
 }  // namespace nibbleton::cast

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,18 @@ struct Entrance {
   double from = 0;
   double scale = 1;
   int z = 0;
+
+  /// `from` on that screen. A wider screen's margin is added, so that the walk starts as far beyond the edge
+  /// as on the canvas, and the character does not appear in plain view.
+  double way(const engine::Screen& screen) const { return from + std::copysign(screen.xOffset, from); }
 };
 
 /// Adds a character to the intro, at the start of its walk.
 template <class Character>
 Character& inWings(Node& square, typename Character::Def def, const Entrance& entrance) {
   auto& character = square.addAt<Character>(entrance.z, std::move(def));
-  character.setPosition(square.screen().at(entrance.end) + Vec2{entrance.from, 0}).setScale(entrance.scale);
+  character.setPosition(square.screen().at(entrance.end) + Vec2{entrance.way(square.screen()), 0})
+      .setScale(entrance.scale);
   return character;
 }
 

@@ -50,7 +50,7 @@ std::vector<IntroPart> intro(Node& square) {
   auto& lollipop = inWings<LollipopBase>(
       square, {.animName = "bbt_hx1", .id = id, .no = id, .walksPlain = true}, kEntrance);
   lollipop.hideShade();
-  lollipop.walk(2, Side::left, kEntrance.from / 2);
+  lollipop.walk(2, Side::left, kEntrance.way(square.screen()) / 2);
   return {{.character = lollipop, .dance = "bbtcz_kx"}};
 }
 
