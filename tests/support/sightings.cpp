@@ -4,63 +4,110 @@
 
 #include <algorithm>
 
-#include "drive/headless_game.h"
 #include "nibbleton/toolkit/armature_base.h"
 
 namespace support {
+
+using drive::HeadlessGame;
+using engine::Rect;
+
+Rect Sighting::next() const {
+  Rect next = last();
+  if (track.size() > 1) {
+    const Rect& before = track[track.size() - 2].box;
+    next.x += next.x - before.x;
+    next.y += next.y - before.y;
+  }
+  return next;
+}
+
+bool Sighting::moving() const {
+  return busy || (track.size() > 1 && track[track.size() - 2].at != track.back().at);
+}
+
+bool Sighting::stillFor(engine::Seconds seconds) const {
+  const Look& last = track.back();
+  const auto earlier =
+      std::ranges::find_if(track, [&](const Look& look) { return look.time >= last.time - seconds; });
+  return earlier->box.origin() == last.box.origin();
+}
+
+Sightings::Sightings(Pick pick, std::optional<Rect> sight) : pick_(std::move(pick)), givenSight_(sight) {}
+
+void Sightings::look(HeadlessGame& game) {
+  sight_ = givenSight_.value_or(game.child().screen().rect());
+  const int scene = game.scenesRun();
+  const auto picked = pick_(game);
+  const auto lasting = [scene](const Sighting& each) { return !each.gone && each.scene == scene; };
+  // What goes with the end of its scene has not gone by itself.
+  for (Sighting& each : seen_) {
+    if (lasting(each) && std::ranges::find(picked, each.node) == picked.end()) each.gone = true;
+  }
+  for (const engine::Ref<engine::Node>& node : picked) {
+    auto known =
+        std::ranges::find_if(seen_, [&](const Sighting& each) { return lasting(each) && each.node == node; });
+    if (known == seen_.end()) {
+      seen_.push_back({.node = node});
+      known = std::prev(seen_.end());
+    }
+    known->track.push_back({game.now(), node->worldBox(), node->worldPosition()});
+    known->busy = node->hasActions();
+    known->scene = scene;
+  }
+}
+
+Watch::Watch(HeadlessGame& game, std::vector<Sightings*> sightings, int scenes) : game_(game) {
+  const int until = game.scenesRun() + scenes;
+  const auto lookAll = [&game, sightings] {
+    for (Sightings* each : sightings) each->look(game);
+  };
+  lookAll();
+  game.wrapTicks([&game, until, lookAll](const engine::Callback& tick) {
+    tick();
+    if (game.scenesRun() < until) lookAll();
+  });
+}
+
 namespace {
 
-struct Watched {
-  engine::Ref<nibbleton::ArmatureBase> character;
-  Sighting sighting;
-  engine::Vec2 at;
-  bool moving = false;  ///< Or about to move on.
-  bool gone = false;
-};
+Sightings charactersOf(const std::string& scene, engine::Size size) {
+  HeadlessGame game({.scene = scene, .size = size});
+  Sightings characters(Sightings::every<nibbleton::ArmatureBase>());
+  const Watch watch(game, {&characters});
+  EXPECT_TRUE(game.play()) << scene << " at " << size.width << "x" << size.height;
+  return characters;
+}
 
 }  // namespace
 
-std::vector<Sighting> sightings(const std::string& scene, engine::Size size) {
-  drive::HeadlessGame game({.scene = scene, .size = size});
-  std::vector<Watched> seen;
-  const auto look = [&] {
-    const engine::Rect screen = game.child().screen().rect();
-    for (Watched& watched : seen) watched.gone = !watched.character;
-    for (const auto& character : game.child().all<nibbleton::ArmatureBase>()) {
-      const bool inSight = character->isVisible() && character->worldBox().intersects(screen);
-      const engine::Vec2 at = character->worldPosition();
-      const auto known = std::ranges::find(seen, character, &Watched::character);
-      if (known == seen.end()) {
-        seen.push_back({character, {inSight, inSight}, at});
-      } else {
-        known->sighting.last = inSight;
-        known->moving = known->at != at || character->hasActions();
-        known->at = at;
-      }
-    }
-  };
-  game.wrapTicks([&](const engine::Callback& tick) {
-    tick();
-    if (game.scene() == scene) look();
-  });
-  look();
-  EXPECT_TRUE(game.play()) << scene << " at " << size.width << "x" << size.height;
-  std::vector<Sighting> sightings;
-  for (const Watched& watched : seen) {
-    // One still on its way when the step ends goes under the fade to the next, wherever it is.
-    const bool onItsWay = !watched.gone && watched.moving;
-    sightings.push_back({watched.sighting.first, watched.sighting.last && !onItsWay});
-  }
-  return sightings;
-}
-
 void expectOutOfSightOnAWideScreen(const std::string& scene) {
-  const auto narrow = sightings(scene, {960, 540}), wide = sightings(scene, {1260, 540});
+  const Sightings narrow = charactersOf(scene, {960, 540}), wide = charactersOf(scene, {1260, 540});
   ASSERT_EQ(narrow.size(), wide.size()) << scene;
   for (size_t i = 0; i < narrow.size(); ++i) {
-    EXPECT_FALSE(!narrow[i].first && wide[i].first) << scene << ": character " << i + 1 << " pops up";
-    EXPECT_FALSE(!narrow[i].last && wide[i].last) << scene << ": character " << i + 1 << " stops in sight";
+    EXPECT_FALSE(!narrow.appeared(narrow[i]) && wide.appeared(wide[i]))
+        << scene << ": character " << i + 1 << " pops up";
+    EXPECT_FALSE(!narrow.stopped(narrow[i]) && wide.stopped(wide[i]))
+        << scene << ": character " << i + 1 << " stops in sight";
   }
+}
+
+void expectLeavesOutOfSight(HeadlessGame& game, const Sightings::Pick& pick) {
+  const std::string scene = game.scene();
+  Sightings nodes(pick);
+  {
+    // On into the next scene, for those that go with the fade as well.
+    const Watch watch(game, {&nodes}, 2);
+    ASSERT_TRUE(game.play()) << scene;
+  }
+  int gone = 0;
+  for (const Sighting& node : nodes.seen()) {
+    if (node.node) continue;
+    ++gone;
+    const Rect next = node.next();
+    EXPECT_FALSE(nodes.inSight(next)) << scene << ": one went at " << next.x << ", " << next.y
+                                      << " on a screen " << game.child().screen().size().width << " wide";
+  }
+  EXPECT_GT(gone, 0) << scene;
 }
 
 }  // namespace support

@@ -1,4 +1,5 @@
 #include "nibbleton/toolkit/stage.h"
+#include "support/sightings.h"
 
 namespace nibbleton {
 namespace {
@@ -88,19 +89,18 @@ TEST_F(GestureTest, TrayStartsAndEndsOutOfSightOfAWideScreen) {
   const Vec2 rest = main().screen().at({800, 230});
   const Ref<SlidingTray> tray =
       main().add<SlidingTray>(SlidingTray::Definition{.image = "hamburg/bbq/ui.png", .rest = rest});
-  EXPECT_GT(tray->worldBox().x, kWide.width);
+  support::Sightings trays(support::Sightings::every<SlidingTray>());
+  const support::Watch watch(game, {&trays});
   game.wait(1.1);
   EXPECT_TRUE(isAt(tray->position(), rest));
 
   const std::vector<Ref<Sprite>> items{addItem(main(), rest)};
   tray->outWith(items);
-  double left = 0;
-  while (tray) {
-    left = tray->worldBox().x;
-    game.tick();
-  }
+  while (tray) game.tick();
   game.tick();
-  EXPECT_GT(left, kWide.width - 40);
+  ASSERT_EQ(trays.size(), 1u);
+  EXPECT_GT(trays[0].first().x, kWide.width);
+  EXPECT_GT(trays[0].last().x, kWide.width - 40);
   EXPECT_FALSE(items[0]);
   EXPECT_EQ(game.events().values("sound"), (std::vector<std::string>{"20301012", "20301016"}));
 }

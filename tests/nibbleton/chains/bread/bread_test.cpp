@@ -8,6 +8,7 @@
 #include "nibbleton/chains/bread/breadbutter/outline.h"
 #include "nibbleton/chains/bread/breadcut/cut_slice.h"
 #include "nibbleton/chains/bread/breadopen/rope.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::bread {
@@ -29,29 +30,8 @@ Ref<T> waitFor(HeadlessGame& game) {
   return game.child().find<T>();
 }
 
-/// Where each T was when it was first seen and when it was last seen.
-template <class T>
-struct Sightings {
-  struct Seen {
-    Ref<T> node;
-    Rect first, last;
-  };
-  void look(drive::Player& child) {
-    for (const Ref<T>& node : child.all<T>()) {
-      const Rect box = node->worldBox();
-      if (const auto known = std::ranges::find(seen, node, &Seen::node); known != seen.end()) {
-        known->last = box;
-      } else {
-        seen.push_back({node, box, box});
-      }
-    }
-  }
-  std::vector<Seen> seen;
-};
-
-bool outside(const Rect& box, Size screen) {
-  return box.right() <= 1 || box.x >= screen.width - 1 || box.top() <= 1 || box.y >= screen.height - 1;
-}
+// A pixel's rim is not a sighting.
+constexpr Rect kInSight{1, 1, kWide.width - 2, kWide.height - 2};
 
 TEST(BreadOpen, APullMustRiseMoreThanFiftyAndTheLastStitchFallsByItself) {
   HeadlessGame game({.scene = "breadopen"});
@@ -117,23 +97,18 @@ TEST(BreadBake, HammeringTheButtonThrowsEachSliceOnce) {
 
 TEST(BreadBake, OnAWideScreenSlicesComeAndGoUnseen) {
   HeadlessGame game({.scene = "breadcut", .size = kWide});
-  Sightings<CutSlice> cut;
-  Sightings<Rider> riders;
-  Sightings<Toast> toasts;
-  game.wrapTicks([&](const Callback& tick) {
-    tick();
-    cut.look(game.child());
-    riders.look(game.child());
-    toasts.look(game.child());
-  });
+  using support::Sightings;
+  Sightings cut(Sightings::every<CutSlice>(), kInSight), riders(Sightings::every<Rider>(), kInSight),
+      toasts(Sightings::every<Toast>(), kInSight);
+  const support::Watch watch(game, {&cut, &riders, &toasts}, 2);
   ASSERT_TRUE(game.play(2));
-  ASSERT_EQ(cut.seen.size(), 6u);
-  ASSERT_EQ(riders.seen.size(), 5u);
-  ASSERT_EQ(toasts.seen.size(), 5u);
+  ASSERT_EQ(cut.size(), 6u);
+  ASSERT_EQ(riders.size(), 5u);
+  ASSERT_EQ(toasts.size(), 5u);
   // The last of each is still walking when the fade ends its scene.
-  for (const auto& slice : std::span(cut.seen).first(5)) EXPECT_TRUE(outside(slice.last, kWide));
-  for (const auto& toast : std::span(toasts.seen).first(4)) EXPECT_TRUE(outside(toast.last, kWide));
-  for (const auto& rider : riders.seen) EXPECT_GE(rider.first.x, kWide.width - 1);
+  for (const auto& slice : std::span(cut.seen()).first(5)) EXPECT_FALSE(cut.inSight(slice.last()));
+  for (const auto& toast : std::span(toasts.seen()).first(4)) EXPECT_FALSE(toasts.inSight(toast.last()));
+  for (const auto& rider : riders.seen()) EXPECT_GE(rider.first().x, kWide.width - 1);
 }
 
 TEST(BreadMoveClass, CountsOnlyForwardDragsAndHelpsRoundCorners) {
@@ -207,12 +182,12 @@ TEST(BreadButter, ACheerThatCutsTheFirstShortStillLeadsOn) {
 
 TEST(BreadButter, OnAWideScreenAnimalsComeAndGoUnseenAndReachTheFinalePainted) {
   HeadlessGame game({.scene = "breadbutter", .size = kWide});
-  const auto first = waitFor<Animal>(game);
-  Rect box = first->worldBox();
-  EXPECT_LT(box.right(), 0);
-  game.playUntil([&] { return first ? (box = first->worldBox(), false) : true; });
-  EXPECT_GT(box.x, kWide.width);
+  support::Sightings animals(support::Sightings::every<Animal>());
+  const support::Watch watch(game, {&animals});
   ASSERT_TRUE(game.play());
+  ASSERT_GT(animals.size(), 0u);
+  EXPECT_LT(animals[0].first().right(), 0);
+  EXPECT_GT(animals[0].last().x, kWide.width);
   for (const char* file : {"bread1.png", "bread2.png", "bread3.png"})
     EXPECT_EQ(game.events().count("saved", file), 1);
 }

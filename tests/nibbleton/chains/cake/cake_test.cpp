@@ -11,6 +11,7 @@
 #include "nibbleton/chains/cake/cakelighting/music_box.h"
 #include "nibbleton/chains/cake/cakeopen/gift_box.h"
 #include "nibbleton/chains/cake/cakeopen/lid.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::cake {
@@ -21,26 +22,6 @@ STEP_TESTS(CakeDiy, "cakediy", "cakefind")
 STEP_TESTS(CakeFind, "cakefind", "cakelighting")
 STEP_TESTS(CakeLighting, "cakelighting", "happyending")
 CHAIN_TEST(Cake, "cakeopen", "cakediy", "cakefind", "cakelighting", "happyending")
-
-/// Where each T was when it was first seen and when it was last seen.
-template <class T>
-struct Sightings {
-  struct Seen {
-    Ref<T> node;
-    Rect first, last;
-  };
-  void look(drive::Player& child) {
-    for (const Ref<T>& node : child.all<T>()) {
-      const Rect box = node->worldBox();
-      if (const auto known = std::ranges::find(seen, node, &Seen::node); known != seen.end()) {
-        known->last = box;
-      } else {
-        seen.push_back({node, box, box});
-      }
-    }
-  }
-  std::vector<Seen> seen;
-};
 
 class CakeStep : public testing::Test {
  protected:
@@ -120,14 +101,11 @@ TEST_F(CakeCream, ACherryOnTwoSlotsTakesTheNearerAndOneOnNoneGoesHome) {
 }
 
 TEST_F(CakeCream, OnAWideScreenTheCakeWalksInUnseen) {
-  Sightings<CakeBase> cakes;
-  game.wrapTicks([&](const Callback& tick) {
-    tick();
-    cakes.look(child);
-  });
+  support::Sightings cakes(support::Sightings::every<CakeBase>());
+  const support::Watch watch(game, {&cakes});
   ASSERT_TRUE(game.play());
-  ASSERT_FALSE(cakes.seen.empty());
-  EXPECT_LE(cakes.seen.front().first.right(), 1);
+  ASSERT_GT(cakes.size(), 0u);
+  EXPECT_LE(cakes[0].first().right(), 1);
 }
 
 struct CakeHunt : CakeStep {
@@ -250,15 +228,12 @@ struct WideCandles : CakeStep {
 };
 
 TEST_F(WideCandles, TheCloudComesAndGoesUnseen) {
-  Sightings<Cloud> clouds;
-  game.wrapTicks([&](const Callback& tick) {
-    tick();
-    clouds.look(child);
-  });
+  support::Sightings clouds(support::Sightings::every<Cloud>());
+  const support::Watch watch(game, {&clouds});
   ASSERT_TRUE(game.play());
-  ASSERT_EQ(clouds.seen.size(), 1u);
-  EXPECT_GE(clouds.seen.front().first.x, 1259);
-  EXPECT_GE(clouds.seen.front().last.x, 1259);
+  ASSERT_EQ(clouds.size(), 1u);
+  EXPECT_GE(clouds[0].first().x, 1259);
+  EXPECT_GE(clouds[0].last().x, 1259);
 }
 
 TEST_F(CakeCandles, TheFinaleShowsEachCandleWhereItWasPlanted) {

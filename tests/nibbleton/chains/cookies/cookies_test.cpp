@@ -10,6 +10,7 @@
 #include "nibbleton/chains/cookies/cookiesrepair/puzzle.h"
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 #include "nibbleton/chains/cookies/cookiessandwich/tops.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::cookies {
@@ -78,8 +79,10 @@ TEST(CookiesJump, TheNextCookieTakesTheTapEvenIfTheLastHasNotLeft) {
 TEST(CookiesChain, CookiesComeFromOutOfSightOnAWideScreen) {
   for (const char* scene : {"cookiesjump", "cookiesrepair"}) {
     drive::HeadlessGame game({.scene = scene, .size = {1260, 540}});
-    const Rect box = game.child().find<CookiesBase>()->worldBox();
-    EXPECT_FALSE(box.intersects(game.child().screen().rect())) << scene;
+    support::Sightings cookies(support::Sightings::every<CookiesBase>());
+    cookies.look(game);
+    ASSERT_GT(cookies.size(), 0u) << scene;
+    EXPECT_FALSE(cookies.appeared(cookies[0])) << scene;
   }
 }
 
@@ -87,22 +90,16 @@ TEST(CookiesChain, CookiesComeFromOutOfSightOnAWideScreen) {
 /// is done has walked off, so those in view must still be on their way.
 std::vector<std::string> restingInView(const std::string& scene) {
   drive::HeadlessGame game({.scene = scene, .size = {1260, 540}});
-  std::map<const Node*, std::vector<std::pair<Seconds, Rect>>> tracks;
-  game.playUntil([&] {
-    if (game.scene() != scene) return true;
-    for (const auto& cookie : game.child().all<CookiesBase>())
-      tracks[cookie.get()].emplace_back(game.now(), cookie->worldBox());
-    return false;
-  });
-  std::vector<std::string> resting;
-  for (const auto& [cookie, track] : tracks) {
-    const auto& [time, last] = track.back();
-    const auto earlier =
-        std::ranges::find_if(track, [&](const auto& seen) { return seen.first >= time - 0.3; });
-    if (last.intersects({0, 0, 1260, 540}) && earlier->second.origin() == last.origin())
-      resting.push_back(fmt::format("at {} {}", last.x, last.y));
+  support::Sightings cookies(support::Sightings::every<CookiesBase>());
+  {
+    const support::Watch watch(game, {&cookies});
+    EXPECT_TRUE(game.play()) << scene;
   }
-  EXPECT_NE(game.scene(), scene);
+  std::vector<std::string> resting;
+  for (const support::Sighting& cookie : cookies.seen()) {
+    if (cookies.inSight(cookie.last()) && cookie.stillFor(0.3))
+      resting.push_back(fmt::format("at {} {}", cookie.last().x, cookie.last().y));
+  }
   return resting;
 }
 

@@ -9,6 +9,7 @@
 #include "nibbleton/chains/hamburg/hamburgopen/package.h"
 #include "nibbleton/chains/hamburg/hamburgtrim/leaf.h"
 #include "nibbleton/chains/hamburg/hamburgtrim/vegetable.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::hamburg {

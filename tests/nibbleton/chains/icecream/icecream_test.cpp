@@ -6,6 +6,7 @@
 #include "nibbleton/chains/icecream/icecreammake/bowl.h"
 #include "nibbleton/chains/icecream/icecreammake/machine.h"
 #include "nibbleton/chains/icecream/icecreamopen/sleeper.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::icecream {

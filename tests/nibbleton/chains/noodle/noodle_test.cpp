@@ -10,6 +10,7 @@
 #include "nibbleton/chains/noodle/noodlehot/customer.h"
 #include "nibbleton/chains/noodle/noodleopen/jumper.h"
 #include "nibbleton/chains/noodle/noodleopen/tear_strip.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::noodle {
@@ -131,24 +132,23 @@ TEST(NoodleColor, ThePaintingsDanceInTheFinale) {
 /// Plays a scene at 21:9, and counts the noodles that are made or removed while they can be seen.
 int appearancesInView(const std::string& scene) {
   drive::HeadlessGame game({.scene = scene, .size = {1260, 540}});
-  std::vector<std::pair<Ref<Node>, bool>> noodles;
+  support::Sightings noodles(
+      [](drive::HeadlessGame& game) {
+        std::vector<Ref<Node>> nodes;
+        game.sceneRoot().forEachInTree([&](Node& node) {
+          if (dynamic_cast<FoodCharacter*>(&node) && !node.ancestor<ClampedNoodle>())
+            nodes.emplace_back(node);
+        });
+        return nodes;
+      },
+      Rect{10, 0, 1240, 540});
+  {
+    const support::Watch watch(game, {&noodles});
+    EXPECT_TRUE(game.play()) << scene;
+  }
   int count = 0;
-  game.playUntil([&] {
-    if (game.scene() != scene) return true;
-    std::erase_if(noodles, [&](const auto& last) {
-      count += !last.first && last.second;
-      return !last.first;
-    });
-    game.sceneRoot().forEachInTree([&](Node& node) {
-      if (!dynamic_cast<FoodCharacter*>(&node) || node.ancestor<ClampedNoodle>()) return;
-      const bool inView = node.worldBox().intersects({10, 0, 1240, 540});
-      if (std::erase_if(noodles, [&](const auto& last) { return last.first.get() == &node; }) == 0)
-        count += inView;
-      noodles.emplace_back(node, inView);
-    });
-    return false;
-  });
-  EXPECT_NE(game.scene(), scene);
+  for (const support::Sighting& noodle : noodles.seen())
+    count += noodles.appeared(noodle) + noodles.vanished(noodle);
   return count;
 }
 

@@ -11,6 +11,7 @@
 #include "nibbleton/chains/pizza/pizzaopen/box.h"
 #include "nibbleton/chains/pizza/pizzaopen/cut.h"
 #include "nibbleton/chains/pizza/pizzaopen/jumper.h"
+#include "support/sightings.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::pizza {
@@ -74,34 +75,23 @@ TEST(PizzaOpen, PizzasWalkClearOfAWideScreen) {
 
 TEST(PizzaAdd, GuestsAndPlatesComeAndGoOutOfSightOfAWideScreen) {
   drive::HeadlessGame game({.scene = "pizzaadd", .size = kWide});
-  const auto comers = [&] {
+  support::Sightings comers([](drive::HeadlessGame& game) {
     std::vector<Ref<Node>> nodes;
     for (const auto& guest : game.child().all<Guest>()) nodes.emplace_back(guest);
     for (const auto& plate :
          game.child().all<Sprite>([](Sprite& s) { return s.imageName() == "common/plate.png"; }))
       nodes.emplace_back(plate);
     return nodes;
-  };
-  std::map<const Node*, Rect> lastSeen;
-  std::vector<std::string> inView;  // Where one was made or removed.
-  const auto note = [&](const Rect& box) { inView.push_back(fmt::format("{} {}", box.x, box.y)); };
-  game.playUntil([&] {
-    const auto now = comers();
-    std::erase_if(lastSeen, [&](const auto& last) {
-      const bool gone =
-          std::ranges::none_of(now, [&](const Ref<Node>& node) { return node.get() == last.first; });
-      if (gone && last.second.intersects(Rect::of(kWide))) note(last.second);
-      return gone;
-    });
-    for (const Ref<Node>& node : now) {
-      const Rect box = node->worldBox();
-      if (!lastSeen.contains(node.get()) && box.intersects(Rect::of(kWide))) note(box);
-      lastSeen[node.get()] = box;
-    }
-    return false;
   });
+  {
+    const support::Watch watch(game, {&comers});
+    ASSERT_TRUE(game.play());
+  }
   EXPECT_EQ(game.scene(), "happyending");
-  EXPECT_THAT(inView, testing::IsEmpty());
+  for (const support::Sighting& comer : comers.seen()) {
+    EXPECT_FALSE(comers.appeared(comer)) << "made at " << comer.first().x << " " << comer.first().y;
+    EXPECT_FALSE(comers.vanished(comer)) << "removed at " << comer.last().x << " " << comer.last().y;
+  }
 }
 
 TEST(PizzaCut, TheGuidesStrokeCutsTheWaitingFoodOnAnyScreen) {
