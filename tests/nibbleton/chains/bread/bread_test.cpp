@@ -106,8 +106,10 @@ TEST(BreadBake, OnAWideScreenSlicesComeAndGoUnseen) {
   ASSERT_EQ(riders.size(), 5u);
   ASSERT_EQ(toasts.size(), 5u);
   // The last of each is still walking when the fade ends its scene.
-  for (const auto& slice : std::span(cut.seen()).first(5)) EXPECT_FALSE(cut.inSight(slice.last()));
-  for (const auto& toast : std::span(toasts.seen()).first(4)) EXPECT_FALSE(toasts.inSight(toast.last()));
+  for (const auto& slice : std::span(cut.seen()).first(5))
+    EXPECT_FALSE(cut.inSight(slice.last())) << "a slice left at " << slice.last().x;
+  for (const auto& toast : std::span(toasts.seen()).first(4))
+    EXPECT_FALSE(toasts.inSight(toast.last())) << "a toast left at " << toast.last().x;
   for (const auto& rider : riders.seen()) EXPECT_GE(rider.first().x, kWide.width - 1);
 }
 

@@ -132,14 +132,16 @@ TEST_F(CakeHunt, WhatATapHasFoundIsNotFoundAgainByItsFruit) {
 
 TEST_F(CakeHunt, MarshmallowsRunRightOffAWideScreen) {
   game.wait(1.6);
+  support::Sightings marshmallows(support::Sightings::every<Marshmallow>());
+  const support::Watch watch(game, {&marshmallows});
   for (const auto& marshmallow : child.all<Marshmallow>()) {
     child.tap(marshmallow);
-    Rect last;
-    ASSERT_TRUE(game.waitUntil([&] {
-      if (marshmallow) last = marshmallow->worldBox();
-      return !marshmallow;
-    }));
-    EXPECT_TRUE(last.right() < 10 || last.x > 1250);
+    ASSERT_TRUE(game.waitUntil([&] { return !marshmallow; }));
+  }
+  ASSERT_GT(marshmallows.size(), 0u);
+  for (const support::Sighting& marshmallow : marshmallows.seen()) {
+    const Rect last = marshmallow.last();
+    EXPECT_TRUE(marshmallow.gone && (last.right() < 10 || last.x > 1250)) << "gone at " << last.x;
   }
 }
 
