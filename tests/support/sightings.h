@@ -51,7 +51,7 @@ class Sightings {
   /// `sight` is where a node counts as seen: the whole screen when not given.
   explicit Sightings(Pick pick, std::optional<engine::Rect> sight = {});
 
-  /// Notes where each picked node is now, and which have been removed.
+  /// Notes where each picked node is now, and which have dropped out.
   void look(drive::HeadlessGame& game);
   bool inSight(const engine::Rect& box) const { return box.intersects(sight_); }
 
@@ -62,7 +62,7 @@ class Sightings {
 
   bool appeared(const Sighting& node) const { return inSight(node.first()); }
   bool vanished(const Sighting& node) const { return node.gone && inSight(node.last()); }
-  /// Removed in sight, or left in sight when its scene ended and not on its way anywhere.
+  /// Dropped out in sight, or was in sight at its last look and not on its way anywhere.
   bool stopped(const Sighting& node) const {
     return vanished(node) || (inSight(node.last()) && !node.moving());
   }
