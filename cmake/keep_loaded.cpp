@@ -1,3 +1,7 @@
 // Linked into sanitized programs only. The GL and X11 drivers keep tables for good; once a driver has been
 // unloaded those look like leaks, and nothing tells whose they are.
 extern "C" int dlclose(void*) { return 0; }
+
+// The X11 driver and the message bus it opens also leave a few small blocks when the window closes. Those
+// libraries keep no frame pointers, so a leak's trace ends inside them and could not name our code anyway.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\n"; }
