@@ -51,6 +51,17 @@ TEST_F(Touches, TheHitAreaScalesAboutItsCentreAndMoves) {
   EXPECT_EQ(swipe({50, 50}), "");
 }
 
+// The hit test works in the node's own coordinates, so a node in a shrunk and mirrored parent takes the
+// touches that begin where it shows, and none where it would stand unscaled.
+TEST_F(Touches, ANodeInAScaledParentIsHitWhereItShows) {
+  Node& parent = stage.add<Node>().setPosition({400, 100}).setScale({-0.5, 0.5});
+  pad("a", Claim::swallow).moveToParent(parent, 0);
+  pad("b", Claim::passOn, Follow::keep, {.rectFactor = {2, 1}}).moveToParent(parent, 0);
+  EXPECT_EQ(swipe({375, 125}), "bv av b> a> b^ a^ ");
+  EXPECT_EQ(swipe({330, 125}), "bv b> b^ ");
+  EXPECT_EQ(swipe({50, 50}), "");
+}
+
 TEST_F(Touches, ReparentingKeepsATouchAndUnbindingEndsItSilently) {
   Node& node = pad("a", Claim::swallow);
   touches.down(1, {50, 50});
