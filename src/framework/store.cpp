@@ -17,15 +17,27 @@ constexpr const char* kCommonSection = "common";
 // The prefix keeps a package that is called "common" out of the common section.
 std::string sectionOf(std::string_view module) { return std::string("module:").append(module); }
 
+// A damaged file is set aside rather than overwritten, and the sections that can still be read are kept.
 json readSections(const engine::Path& file) {
   const auto text = engine::readFile(file);
   if (!text) return json::object();
-  json sections = json::parse(*text, nullptr, false);
-  if (sections.is_object() && std::all_of(sections.begin(), sections.end(), std::mem_fn(&json::is_object))) {
-    return sections;
+  json read = json::parse(*text, nullptr, false);
+  json sections = json::object();
+  if (read.is_object()) {
+    for (auto& [name, section] : read.items()) {
+      if (section.is_object()) sections[name] = std::move(section);
+    }
+    if (sections.size() == read.size()) return sections;
   }
-  engine::log::warning("{} is damaged: starting with an empty store", file.string());
-  return json::object();
+
+  engine::Path aside = file;
+  aside += ".damaged";
+  std::error_code failure;
+  std::filesystem::rename(file, aside, failure);
+  engine::log::warning("{} is damaged ({}); readable sections kept: {}", file.string(),
+                       failure ? "it could not be set aside" : "set aside as " + aside.string(),
+                       sections.size());
+  return sections;
 }
 
 }  // namespace

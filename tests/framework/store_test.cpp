@@ -61,6 +61,15 @@ TEST_F(StoreTest, ADamagedFileReadsAsEmptyAndIsReplaced) {
   }
 }
 
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndWhatCanBeReadOfItKept) {
+  const std::string damaged = R"({"common": {"a": true}, "module:x": 3})";
+  engine::writeFile(folder_.path() / "store.json", damaged);
+  open().setBool("b", true);
+  EXPECT_TRUE(isStored("", "a"));
+  EXPECT_TRUE(isStored("", "b"));
+  EXPECT_EQ(engine::readFile(folder_.path() / "store.json.damaged"), damaged);
+}
+
 TEST_F(StoreTest, AFullDiskKeepsTheOldFileAndTheNewValueForThisRun) {
   Store store = open();
   store.setBool("old", true);
