@@ -9,6 +9,13 @@
 #include "host/locations.h"
 #include "host/version.h"
 
+namespace {
+
+// What shells use for a command line that cannot be understood.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) try {
   host::Launch launch;
   std::string size = "1280x720";
@@ -26,13 +33,22 @@ int main(int argc, char** argv) try {
   options.add_flag("--fullscreen", fullScreen, "Fill the screen");
   options.add_option("--data", data, "Where pictures are saved (default: ~/.local/share/nibbleton)")
       ->type_name("DIR");
-  CLI11_PARSE(options, argc, argv);
+  nlohmann::json record;
+  engine::Size windowSize;
+  try {
+    options.parse(argc, argv);
+    record = launch.toRecord();
+    windowSize = host::parseSize(size);
+  } catch (const CLI::ParseError& error) {
+    return options.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : kUsageError;
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "nibbleton: " << error.what() << "\nRun with --help for more information.\n";
+    return kUsageError;
+  }
 
   // A write beyond the user's file size limit then fails like one to a full disk, which the game survives.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  const nlohmann::json record = launch.toRecord();
-  const engine::Size windowSize = host::parseSize(size);
   const engine::Path resourceRoot = host::findResourceRoot();
   const engine::Path dataFolder = data.empty() ? host::defaultDataFolder() : std::filesystem::absolute(data);
   host::checkDataFolder(dataFolder);

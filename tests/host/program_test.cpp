@@ -20,21 +20,24 @@ std::string program() { return "'" + (findResourceRoot() / "bin/nibbleton").stri
 
 TEST(Program, SaysWhyItCannotStart) {
   const drive::ScratchFolder data;
+  constexpr int kUsage = 2, kFailure = 1;
   const struct {
     std::string_view environment, options, message;
+    int exitCode;
   } cases[]{
-      {kOffscreen, "--colour red", "--colour"},
-      {kOffscreen, "--size 0x540", "is not a size"},
-      {kOffscreen, "--size 960x540x2", "is not a size"},
-      {kOffscreen, "--launch '{\"ident\"'", "is not JSON"},
-      {kOffscreen, "--launch '{}'", "the launch record is empty"},
-      {kOffscreen, "--launch '{\"ident\": \"../x\"}'", "is not a plain name"},
-      {kOffscreen, "--scene nowhere", "has no scene \"nowhere\""},
-      {"-u SDL_VIDEODRIVER -u DISPLAY -u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99", "", "no display"},
+      {kOffscreen, "--colour red", "--colour", kUsage},
+      {kOffscreen, "--size 0x540", "is not a size", kUsage},
+      {kOffscreen, "--size 960x540x2", "is not a size", kUsage},
+      {kOffscreen, "--launch '{\"ident\"'", "is not JSON", kUsage},
+      {kOffscreen, "--launch '{}'", "the launch record is empty", kFailure},
+      {kOffscreen, "--launch '{\"ident\": \"../x\"}'", "is not a plain name", kFailure},
+      {kOffscreen, "--scene nowhere", "has no scene \"nowhere\"", kFailure},
+      {"-u SDL_VIDEODRIVER -u DISPLAY -u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99", "", "no display",
+       kFailure},
   };
-  for (const auto& [environment, options, message] : cases) {
+  for (const auto& [environment, options, message, exitCode] : cases) {
     Process game(fmt::format("{} {} --data {} {}", environment, program(), data.path().string(), options));
-    EXPECT_GT(game.exitCode(), 0) << options;
+    EXPECT_EQ(game.exitCode(), exitCode) << options;
     EXPECT_THAT(game.output(), HasSubstr(std::string(message))) << options;
   }
 }
