@@ -2,6 +2,17 @@
 // unloaded those look like leaks, and nothing tells whose they are.
 extern "C" int dlclose(void*) { return 0; }
 
+// The leak checker misreads the thread-local blocks of libraries that the GL driver loads with this C
+// library, and crashes on a busy machine; so it does not look for pointers there. What then looks unreachable
+// is the loader's own bookkeeping and what the driver keeps in thread-local slots.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
 // The X11 driver and the message bus it opens also leave a few small blocks when the window closes. Those
 // libraries keep no frame pointers, so a leak's trace ends inside them and could not name our code anyway.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\nleak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2-2.0.so\n"
+         "leak:libdbus-1.so\n"
+         "leak:libglib-2.0.so\n"
+         "leak:_dl_map_object_deps\n"
+         "leak:add_to_global_resize\n";
+}
