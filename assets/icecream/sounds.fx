@@ -11,13 +11,13 @@ let wafer : footstep pitch=4 + crackle len=.05 count=4 gain=-9
 # The fridge
 20309001 fridgeDoor   : click pitch=-9 + pop pitch=-10 at=.04 + wind len=.9 pitch=8 shape=fall at=.08 gain=-8
     + celesta "E7 B6 G6 E6:3" beat=.07 at=.2 gain=-9
-20309010 cheer        : yay pitch=2
+20309010 cheer        : yay pitch=2 + chime at=.15 len=.5 gain=-12
 20309011 cheer        : whee len=.55 pitch=3
 20309012 cheer        : cry "Woo hoo!" len=.55 tune="0 5 2 6"
 
 # The wishes
-20309013 laugh        : giggle pitch=2
-20309014 laugh        : laugh pitch=3
+20309013 laugh        : giggle pitch=2 tremolo=9 depth=.3
+20309014 laugh        : laugh pitch=3 tremolo=9 depth=.3
 
 # The machine
 20309003 fruitIn      : bloop pitch=-6 + clank pitch=-4 gain=-12 + squish at=.05 gain=-5
