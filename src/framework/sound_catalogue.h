@@ -23,7 +23,6 @@ class SoundCatalogue {
   engine::SoundHandle playSound(Voice line);
   /// Stops the last sound started, whichever row it was.
   void stopNowSound() { sound_.stopSound(nowSound_); }
-  bool isNowSoundPlaying() const { return sound_.isPlaying(nowSound_); }
 
  private:
   engine::Audio& sound_;

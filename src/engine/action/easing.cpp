@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/text.h"
-
 namespace engine {
 namespace {
 
@@ -37,7 +35,6 @@ double elastic(double t, double period) {
 enum class Side { in, out, both };
 
 struct Curve {
-  std::string_view name;
   double (*in)(double t, double rate);
   Side side;
   double defaultRate = 0;
@@ -47,22 +44,22 @@ constexpr double kOvershoot = 1.70158, kPeriod = 0.3;
 
 // In the order of `Ease`.
 constexpr std::array<Curve, 16> kCurves{{
-    {"linear", straight, Side::in},
-    {"in", power, Side::in, 2},
-    {"out", power, Side::out, 2},
-    {"inout", power, Side::both, 2},
-    {"sinein", sine, Side::in},
-    {"sineout", sine, Side::out},
-    {"sineinout", sine, Side::both},
-    {"backin", back, Side::in, kOvershoot},
-    {"backout", back, Side::out, kOvershoot},
-    {"backinout", back, Side::both, kOvershoot},
-    {"bouncein", bounce, Side::in},
-    {"bounceout", bounce, Side::out},
-    {"bounceinout", bounce, Side::both},
-    {"elasticin", elastic, Side::in, kPeriod},
-    {"elasticout", elastic, Side::out, kPeriod},
-    {"elasticinout", elastic, Side::both, kPeriod},
+    {straight, Side::in},
+    {power, Side::in, 2},
+    {power, Side::out, 2},
+    {power, Side::both, 2},
+    {sine, Side::in},
+    {sine, Side::out},
+    {sine, Side::both},
+    {back, Side::in, kOvershoot},
+    {back, Side::out, kOvershoot},
+    {back, Side::both, kOvershoot},
+    {bounce, Side::in},
+    {bounce, Side::out},
+    {bounce, Side::both},
+    {elastic, Side::in, kPeriod},
+    {elastic, Side::out, kPeriod},
+    {elastic, Side::both, kPeriod},
 }};
 
 }  // namespace
@@ -75,14 +72,6 @@ double ease(Ease curve, double t, std::optional<double> rate) {
   if (row.side == Side::in) return in(t);
   if (row.side == Side::out) return 1 - in(1 - t);
   return t < 0.5 ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
-}
-
-std::optional<Ease> easeNamed(std::string_view name) {
-  const std::string lower = toLower(name);
-  for (size_t i = 0; i < kCurves.size(); ++i) {
-    if (kCurves[i].name == lower) return Ease(i);
-  }
-  return std::nullopt;
 }
 
 }  // namespace engine

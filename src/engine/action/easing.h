@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 namespace engine {
 
@@ -27,8 +26,5 @@ enum class Ease {
 /// Progress along `curve` at time `t`, both from 0 to 1. `rate` is the power of `in`, `out` and `inOut`
 /// (default 2) and the period of the elastic curves (default 0.3).
 double ease(Ease curve, double t, std::optional<double> rate = std::nullopt);
-
-/// The curve of that name, without regard to case.
-std::optional<Ease> easeNamed(std::string_view name);
 
 }  // namespace engine

@@ -48,13 +48,6 @@ ParticleSystem& ParticleSystem::setImage(const std::string& image) {
   return *this;
 }
 
-ParticleSystem& ParticleSystem::setPositioning(Positioning positioning) {
-  description_.positioning = positioning;
-  particles_.clear();
-  lastOrigin_ = localToSpace() * Vec2{};
-  return *this;
-}
-
 ParticleSystem& ParticleSystem::setAutoRemoveOnFinish(bool on) {
   removesItself_ = on;
   return *this;

@@ -19,8 +19,6 @@ class ParticleSystem : public Fluent<ParticleSystem, Node> {
   explicit ParticleSystem(std::string file, std::string image = {});
 
   ParticleSystem& setImage(const std::string& image);
-  /// Overrides the description, and drops the particles that are out.
-  ParticleSystem& setPositioning(Positioning positioning);
   /// The system removes itself once its emission has ended and its last particle has gone.
   ParticleSystem& setAutoRemoveOnFinish(bool on = true);
   /// Ends the emission. The particles that are out live their time.

@@ -18,8 +18,6 @@ class Sprite : public Fluent<Sprite, Node> {
 
   const std::string& imageName() const { return imageName_; }
   const std::shared_ptr<const Texture>& texture() const { return texture_; }
-  bool isFlippedX() const { return flipX_; }
-  bool isFlippedY() const { return flipY_; }
   Blend blend() const { return blend_; }
 
   Sprite& setImage(const std::string& image);

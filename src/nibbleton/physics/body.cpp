@@ -97,16 +97,12 @@ void Body::setAngularVelocity(double velocity) {
   if (b2Body* body = native()) body->SetAngularVelocity(velocity);
 }
 
-bool Body::isFixedRotation() const { return *this && native()->IsFixedRotation(); }
-
 void Body::setFixedRotation(bool fixed) {
   if (b2Body* body = unlocked(native())) {
     body->SetFixedRotation(fixed);
     ensureMass(*body);
   }
 }
-
-bool Body::isAwake() const { return *this && native()->IsAwake(); }
 
 std::optional<int> Body::getGroupIndex() const {
   if (const b2Fixture* fixture = firstFixture(native())) return fixture->GetFilterData().groupIndex;

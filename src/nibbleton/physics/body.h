@@ -106,10 +106,8 @@ class Body {
   /// Radians a second, anticlockwise. A step caps it at a quarter turn: 94 at 60 Hz.
   double angularVelocity() const;
   void setAngularVelocity(double velocity);
-  bool isFixedRotation() const;
   /// Changing it stops the body's spin.
   void setFixedRotation(bool fixed);
-  bool isAwake() const;
 
   /// The collision group of the first fixture: bodies that share a negative one pass through each other.
   std::optional<int> getGroupIndex() const;

@@ -8,8 +8,6 @@ namespace nibbleton {
 /// derives from it and names its class in `SceneRow::buttons`.
 class ButtonLayerBase : public StepLayer {
  public:
-  engine::Node& backBtn() const { return *backBtn_; }
-
  protected:
   void onRender() override;
 
