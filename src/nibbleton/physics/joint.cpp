@@ -60,10 +60,6 @@ void MotorJoint::setMotorSpeed(double speed) {
   changeMotor(native(), [=](auto& joint) { joint.SetMotorSpeed(speed); });
 }
 
-void MotorJoint::setMaxMotorTorque(double torque) {
-  changeMotor(native(), [=](auto& joint) { joint.SetMaxMotorTorque(torque); });
-}
-
 bool ZPhysics::canJoin(const Body& a, const Body& b) const {
   const auto inWorld = [this](const Body& body) {
     return body && body.native()->GetWorld() == &world_->native();

@@ -43,7 +43,6 @@ class MotorJoint : public Joint {
   void enableMotor(bool enable);
   /// Radians a second, anticlockwise.
   void setMotorSpeed(double speed);
-  void setMaxMotorTorque(double torque);
 };
 
 // Below, a `Vec2` is a point in pixels or a direction, angles are degrees, and motor speeds radians a second.
