@@ -33,6 +33,11 @@ class IdleGuide {
   void standby();
   /// Ends the wait, removes fingers and rings, and puts a pulsing node back to its own scale.
   void stopStandby();
+  /// Takes back what shows and starts the wait anew.
+  void restart() {
+    stopStandby();
+    standby();
+  }
   bool isWaiting() const { return timer_.running(); }
 
   // For the prompt. Pictures are added to the owner, and a new one replaces the last of its kind.

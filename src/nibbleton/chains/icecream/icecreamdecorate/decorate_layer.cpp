@@ -49,8 +49,7 @@ void DecorateLayer::loadIcecreams() {
 void DecorateLayer::loadUI(Strip::Stock stock) {
   ui_ = addAt<Strip>(kStripZ, screen().at(kStrip), std::move(stock));
   Tools::setNodeName(*ui_, "ui");
-  guide_.stopStandby();
-  guide_.standby();
+  guide_.restart();
 }
 
 void DecorateLayer::serveScoops() {
@@ -99,8 +98,7 @@ void DecorateLayer::dropAccessory(int id, Sprite& copy) {
 }
 
 void DecorateLayer::land(Sprite& copy, Vec2 spot, Callback then) {
-  guide_.stopStandby();
-  guide_.standby();
+  guide_.restart();
   copy.line(
       scaleTo(0.1, 1.5), together(scaleTo(0.1, 0.8), moveTo(0.1, spot)), std::move(then),
       [this, spot] { addParticles(*this, "particle/cherry.plist", spot, kBurstZ); }, effect(fx::setInPlace),

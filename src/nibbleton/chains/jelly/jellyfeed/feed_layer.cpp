@@ -86,8 +86,7 @@ void FeedLayer::changeOrder() {
 
 void FeedLayer::onFruitEaten(Fruit& fruit) {
   Tools::removeTableValue(fruits_, fruit);
-  guide_.stopStandby();
-  guide_.standby();
+  guide_.restart();
   if (!fruits_.empty()) return;
   plate_->setZ(kLeavingPlateZ);
   plate_->out();
