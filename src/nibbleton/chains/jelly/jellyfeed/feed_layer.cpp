@@ -8,21 +8,21 @@
 namespace nibbleton::jelly {
 namespace {
 
-// Kind, place, rotation, z.
-constexpr std::array<Fruit::Place, 12> kFruits{{
-    {1, {354.1, 115.0}, 0, 1},
-    {2, {406.8, 156.7}, 0, 2},
-    {3, {510.9, 168.3}, 15, 3},
-    {4, {349.1, 73.0}, 0, 4},
-    {5, {585.5, 152.9}, 90, 5},
-    {6, {480.0, 145.2}, -15, 6},
-    {1, {534.2, 99.6}, 15, 7},
-    {2, {613.5, 62.8}, 0, 9},
-    {3, {446.7, 53.5}, -5, 11},
-    {4, {634.0, 115.5}, 10, 8},
-    {5, {432.2, 100.7}, 0, 10},
-    {6, {517.5, 35.8}, 5, 12},
-}};
+// Two of each kind: the first six, then the second six.
+constexpr std::array kFruits{
+    Fruit::Place{.kind = 1, .position = {354.1, 115.0}, .rotation = 0, .z = 1},
+    Fruit::Place{.kind = 2, .position = {406.8, 156.7}, .rotation = 0, .z = 2},
+    Fruit::Place{.kind = 3, .position = {510.9, 168.3}, .rotation = 15, .z = 3},
+    Fruit::Place{.kind = 4, .position = {349.1, 73.0}, .rotation = 0, .z = 4},
+    Fruit::Place{.kind = 5, .position = {585.5, 152.9}, .rotation = 90, .z = 5},
+    Fruit::Place{.kind = 6, .position = {480.0, 145.2}, .rotation = -15, .z = 6},
+    Fruit::Place{.kind = 1, .position = {534.2, 99.6}, .rotation = 15, .z = 7},
+    Fruit::Place{.kind = 2, .position = {613.5, 62.8}, .rotation = 0, .z = 9},
+    Fruit::Place{.kind = 3, .position = {446.7, 53.5}, .rotation = -5, .z = 11},
+    Fruit::Place{.kind = 4, .position = {634.0, 115.5}, .rotation = 10, .z = 8},
+    Fruit::Place{.kind = 5, .position = {432.2, 100.7}, .rotation = 0, .z = 10},
+    Fruit::Place{.kind = 6, .position = {517.5, 35.8}, .rotation = 5, .z = 12},
+};
 
 constexpr Vec2 kPlate{480, 77.8};
 constexpr int kLeavingPlateZ = 6;

@@ -22,7 +22,7 @@ void Fruit::fall(Seconds wait) {
   setScale(kScale).setRotation(place_.rotation).setZ(kAirborneZ);
   line(delay(wait), moveBy(0.5, {0, -kFallHeight}), jiggle(), particles("particle/fruit.plist", {70, 50}),
        [this] {
-         setZ(place_.order);
+         setZ(place_.z);
          allowDrag();
        });
 }

@@ -15,7 +15,7 @@ class Fruit : public Prop {
     int kind;
     Vec2 position;
     double rotation;
-    int order;
+    int z;  ///< Once it lies on the plate.
   };
 
   Fruit(FeedLayer& layer, const Place& place) : Prop(fruitImage(place.kind)), layer_(layer), place_(place) {}
