@@ -31,6 +31,8 @@ void Lid::onRender() {
       layer_.add<Sprite>("jelly/jellyopen/shade.png").setPosition(landingPoint_ + kShadeOffset).setOpacity(0);
 }
 
+bool Lid::isOpen() const { return restFrame_ >= kOpenFrame; }
+
 void Lid::showFrame(int frame) { setImage(fmt::format("{}{}.png", kFrames, frame)); }
 
 void Lid::drop(Seconds wait) {
@@ -69,7 +71,7 @@ void Lid::onTouchEnded(const Touch&) {
 }
 
 void Lid::open() {
-  open_ = true;
+  restFrame_ = kOpenFrame;
   unbindTouch();
   peek_.stop();
   showFrame(kOpenFrame);

@@ -14,7 +14,7 @@ class Lid : public Prop {
   Lid(OpenLayer& layer, Hopper& jelly, int id, Vec2 landingPoint);
 
   int id() const { return id_; }
-  bool isOpen() const { return open_; }
+  bool isOpen() const;
 
   /// Falls onto the table after `wait`. It takes touches only once it has stopped wobbling.
   void drop(Seconds wait);
@@ -38,8 +38,7 @@ class Lid : public Prop {
   Vec2 landingPoint_;
   Ref<Sprite> shade_;
   ActionHandle peek_;
-  int restFrame_ = 1;
-  bool open_ = false;
+  int restFrame_ = 1;  ///< The frame that shows while no finger pulls; the last is open.
 };
 
 }  // namespace nibbleton::jelly
