@@ -12,14 +12,21 @@ struct Cup {
   Vec2 finger;
   Vec2 jelly;  ///< Where the jelly is before it drops to the table.
   Side exit;
+  int z;  ///< Of the cup and its jelly: the front row lies over the back row.
 };
 
+// clang-format off
 constexpr std::array kCups{
-    Cup{.lid = {335.6, 157.5}, .finger = {384.0, 154.4}, .jelly = {142.6, 243.9}, .exit = Side::left},
-    Cup{.lid = {626.0, 157.5}, .finger = {677.6, 153.0}, .jelly = {818.7, 243.9}, .exit = Side::right},
-    Cup{.lid = {367.7, 330.9}, .finger = {413.9, 330.6}, .jelly = {174.5, 415.0}, .exit = Side::left},
-    Cup{.lid = {658.1, 330.9}, .finger = {707.8, 325.6}, .jelly = {850.5, 415.0}, .exit = Side::right},
+    Cup{.lid = {335.6, 157.5}, .finger = {384.0, 154.4}, .jelly = {142.6, 243.9},
+        .exit = Side::left, .z = 4},
+    Cup{.lid = {626.0, 157.5}, .finger = {677.6, 153.0}, .jelly = {818.7, 243.9},
+        .exit = Side::right, .z = 3},
+    Cup{.lid = {367.7, 330.9}, .finger = {413.9, 330.6}, .jelly = {174.5, 415.0},
+        .exit = Side::left, .z = 2},
+    Cup{.lid = {658.1, 330.9}, .finger = {707.8, 325.6}, .jelly = {850.5, 415.0},
+        .exit = Side::right, .z = 1},
 };
+// clang-format on
 
 }  // namespace
 
@@ -27,9 +34,8 @@ void OpenLayer::onRender() {
   StepLayer::onRender();
   add<Backdrop>("common/bg.png");
   for (const auto& [id, cup] : numbered(kCups)) {
-    const int z = 5 - id;
-    auto& jelly = addAt<Hopper>(z, *this, screen().at(cup.jelly), cup.exit);
-    auto& lid = addAt<Lid>(z, *this, jelly, id, screen().at(cup.lid));
+    auto& jelly = addAt<Hopper>(cup.z, *this, screen().at(cup.jelly), cup.exit);
+    auto& lid = addAt<Lid>(cup.z, *this, jelly, id, screen().at(cup.lid));
     Tools::setNodeName(lid, fmt::format("jelly{}", id));
     lid.drop(0.2 * (id - 1));
     lids_.emplace_back(lid);
