@@ -9,12 +9,18 @@ namespace {
 
 // The height of the playground that lies at the screen's bottom edge.
 constexpr double kOpeningView = -500;
-constexpr double kSeatingView = 0, kSeatingViewWhenLow = 160;
 constexpr double kCarpetView = -700;
+
+/// A screen no taller than 16:9 (low) shows the seats from higher up.
+struct Layout {
+  double seatingView;
+  Vec2 carpet;
+};
+constexpr Layout kTall{.seatingView = 0, .carpet = {485.8, -336.9}};
+constexpr Layout kLow{.seatingView = 160, .carpet = {481.8, -332.9}};
 
 constexpr double kSceneryScale = 1.15;
 constexpr Vec2 kSeam{480, 0};
-constexpr Vec2 kCarpet{485.8, -336.9}, kCarpetWhenLow{481.8, -332.9};
 
 const Swipe kSeatingGuide{.from = {893.1, 306.2}, .by = {-200, 0}, .wait = 1, .hold = 0.5, .pause = 1};
 
@@ -22,23 +28,23 @@ const Swipe kSeatingGuide{.from = {893.1, 306.2}, .by = {-200, 0}, .wait = 1, .h
 
 void SlideLayer::onRender() {
   StepLayer::onRender();
-  const bool isLow = screen().yFactor == 1;
-  addScenery(isLow);
+  const Layout& layout = screen().yFactor == 1 ? kLow : kTall;
+  addScenery(layout.carpet);
   for (const auto& [no, slide] : numbered(kSlides)) seats_.add({no, slide.seatArea});
 
   setPosition(screen().at({0, -kOpeningView}));
-  const Vec2 slideTops = screen().at({0, -(isLow ? kSeatingViewWhenLow : kSeatingView)});
+  const Vec2 slideTops = screen().at({0, -layout.seatingView});
   line(delay(0.2), moveTo(2.3, slideTops), delay(0.3), say(voice::prettySlide));
   plan(1.3, [this] { walkInNext(); });
 }
 
-void SlideLayer::addScenery(bool isLow) {
+void SlideLayer::addScenery(Vec2 carpet) {
   const auto addPicture = [this](const char* image, Vec2 anchor, Vec2 position) {
     add<Sprite>(image).setAnchor(anchor).setPosition(position).setScale(kSceneryScale);
   };
   addPicture("jelly/jellyslide/bg1.png", {0.5, 0}, kSeam);
   addPicture("jelly/jellyslide/bg2.png", {0.5, 1}, kSeam);
-  addPicture("jelly/jellyslide/bg4.png", {0.5, 1}, isLow ? kCarpetWhenLow : kCarpet);
+  addPicture("jelly/jellyslide/bg4.png", {0.5, 1}, carpet);
 }
 
 void SlideLayer::walkInNext() {

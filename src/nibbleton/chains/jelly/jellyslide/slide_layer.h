@@ -34,7 +34,7 @@ class SlideLayer : public StepLayer {
   void onRender() override;
 
  private:
-  void addScenery(bool isLow);
+  void addScenery(Vec2 carpet);
   void walkInNext();
   void allSlide();
   void struggleSound(int variant);
