@@ -10,6 +10,8 @@ constexpr double kScale = 0.9, kScaleInCup = 0.65;
 constexpr Vec2 kInCup{0, 10};
 constexpr Vec2 kDrop{0, -120};
 constexpr Seconds kDropTime = 0.25;  // Until the move touches down.
+/// The leap's curve passes this high over the drop point, first above the cup and then above the point.
+constexpr double kArcOverCup = 110, kArcOverDrop = 80;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void Hopper::leapFrom(Vec2 cup) {
   setVisible(true).setPosition(cup + kInCup).setScale(kScaleInCup);
   turnTo(exit_);
   play("gd_tiao_kz");
-  const Vec2 above{cup.x, dropPoint_.y + 110}, beside{dropPoint_.x, dropPoint_.y + 80};
+  const Vec2 above{cup.x, dropPoint_.y + kArcOverCup}, beside{dropPoint_.x, dropPoint_.y + kArcOverDrop};
   line(together(bezierTo(0.55, above, beside, dropPoint_), scaleTo(0.55, kScale)), [this] { down(); });
 }
 

@@ -16,6 +16,8 @@ constexpr Seconds kToFoot = 1.7, kToEnd = 0.2;
 constexpr Seconds kBlendTime = 3;
 
 constexpr double kPullToFree = 120;
+/// A pulled jelly loses 1 of scale in width for each 400 px of pull, and gains 1 in height for each 200.
+constexpr double kPullToThin = 400, kPullToStretch = 200;
 constexpr Seconds kHoldToFree = 2;
 constexpr double kAirbornePart = 0.2;
 
@@ -88,7 +90,7 @@ Follow Rider::onTouchMoved(const Touch& touch) {
   if (pull >= kPullToFree) {
     dialUp();
   } else if (pull > 0) {
-    setScale({kScale - pull / 400, kScale + pull / 200});
+    setScale({kScale - pull / kPullToThin, kScale + pull / kPullToStretch});
   }
   return Follow::keep;
 }
