@@ -70,6 +70,8 @@ Action snapTo(Vec2 position, double peak, double rest) {
   return together(moveTo(0.1, position), sequence(scaleTo(0.1, peak), scaleTo(0.05, rest)));
 }
 
+Action bounceBack() { return eased(Ease::bounceOut, scaleTo(0.3, 1)); }
+
 Action bob(Vec2 offset, Seconds there, Seconds back) {
   return forever(sequence(moveBy(there, offset), moveBy(back, -offset)));
 }

@@ -33,6 +33,8 @@ Action heartbeat();
 Action popIn(double scale = 1);
 /// Lands on `position` in 0.1 s while swelling to `peak`, then shrinks to `rest` in 0.05 s.
 Action snapTo(Vec2 position, double peak = 1.4, double rest = 1);
+/// Back to scale 1 in 0.3 s, bouncing: for what a landing, a pull or a squeeze has stretched.
+Action bounceBack();
 /// Moves by `offset` and back without end.
 Action bob(Vec2 offset, Seconds there, Seconds back);
 /// The wrong-answer shake, 0.38 s.

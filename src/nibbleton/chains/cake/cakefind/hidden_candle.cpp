@@ -22,7 +22,7 @@ void HiddenCandle::onRender() {
 
 void HiddenCandle::onEnterTransitionFinish() {
   bindTouch();
-  line(delay(kind_ / 9.0), scaleTo(0.1, {1.5, 1.7}), eased(Ease::bounceOut, scaleTo(0.3, 1)));
+  line(delay(kind_ / 9.0), scaleTo(0.1, {1.5, 1.7}), bounceBack());
 }
 
 Claim HiddenCandle::onTouchBegan(const Touch&) {

@@ -31,7 +31,7 @@ void Fireworks::onRender() {
   setAnchor({0.5, 0}).setPosition(inCorner(corner.wings)).setRotation(corner.angle);
   line(
       eased(Ease::elasticOut, moveTo(kEntryTime, inCorner(corner.rest)), 0.8), scaleTo(0.4, {1.2, 0.5}),
-      scaleTo(0.1, {0.8, 1.2}), [this] { erupt(); }, eased(Ease::bounceOut, scaleTo(0.3, 1)));
+      scaleTo(0.1, {0.8, 1.2}), [this] { erupt(); }, bounceBack());
 }
 
 void Fireworks::erupt() {

@@ -44,9 +44,8 @@ void GiftBox::stretch(double pull) {
 }
 
 void GiftBox::springBack() {
-  const Action spring = eased(Ease::bounceOut, scaleTo(0.3, 1));
-  run(spring);
-  shadow_->run(spring);
+  run(bounceBack());
+  shadow_->run(bounceBack());
 }
 
 void GiftBox::elasticAct() {

@@ -71,7 +71,7 @@ void Plate::dropLid() {
   });
 }
 
-void Plate::springBack() { run(eased(Ease::bounceOut, scaleTo(0.3, 1))); }
+void Plate::springBack() { run(bounceBack()); }
 
 void Plate::lidOut() {
   lid_->unbindTouch();

@@ -13,7 +13,6 @@ constexpr double kUnderstood = 10, kLoose = 50;
 constexpr Vec2 kGuideStart{490, 40};
 constexpr Vec2 kSquashed{1.05, 0.9};
 
-Action bounceBack() { return eased(Ease::bounceOut, scaleTo(0.3, 1)); }
 Action bump() { return sequence(scaleTo(0.08, kSquashed), bounceBack()); }
 
 }  // namespace
