@@ -1,11 +1,14 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <any>
 #include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "framework/scene.h"
@@ -74,6 +77,12 @@ std::unique_ptr<ParticleSystem> creatrParticleWithImage(Engine& engine, const st
 
 /// Names the node for scripted players: "hairDryer" in "noodleblowdry" gives "noodleblowdryHairDryer".
 void setNodeName(Node& node, std::string nodeName);
+/// The same with a numbered name: `setNodeName(jelly, "jelly{}", no)`.
+template <class... Args>
+requires(sizeof...(Args) > 0) void setNodeName(Node& node, fmt::format_string<Args...> pattern,
+                                               Args&&... args) {
+  setNodeName(node, fmt::format(pattern, std::forward<Args>(args)...));
+}
 
 // Lists.
 

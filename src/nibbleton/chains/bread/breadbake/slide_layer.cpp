@@ -34,7 +34,7 @@ void SlideLayer::loadBread() {
   using enum Rider::Path;
   if (actionId_.empty()) actionId_ = {seated, belly, tumble, wallBounce};
   bread_ = addAt<Rider>(Toaster::kSliceZ, *this, Tools::drawFrom(random(), actionId_));
-  Tools::setNodeName(*bread_, fmt::format("bread{}", jumpFinish_));
+  Tools::setNodeName(*bread_, "bread{}", jumpFinish_);
 }
 
 void SlideLayer::invite() {

@@ -20,7 +20,7 @@ void Cutter::onRender() {
   Prop::onRender();
   track_.emplace(outline(definition_.breadId, Turn::clockwise, screen()));
   setPosition(track_->position()).bindTouch({.rectFactor = {2, 2}});
-  Tools::setNodeName(*this, fmt::format("cutter{}", definition_.breadId));
+  Tools::setNodeName(*this, "cutter{}", definition_.breadId);
   scaleGuide();
 }
 

@@ -47,7 +47,7 @@ void CherryPlate::loadDashedBox() {
 
 void CherryPlate::loadCherry(int number, Vec2 place) {
   auto& cherry = addAt<Sprite>(number, "cake/diy/cherry/cherry.png").setPosition(place);
-  Tools::setNodeName(cherry, fmt::format("cherry_{}", number));
+  Tools::setNodeName(cherry, "cherry_{}", number);
   cherries_.emplace_back(cherry);
   cherry.add<Drag>(Drag::Definition{.area = kOpaquePixels,
                                     .guide = &guide_,

@@ -33,7 +33,7 @@ void FindLayer::loadHidingPlaces() {
   std::vector<Fruit*> unused;
   for (const auto& [id, place] : numbered(kPlaces)) {
     unused.push_back(&addAt<Fruit>(place.fruit.z, id));
-    Tools::setNodeName(*unused.back(), fmt::format("fruit_{}", id));
+    Tools::setNodeName(*unused.back(), "fruit_{}", id);
   }
   for (const double angle : kMarshmallowAngles) {
     Fruit& fruit = *Tools::drawFrom(random(), unused);
@@ -42,7 +42,7 @@ void FindLayer::loadHidingPlaces() {
   for (int number = 1; number <= CakeBase::kCandles; ++number) {
     Fruit& fruit = *Tools::drawFrom(random(), unused);
     candles_.emplace_back(addAt<HiddenCandle>(fruit.place().candle.z, *this, fruit, number % 3 + 1));
-    Tools::setNodeName(*candles_.back(), fmt::format("candle{}", number));
+    Tools::setNodeName(*candles_.back(), "candle{}", number);
   }
 }
 

@@ -35,13 +35,13 @@ void Hand::loadCandleLine() {
   for (const auto& [id, place] : numbered(kLines)) {
     auto& dashes = cake_.addAt<Sprite>(kLineZ, "cake/insert/line.png");
     dashes.setPosition(cake_.toLocal(screen().at(place.at))).setScale(place.scale);
-    Tools::setNodeName(dashes, fmt::format("CandleLine_{}", id));
+    Tools::setNodeName(dashes, "CandleLine_{}", id);
     candleLines_.push_back({id, dashes});
   }
 }
 
 void Hand::loadCandleOnHand() {
-  Tools::setNodeName(*this, fmt::format("handCandle{}", kLines.size() - candleIds_.size()));
+  Tools::setNodeName(*this, "handCandle{}", kLines.size() - candleIds_.size());
   const int candleId = Tools::drawFrom(random(), candleIds_);
   candle_ = add<Sprite>(fmt::format("cake/insert/candle2/{}.png", candleId))
                 .setPosition(kInHand)

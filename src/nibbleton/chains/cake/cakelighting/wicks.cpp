@@ -16,7 +16,7 @@ void Wicks::onRender() {
   Tools::setNodeName(add<Backdrop>("cake/insert/mask.png"), "mask");
   for (const auto& [lineId, place] : numbered(kWicks)) {
     Node& area = Tools::loadHelpRect(*this, screen().at(place), kTapArea).setOpacity(0);
-    Tools::setNodeName(area, fmt::format("helpNode_{}", lineId));
+    Tools::setNodeName(area, "helpNode_{}", lineId);
     helpNodes_.emplace_back(area.bindPress([this, &area, id = lineId] { light(area, id); }));
   }
   guide_.standby();

@@ -32,7 +32,7 @@ constexpr Seconds kFlightTime = 1, kPanicAt = 0.35;
 
 void Jumper::climb() {
   const auto& [foot, control1, control2, top] = kClimbs.at(id() - 1);
-  Tools::setNodeName(*this, fmt::format("cookies{}", no()));
+  Tools::setNodeName(*this, "cookies{}", no());
   setScale(kScale).setPosition(screen().at(foot) + kRunUp);
   setPosition(offScreen(*this, Side::right, position()));
   line(moveTo(1, screen().at(foot)),

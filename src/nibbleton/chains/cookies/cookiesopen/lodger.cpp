@@ -19,7 +19,7 @@ Lodger::Lodger(OpenLayer& layer, int no, const Slot& slot)
 void Lodger::onRender() {
   CookiesBase::onRender();
   setPosition(screen().at(slot_.stand)).setScale(isBrittle() ? kBrittleScale : kRoundScale).setVisible(false);
-  Tools::setNodeName(*this, fmt::format("cookies{}", slot_.no));
+  Tools::setNodeName(*this, "cookies{}", slot_.no);
 }
 
 void Lodger::push() { playInTurn({prefixed("tui"), prefixed("tuiw"), prefixed("huxi")}); }

@@ -51,7 +51,7 @@ void Puzzle::loadPiece(int k) {
   auto& outline = add<Sprite>(picture("debris/debris1{}{}", id, k)).setPosition(screen().at(gap.at));
   auto& loose = addAt<Sprite>(60, picture("uidebris/debris{}", k + kPieces * (id - 1)));
   loose.setPosition(screen().at(kTopRow + kRowStep * row)).setScale(0);
-  Tools::setNodeName(loose, fmt::format("pen{}_{}", row + 1, id));
+  Tools::setNodeName(loose, "pen{}_{}", row + 1, id);
   missing_.push_back({k, loose, outline});
 
   const Drag::Definition drag{.area = {.rectFactor = {2, 1.1}},

@@ -86,7 +86,7 @@ void RepairLayer::loadHoneypot() {
   auto& back = addAt<Sprite>(40, "cookies/cookiesrepair/honeypot1.png").setScale(kPotScale);
   auto& dipper = addAt<Dipper>(40, *cracks_, [this] { mended(); });
   auto& front = addAt<Sprite>(42, "cookies/cookiesrepair/honeypot2.png").setScale(kPotScale);
-  Tools::setNodeName(dipper, fmt::format("wood{}", 2 - toCome_.size()));
+  Tools::setNodeName(dipper, "wood{}", 2 - toCome_.size());
 
   const Vec2 away{kPotTravel + screen().xOffset, 0};
   const Action slideIn = eased(Ease::elasticOut, moveBy(1, -away), 0.8);

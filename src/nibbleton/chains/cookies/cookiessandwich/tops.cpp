@@ -33,7 +33,7 @@ void Tops::loadTop(int no, int row) {
   auto& biscuit = addAt<Sprite>(20, fmt::format("cookies/cookiessandwich/sandwich1/{}.png", no));
   homes_.at(no - 1) = screen().at(kTopRow + kRowStep * row);
   tops_.at(no - 1) = biscuit.setPosition(homes_.at(no - 1)).setScale(0);
-  Tools::setNodeName(biscuit, fmt::format("debris{}", row + 1));
+  Tools::setNodeName(biscuit, "debris{}", row + 1);
 
   const Drag::Definition drag{.area = {.rectFactor = {2, 1}},
                               .guide = &guide_,

@@ -19,7 +19,7 @@ Traveller::Traveller(ChooseLayer& layer, int number, int colorId)
 
 void Traveller::onRender() {
   DoughnutBase::onRender();
-  Tools::setNodeName(*this, fmt::format("doughnut_{}", number_));
+  Tools::setNodeName(*this, "doughnut_{}", number_);
   hideBeads();
   setPosition(offScreen(*this, Side::right, screen().at(kEntrance)));
   walk(Side::left);

@@ -34,7 +34,7 @@ void OpenLayer::onRender() {
   random().shuffle(delayTimes);
   for (const auto& [id, place] : numbered(kPlaces)) {
     auto& plate = addAt<Plate>(kPlateZ, *this, screen().at(place.plate));
-    Tools::setNodeName(plate, fmt::format("plate{}", id));
+    Tools::setNodeName(plate, "plate{}", id);
     doughnutsInsideTheLid_.emplace_back(plate.serve({.id = id, .exit = place.exit, .walkZ = place.walkZ}));
     plate.drop(delayTimes[id - 1], id == 1 ? say(voice::fourDoughnuts) : delay(0));
   }

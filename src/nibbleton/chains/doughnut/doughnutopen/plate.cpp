@@ -28,7 +28,7 @@ void Plate::onRender() {
 Jumper& Plate::serve(Jumper::Definition doughnut) {
   doughnut_ = add<Jumper>(layer_, doughnut);
   doughnut_->setAnchor({0.5, 0}).setPosition(kDoughnutAt);
-  Tools::setNodeName(*doughnut_, fmt::format("doughnut_{}", doughnut.id));
+  Tools::setNodeName(*doughnut_, "doughnut_{}", doughnut.id);
   return *doughnut_;
 }
 

@@ -32,7 +32,7 @@ void Car::onRender() {
   Prop::onRender();
   setAnchor({0, 0});
   rider_ = addAt<Rider>(-1, colorId_);
-  Tools::setNodeName(*rider_, fmt::format("doughnut_{}", id_));
+  Tools::setNodeName(*rider_, "doughnut_{}", id_);
   if (id_ != kLastCar) addAt<Sprite>(-1, "doughnut/rollercoaster/car/line.png").setPosition(kRodAt);
   body_ = physics_.createBody({.point = position(), .userData = this}, kShapes, "car_1");
   setAntiFlip(true);

@@ -24,7 +24,7 @@ Catcher::Catcher(SugarLayer& layer, const Slot& slot, int colorId)
 
 void Catcher::onRender() {
   DoughnutBase::onRender();
-  Tools::setNodeName(*this, fmt::format("doughnut_{}", slot_.id));
+  Tools::setNodeName(*this, "doughnut_{}", slot_.id);
   hideBeads();
   sugarRect_ = Tools::loadHelpRect(*this, {61, 140}, {100, 120}).setOpacity(0);
   const double way = slot_.wing == Side::right ? kWalkIn + screen().xOffset : kWalkIn;

@@ -23,7 +23,7 @@ Diver::Diver(SwimLayer& layer, int id) : DoughnutBase({"ttq_tiao_kz"}), layer_(l
 
 void Diver::onRender() {
   DoughnutBase::onRender();
-  Tools::setNodeName(*this, fmt::format("doughnut_{}", id_));
+  Tools::setNodeName(*this, "doughnut_{}", id_);
   setPosition({screen().width / 2, kRopeTop}).bindTouch();
   ropes_ = layer_.addAt<Ropes>(kZ - 1, position(), *this);
   dropIn();

@@ -31,12 +31,12 @@ void Plate::onRender() {
   Prop::onRender();
   const Dish& dish = kDishes[id_ - 1];
   setPosition(screen().at(dish.position) - kRise);
-  Tools::setNodeName(*this, fmt::format("plate_{}", id_));
+  Tools::setNodeName(*this, "plate_{}", id_);
   for (int i = 1; i <= dish.maxFoodNum; ++i) {
     const int picture = dish.pictures[i - 1];
     auto& food = addAt<Filling>(10 - i, layer_, *this, picture, dish.skin);
     food.setPosition(kHeap[i - 1]).setScale(picture == kSmallLeaf ? 0.8 : 1);
-    Tools::setNodeName(food, fmt::format("{}{}_{}", dish.word, i, serial_));
+    Tools::setNodeName(food, "{}{}_{}", dish.word, i, serial_);
   }
 }
 

@@ -30,7 +30,7 @@ void BbqLayer::onRender() {
       .id = 2, .stop = screen().at(kHamburg), .side = Side::right, .way = 500, .laugh = fx::walkLaugh[2]});
   for (const auto& [id, slot] : numbered(kPlateSlots)) {
     auto& meat = hamburg_->plate().addAt<Meat>(id, *this);
-    Tools::setNodeName(meat.setPosition(slot), fmt::format("meat{}_1", id));
+    Tools::setNodeName(meat.setPosition(slot), "meat{}_1", id);
     meats_.emplace_back(meat);
   }
 }
@@ -58,7 +58,7 @@ void BbqLayer::loadUI() {
   random().shuffle(kinds);
   for (const auto& [row, kind] : numbered(kinds)) {
     auto& bottle = addAt<Bottle>(60, *this, kind, screen().at(kTopBottle + kNextBottle * (row - 1)));
-    Tools::setNodeName(bottle, fmt::format("pen{}", row));
+    Tools::setNodeName(bottle, "pen{}", row);
     bottle.appear(0.5 + 0.25 * (row - 1));
     pens_.emplace_back(bottle);
   }

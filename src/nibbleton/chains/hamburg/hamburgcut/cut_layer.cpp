@@ -120,7 +120,7 @@ void CutLayer::showCutFace(double x) {
 void CutLayer::tipOver(int no) {
   const Slice& layout = kSlices[no - 1];
   auto& slice = addAt<Sprite>(no, fmt::format("hamburg/cut/0{}.png", layout.picture));
-  Tools::setNodeName(slice, fmt::format("tomato{}", no));
+  Tools::setNodeName(slice, "tomato{}", no);
   slice.setPosition({curTomato_.back()->x(), kFruitY}).setScale({0.3, 1.6});
   slice.run(together(moveTo(0.15, screen().at(layout.position)), scaleTo(0.15, 1)));
   fallen_.emplace_back(slice);

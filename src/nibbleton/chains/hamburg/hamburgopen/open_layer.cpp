@@ -16,7 +16,7 @@ void OpenLayer::onRender() {
   add<Backdrop>("common/bg.png");
   for (const auto& [id, place] : numbered(kPackages)) {
     auto& package = addAt<Package>(10, *this, id, screen().centred(place));
-    Tools::setNodeName(package, fmt::format("package{}", id));
+    Tools::setNodeName(package, "package{}", id);
     packages_.emplace_back(package);
   }
 }

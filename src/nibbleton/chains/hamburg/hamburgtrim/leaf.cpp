@@ -29,7 +29,7 @@ constexpr double kHeadroom = 130;
 void Leaf::onRender() {
   Prop::onRender();
   setPosition(kPlaces[id_ - 1].inHead).setScale(kPlaces[id_ - 1].headScale);
-  Tools::setNodeName(*this, fmt::format("leaves{}", id_));
+  Tools::setNodeName(*this, "leaves{}", id_);
 }
 
 void Leaf::drop() {

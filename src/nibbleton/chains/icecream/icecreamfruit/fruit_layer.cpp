@@ -55,7 +55,7 @@ void FruitLayer::addStall() {
 
 void FruitLayer::addFruit(int id, Vec2 place) {
   auto& fruit = addAt<Sprite>(kShelfZ, fruitImage(id)).setPosition(screen().at(place)).setScale(0);
-  Tools::setNodeName(fruit, fmt::format("fruit_{}", id));
+  Tools::setNodeName(fruit, "fruit_{}", id);
   fruits_.emplace_back(fruit);
   fruit.add<Drag>(Drag::Definition{
       .guide = &guide_,

@@ -59,7 +59,7 @@ Drag::Definition MakeLayer::lifting(double headroom) {
 
 void MakeLayer::addFruit(int no, Vec2 place) {
   auto& fruit = icecream_->plate().addAt<Sprite>(no, fruitImage(data_.fruitIds[no - 1]));
-  Tools::setNodeName(fruit.setPosition(place).setScale(Waiter::kFruitScale), fmt::format("fruit{}", no));
+  Tools::setNodeName(fruit.setPosition(place).setScale(Waiter::kFruitScale), "fruit{}", no);
   Drag::Definition carry = lifting(80);
   carry.heldScale = 1.2;
   carry.onDrop = [this](Drag& drag) { offerFruit(drag); };

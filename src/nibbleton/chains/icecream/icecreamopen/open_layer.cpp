@@ -20,7 +20,7 @@ void OpenLayer::onRender() {
   Tools::setNodeName(fridge, "refrigerator");
   for (const auto& [id, place] : numbered(kPlaces)) {
     auto& icecream = fridge.add<Sleeper>(*this, id);
-    Tools::setNodeName(icecream.setPosition(place), fmt::format("icecream{}", id));
+    Tools::setNodeName(icecream.setPosition(place), "icecream{}", id);
     icecreams_.emplace_back(icecream);
   }
 }

@@ -44,7 +44,7 @@ void FeedLayer::onRender() {
 void FeedLayer::walkInNext() {
   auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorId_));
   jellies_.emplace_back(jelly);
-  Tools::setNodeName(jelly, fmt::format("jelly{}", jellies_.size()));
+  Tools::setNodeName(jelly, "jelly{}", jellies_.size());
   jelly.walkIn();
 }
 
@@ -66,7 +66,7 @@ void FeedLayer::fruitDown() {
   line(delay(0.5), effect(fx::fillPlate), delay(0.5), say(voice::timeToEat));
   for (const auto& [id, place] : numbered(kFruits)) {
     auto& fruit = add<Fruit>(*this, place);
-    Tools::setNodeName(fruit, fmt::format("fruit{}_{}", place.kind, id <= JellyData::kFruitKinds ? 1 : 2));
+    Tools::setNodeName(fruit, "fruit{}_{}", place.kind, id <= JellyData::kFruitKinds ? 1 : 2);
     fruit.fall(0.1 * (id - 1));
     fruits_.emplace_back(fruit);
     feedId_.push_back(place.kind);

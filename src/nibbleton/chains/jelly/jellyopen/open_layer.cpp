@@ -36,7 +36,7 @@ void OpenLayer::onRender() {
   for (const auto& [id, cup] : numbered(kCups)) {
     auto& jelly = addAt<Hopper>(cup.z, *this, screen().at(cup.jelly), cup.exit);
     auto& lid = addAt<Lid>(cup.z, *this, jelly, id, screen().at(cup.lid));
-    Tools::setNodeName(lid, fmt::format("jelly{}", id));
+    Tools::setNodeName(lid, "jelly{}", id);
     lid.drop(0.2 * (id - 1));
     lids_.emplace_back(lid);
   }

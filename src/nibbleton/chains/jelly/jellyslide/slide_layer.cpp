@@ -50,7 +50,7 @@ void SlideLayer::addScenery(Vec2 carpet) {
 void SlideLayer::walkInNext() {
   auto& jelly = addAt<Rider>(1, *this);
   jellies_.emplace_back(jelly);
-  Tools::setNodeName(jelly, fmt::format("jelly{}", jellies_.size()));
+  Tools::setNodeName(jelly, "jelly{}", jellies_.size());
   jelly.walkIn();
 }
 

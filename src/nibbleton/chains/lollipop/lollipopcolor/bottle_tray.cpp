@@ -78,7 +78,7 @@ void BottleTray::onRender() {
   std::vector shapes{1, 2, 3, 4};
   for (const auto& [row, place] : numbered(kTrayPlaces)) {
     auto& bottle = add<Bottle>(layer_, Tools::drawFrom(random(), shapes));
-    Tools::setNodeName(bottle, fmt::format("bottle{}_{}", row, group_));
+    Tools::setNodeName(bottle, "bottle{}_{}", row, group_);
     bottle.setPosition(place).setScale(0).line(delay(kTrayShowAt + kTrayGap * (row - 1)), popIn());
     bottles_.emplace_back(bottle);
   }

@@ -65,7 +65,7 @@ void SprayLayer::loadGuns() {
                        .gap = kTrayGap,
                        .readyAt = kTrayReadyAt,
                        .onPick = [this](int gun) { record(nth(Event::lollipopPenPicked, gun)); }});
-  Tools::setNodeName(guns, fmt::format("ui1_{}", part_));
+  Tools::setNodeName(guns, "ui1_{}", part_);
   if (part_ == 1) line(delay(kTrayReadyAt), say(voice::whichColour));
 }
 
@@ -104,7 +104,7 @@ void SprayLayer::startColorHeed() {
 
 void SprayLayer::loadBottles() {
   bottles_ = addAt<BottleTray>(5000, *this, tray(), part_);
-  Tools::setNodeName(*bottles_, fmt::format("ui2_{}", part_));
+  Tools::setNodeName(*bottles_, "ui2_{}", part_);
   if (part_ == 1) line(delay(kTrayReadyAt), say(voice::decorate));
 }
 

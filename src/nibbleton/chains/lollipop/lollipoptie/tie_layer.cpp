@@ -31,7 +31,7 @@ void TieLayer::loadTray() {
   for (const auto& [place, point] : numbered(kGrid)) {
     auto& tie = tray_->add<Tie>(*this, Tools::drawFrom(random(), ids));
     tie.setPosition(point).setScale(0);
-    Tools::setNodeName(tie, fmt::format("pen_{}", place));
+    Tools::setNodeName(tie, "pen_{}", place);
     ties_.emplace_back(tie);
   }
   plan(0.5, [this] { showAllPen(); });

@@ -74,7 +74,7 @@ void BathLayer::loadNoodle() {
   random().shuffle(first);
   for (const auto& [no, place] : numbered(places)) {
     auto& noodle = pool_->addAt<Bather>(kDryZ, *this, place);
-    Tools::setNodeName(noodle, fmt::format("noodle{}", no));
+    Tools::setNodeName(noodle, "noodle{}", no);
     noodles_.emplace_back(noodle);
   }
 }

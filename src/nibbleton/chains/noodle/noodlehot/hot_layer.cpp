@@ -37,7 +37,7 @@ void HotLayer::landedInIron(Customer& noodle) {
                                            .guide = guide_,
                                            .onFirstTouch = [this] { loadNoodle(); },
                                            .onCurled = [this, &noodle](Vec2 top) { curled(noodle, top); }});
-  Tools::setNodeName(clamped.upper(), fmt::format("noodle{}", walkOutNum_));
+  Tools::setNodeName(clamped.upper(), "noodle{}", walkOutNum_);
   clamped_ = clamped;
 }
 

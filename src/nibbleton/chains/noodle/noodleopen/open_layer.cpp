@@ -49,7 +49,7 @@ void OpenLayer::loadNoodle() {
   for (const auto& [no, packed] : numbered(kPacked)) {
     auto& noodle = bag_->addAt<Jumper>(-1, *this, landings[no - 1]);
     noodle.setPosition(packed.inBag).setRotation(packed.tilt).setScale(kNoodleScale);
-    Tools::setNodeName(noodle, fmt::format("noodle{}", no));
+    Tools::setNodeName(noodle, "noodle{}", no);
     inBag_.emplace_back(noodle);
   }
 }

@@ -58,7 +58,7 @@ void AddLayer::loadPlate() {
 void AddLayer::loadIngredient(int kind, Vec2 place) {
   auto& ingredient = plate_->addAt<Sprite>(kind, fmt::format("pizza/add/ingredients/{}.png", kind));
   ingredient.setPosition(place);
-  Tools::setNodeName(ingredient, fmt::format("ingredient{}_{}", hasFinishPizzaNum_ / 2 + 1, kind));
+  Tools::setNodeName(ingredient, "ingredient{}_{}", hasFinishPizzaNum_ / 2 + 1, kind);
   ingredient.add<Drag>(Drag::Definition{.heldZ = kCarriedZ,
                                         .heldIn = *this,
                                         .bounds = carryBounds(screen()),

@@ -20,7 +20,7 @@ void Cut::onRender() {
   setPosition(screen().at({0, 0}));
   marks_ = add<DrawNode>();
   dot_ = add<Sprite>("common/dot.png").setPosition(line_.start).setScale(kDotScale);
-  Tools::setNodeName(*dot_, fmt::format("dot_{}", id_));
+  Tools::setNodeName(*dot_, "dot_{}", id_);
   dot_->bindTouch({.began = [this](const Touch& touch) { return take(touch); },
                    .moved = [this](const Touch& touch) { return slide(touch); },
                    .ended = [this](const Touch&) { release(); }},

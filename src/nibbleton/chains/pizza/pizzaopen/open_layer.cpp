@@ -58,7 +58,7 @@ void OpenLayer::loadPizza() {
   pizza_->add<Sprite>("pizza/open/shadow.png").setPosition(kShadowInPizza);
   for (const auto& [id, layout] : numbered(kSlices)) {
     auto& slice = pizza_->addAt<Sprite>(layout.z, fmt::format("pizza/open/pizza/{}.png", id));
-    Tools::setNodeName(slice.setPosition(layout.place), fmt::format("smallPizza_{}", id));
+    Tools::setNodeName(slice.setPosition(layout.place), "smallPizza_{}", id);
     slices_.emplace_back(slice);
   }
 }
