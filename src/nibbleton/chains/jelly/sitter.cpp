@@ -9,7 +9,7 @@ void Sitter::allowDrag(Drag::Definition drag) {
   drag.bounds = Rect{0, drag.grip->y, screen().width, screen().height - kHeadroom};
   drag.guide = &guide_;
   drag.onTake = [this](Drag&) { play("gd_td_kz"); };
-  drag.onDrop = [this](Drag& dropped) { collise(dropped); };
+  drag.onDrop = [this](Drag& dropped) { sitIfNear(dropped); };
   drag.onHome = [this](Drag&) { play(idleMove_); };
   add<Drag>(std::move(drag));
 }
@@ -24,10 +24,10 @@ void Sitter::wave() {
   line(delay(0.4), effect(fx::greet));
 }
 
-void Sitter::collise(Drag& drag) {
+void Sitter::sitIfNear(Drag& drag) {
   const std::optional<int> no = seats_.take(position());
   if (!no) return;
-  no_ = *no;
+  seatNo_ = *no;
   drag.settle();
   playInTurn({"gd_td_ld", idleMove_});
   line(jumpTo(0.2, seatPosition(), 50), effect(fx::seated), particles("particle/sit.plist", {100, 5}),

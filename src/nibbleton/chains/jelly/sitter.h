@@ -19,7 +19,7 @@ class Sitter : public JellyBase {
       : seats_(seats), guide_(guide), idleMove_(std::move(idleMove)) {}
 
   /// The number of its seat, from 1 on the left; 0 until it has one.
-  int no() const { return no_; }
+  int seatNo() const { return seatNo_; }
 
   /// `drag` gives what differs between the steps.
   void allowDrag(Drag::Definition drag);
@@ -29,12 +29,12 @@ class Sitter : public JellyBase {
   virtual void onSeated() = 0;
 
  private:
-  void collise(Drag& drag);
+  void sitIfNear(Drag& drag);
 
   DropTargets& seats_;
   IdleGuide& guide_;
   std::string idleMove_;
-  int no_ = 0;
+  int seatNo_ = 0;
 };
 
 }  // namespace nibbleton::jelly

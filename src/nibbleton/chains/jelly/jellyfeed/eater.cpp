@@ -43,15 +43,15 @@ void Eater::onSeated() { layer_.onSeated(); }
 
 void Eater::openMouth() { playInTurn({"gd_chi2_a2", "gd_chi2_dj"}); }
 
-void Eater::thinkBox() {
+void Eater::makeWish() {
   openMouth();
-  nowFruitId_ = layer_.drawWish();
-  thinkBox_ = add<WishBubble>(WishBubble::Definition{
+  wish_ = layer_.drawWish();
+  bubble_ = add<WishBubble>(WishBubble::Definition{
       .image = "jelly/jellyfeed/box.png",
       .position = kBubble,
-      .wish = fruitImage(nowFruitId_),
+      .wish = fruitImage(wish_),
       .wishAt = kWishInBubble,
-      .wishScale = kWishScales[nowFruitId_ - 1],
+      .wishScale = kWishScales[wish_ - 1],
       .onShown =
           [this] {
             mood_ = Mood::wishing;
@@ -63,14 +63,14 @@ void Eater::thinkBox() {
 void Eater::refuse(Node& fruit) {
   if (mood_ != Mood::wishing) return;
   mood_ = Mood::refusing;
-  errorFruit_ = fruit;
+  refused_ = fruit;
   play("gd_yt");
   playEffect(fx::refuse);
 }
 
 void Eater::movementHandler(MoveEvent event, const std::string& move) {
   if (event != MoveEvent::loopComplete || move != "gd_yt") return;
-  if (errorFruit_ && distance(errorFruit_->position(), position()) < kMouthReach) return;
+  if (refused_ && distance(refused_->position(), position()) < kMouthReach) return;
   mood_ = Mood::wishing;
   openMouth();
   playEffect(fx::openMouth);
@@ -78,19 +78,19 @@ void Eater::movementHandler(MoveEvent event, const std::string& move) {
 
 void Eater::eat() {
   mood_ = Mood::busy;
-  thinkBox_->dismiss();
+  bubble_->dismiss();
   line(perform("gd_chi_cx2"), effect(fx::chew), perform("gd_chi_jiao0"),
-       together(perform("gd_chi_yan"), sequence(delay(0.6), effect(fx::swallow))), [this] { eatShow(); });
+       together(perform("gd_chi_yan"), sequence(delay(0.6), effect(fx::swallow))), [this] { fillBelly(); });
 }
 
-void Eater::eatShow() {
-  meal_[eatNum_++] = nowFruitId_;
-  run(tween(0.6, [this, slot = eatNum_, kind = nowFruitId_](Node&, double progress) {
+void Eater::fillBelly() {
+  meal_[fruitsEaten_++] = wish_;
+  run(tween(0.6, [this, slot = fruitsEaten_, kind = wish_](Node&, double progress) {
     showFruit(slot, kind, progress * kFruitOpacity);
   }));
-  if (eatNum_ == std::ssize(meal_)) return burp();
+  if (fruitsEaten_ == std::ssize(meal_)) return burp();
   playEffect(fx::openMouth);
-  thinkBox();
+  makeWish();
 }
 
 void Eater::burp() {

@@ -16,13 +16,13 @@ class Eater : public Sitter {
   Eater(FeedLayer& layer, int colorId);
 
   /// Only once it is seated.
-  const Bench& bench() const { return kBenches[no() - 1]; }
-  bool wants(int kind) const { return mood_ != Mood::busy && kind == nowFruitId_; }
+  const Bench& bench() const { return kBenches[seatNo() - 1]; }
+  bool wants(int kind) const { return mood_ != Mood::busy && kind == wish_; }
 
   void walkIn();
 
   /// Opens its mouth and wishes for a fruit.
-  void thinkBox();
+  void makeWish();
   /// Eats the fruit that it wants.
   void eat();
   /// Shakes its head until the fruit has been taken away, unless it is busy.
@@ -40,7 +40,7 @@ class Eater : public Sitter {
   bool tryTake(const Touch& touch);
   void openMouth();
 
-  void eatShow();
+  void fillBelly();
   void burp();
 
   void jumpDown();
@@ -50,11 +50,11 @@ class Eater : public Sitter {
   int colorId_;
 
   Mood mood_ = Mood::busy;
-  int nowFruitId_ = 0;
-  int eatNum_ = 0;
+  int wish_ = 0;
+  int fruitsEaten_ = 0;
   JellyData::Meal meal_{};
-  Ref<WishBubble> thinkBox_;
-  Ref<Node> errorFruit_;
+  Ref<WishBubble> bubble_;
+  Ref<Node> refused_;
 };
 
 }  // namespace nibbleton::jelly

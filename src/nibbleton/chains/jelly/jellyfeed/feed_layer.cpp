@@ -42,7 +42,7 @@ void FeedLayer::onRender() {
 }
 
 void FeedLayer::walkInNext() {
-  auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorId_));
+  auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorsLeft_));
   jellies_.emplace_back(jelly);
   Tools::setNodeName(jelly, "jelly{}", jellies_.size());
   jelly.walkIn();
@@ -69,17 +69,17 @@ void FeedLayer::fruitDown() {
     Tools::setNodeName(fruit, "fruit{}_{}", place.kind, id <= JellyData::kFruitKinds ? 1 : 2);
     fruit.fall(0.1 * (id - 1));
     fruits_.emplace_back(fruit);
-    feedId_.push_back(place.kind);
+    wishesLeft_.push_back(place.kind);
   }
 }
 
 void FeedLayer::startMeal() {
   playEffect(fx::openMouth);
-  for (const auto& [id, jelly] : numbered(jellies_)) plan(0.1 * (id - 1), [jelly] { jelly->thinkBox(); });
-  plan(0.65, [this] { changeOrder(); });
+  for (const auto& [id, jelly] : numbered(jellies_)) plan(0.1 * (id - 1), [jelly] { jelly->makeWish(); });
+  plan(0.65, [this] { layerForMeal(); });
 }
 
-void FeedLayer::changeOrder() {
+void FeedLayer::layerForMeal() {
   for (size_t i = 0; i < kBenches.size(); ++i) benches_[i]->setZ(kBenches[i].z);
   for (const Ref<Eater>& jelly : jellies_) jelly->setZ(jelly->bench().z + 1);
 }
@@ -94,12 +94,12 @@ void FeedLayer::onFruitEaten(Fruit& fruit) {
 }
 
 void FeedLayer::countGone() {
-  if (++outNum_ < kJellies) return;
+  if (++gone_ < kJellies) return;
   playEffect(fx::toParty);
   game().enterFinale(eaten_);
 }
 
-void FeedLayer::standbyAction() {
+void FeedLayer::prompt() {
   if (seats_.free().empty()) return showHowToFeed();
   showHowToSeat();
 }

@@ -17,7 +17,7 @@ class FeedLayer : public StepLayer {
 
   void onSeated();
   /// The wishes are the plate's own twelve fruits, so each of them can be met.
-  int drawWish() { return Tools::drawFrom(random(), feedId_); }
+  int drawWish() { return Tools::drawFrom(random(), wishesLeft_); }
   void onFruitEaten(Fruit& fruit);
   /// A jelly has finished its three fruits.
   void noteMeal(int colorId, const JellyData::Meal& meal) { eaten_.feedEndId[colorId - 1] = meal; }
@@ -31,8 +31,8 @@ class FeedLayer : public StepLayer {
   void plateIn();
   void fruitDown();
   void startMeal();
-  void changeOrder();
-  void standbyAction();
+  void layerForMeal();
+  void prompt();
   void showHowToSeat();
   void showHowToFeed();
 
@@ -41,11 +41,11 @@ class FeedLayer : public StepLayer {
   std::vector<Ref<Fruit>> fruits_;  // Those not yet eaten.
   Ref<SlidingTray> plate_;
   DropTargets seats_{kSeatReach};
-  IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
-  std::vector<int> colorId_{1, 2, 3, 4};
-  std::vector<int> feedId_;
+  IdleGuide guide_{*this, {.prompt = [this] { prompt(); }}};
+  std::vector<int> colorsLeft_{1, 2, 3, 4};
+  std::vector<int> wishesLeft_;
   JellyData eaten_;
-  int outNum_ = 0;
+  int gone_ = 0;
 };
 
 }  // namespace nibbleton::jelly

@@ -38,10 +38,10 @@ void Hopper::down() {
 }
 
 void Hopper::greet() {
-  if (!layer_.beginHello()) return walkOut();
+  if (!layer_.beginGreeting()) return walkOut();
   line(delay(0.4), effect(fx::greet));
   play("gd_zs", [this] {
-    layer_.endHello();
+    layer_.endGreeting();
     walkOut();
   });
 }

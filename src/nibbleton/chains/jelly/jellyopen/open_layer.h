@@ -12,8 +12,8 @@ class OpenLayer : public StepLayer {
   IdleGuide& guide() { return guide_; }
 
   /// Only one jelly greets at a time. Tells whether the caller may.
-  bool beginHello() { return !std::exchange(isHello_, true); }
-  void endHello() { isHello_ = false; }
+  bool beginGreeting() { return !std::exchange(isGreeting_, true); }
+  void endGreeting() { isGreeting_ = false; }
   void countGone();
 
  protected:
@@ -24,8 +24,8 @@ class OpenLayer : public StepLayer {
 
   std::vector<Ref<Lid>> lids_;
   IdleGuide guide_{*this, {.again = 2.47, .prompt = [this] { showHowToOpen(); }}};
-  bool isHello_ = false;
-  int outNum_ = 0;
+  bool isGreeting_ = false;
+  int gone_ = 0;
 };
 
 }  // namespace nibbleton::jelly

@@ -44,7 +44,7 @@ void Rider::slideDown(Seconds wait) {
       sequence(eased(Ease::sineIn, moveTo(kToFoot, slide().foot)), moveTo(kToEnd, slide().end));
   const Action blush =
       tween(ride.duration(), [this, part = ride.duration() / kBlendTime](Node&, double progress) {
-        blendColor(no(), progress * part);
+        blendColor(seatNo(), progress * part);
       });
   line(
       delay(wait), [this] { startSliding(); }, together(ride, blush), [this] { takeOff(); },
@@ -59,14 +59,14 @@ void Rider::startSliding() {
 
 void Rider::takeOff() {
   for (const Ref<ParticleSystem>& trail : trails_) trail->stop();
-  setColor(no());
+  setColor(seatNo());
   playInTurn({"gd_tiao_qt", "gd_tiao_kz"});
   playEffect(fx::flyUp);
 }
 
 void Rider::hitCarpet() {
   layer_.onHitCarpet();
-  setPuddleColor(no());
+  setPuddleColor(seatNo());
   play("gd_huaxia_ld", [this] {
     layer_.onStuck();
     play("gd_zhenz_la");
@@ -88,7 +88,7 @@ Follow Rider::onTouchMoved(const Touch& touch) {
   restartHold();
   const double pull = touch.travel().y;
   if (pull >= kPullToFree) {
-    dialUp();
+    pullOut();
   } else if (pull > 0) {
     setScale({kScale - pull / kPullToThin, kScale + pull / kPullToStretch});
   }
@@ -97,17 +97,17 @@ Follow Rider::onTouchMoved(const Touch& touch) {
 
 void Rider::onTouchEnded(const Touch& touch) {
   hold_.stop();
-  if (touch.travel().y > 0) return dialUp();
+  if (touch.travel().y > 0) return pullOut();
   layer_.showHowToPull();
 }
 
 // A finger that only rests on the jelly frees it too.
 void Rider::restartHold() {
   hold_.stop();
-  hold_ = plan(kHoldToFree, [this] { dialUp(); });
+  hold_ = plan(kHoldToFree, [this] { pullOut(); });
 }
 
-void Rider::dialUp() {
+void Rider::pullOut() {
   hold_.stop();
   unbindTouch();
   layer_.onPulledOut();

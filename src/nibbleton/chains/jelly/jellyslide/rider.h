@@ -13,7 +13,7 @@ class Rider : public Sitter {
   explicit Rider(SlideLayer& layer);
 
   /// Only once it is seated.
-  const Slide& slide() const { return kSlides[no() - 1]; }
+  const Slide& slide() const { return kSlides[seatNo() - 1]; }
 
   void walkIn();
 
@@ -32,7 +32,7 @@ class Rider : public Sitter {
   void takeOff();
   void hitCarpet();
   void restartHold();
-  void dialUp();
+  void pullOut();
   void walkOut();
 
   SlideLayer& layer_;

@@ -72,8 +72,8 @@ void SlideLayer::allSlide() {
 // Each arrival cuts the laugh short, and a jelly still on its way takes it up.
 void SlideLayer::onHitCarpet() {
   laugh_.stop();
-  if (++hitNum_ < kJellies) laugh_.start(fx::slideLaugh);
-  if (hitNum_ == 1) struggleSound(random().between(1, 2));
+  if (++landed_ < kJellies) laugh_.start(fx::slideLaugh);
+  if (landed_ == 1) struggleSound(random().between(1, 2));
 }
 
 void SlideLayer::struggleSound(int variant) {
@@ -83,11 +83,11 @@ void SlideLayer::struggleSound(int variant) {
 }
 
 void SlideLayer::onStuck() {
-  if (++slideEndNum_ == kJellies) playVoice(voice::stuck);
+  if (++stuck_ == kJellies) playVoice(voice::stuck);
 }
 
 void SlideLayer::onStruggled() {
-  if (phase_ != Phase::sliding || slideEndNum_ < kJellies) return;
+  if (phase_ != Phase::sliding || stuck_ < kJellies) return;
   phase_ = Phase::pulling;
   for (const Ref<Rider>& jelly : jellies_) jelly->bindTouch(kOpaquePixels);
   guide_.standby();
@@ -96,16 +96,16 @@ void SlideLayer::onStruggled() {
 
 void SlideLayer::onPulledOut() {
   guide_.stopStandby();
-  if (++dialUpNum_ < kJellies) return;
+  if (++pulledOut_ < kJellies) return;
   nextStruggle_.stop();
   struggle_.stop();
 }
 
 void SlideLayer::countGone() {
-  if (++outNum_ == kJellies) Tools::whiteEnterScene("jellyfeed", *this);
+  if (++gone_ == kJellies) Tools::whiteEnterScene("jellyfeed", *this);
 }
 
-void SlideLayer::standbyAction() {
+void SlideLayer::prompt() {
   if (phase_ == Phase::seating) showHowToSeat();
   if (phase_ == Phase::pulling) showHowToPull();
 }

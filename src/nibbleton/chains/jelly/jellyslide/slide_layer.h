@@ -38,20 +38,20 @@ class SlideLayer : public StepLayer {
   void walkInNext();
   void allSlide();
   void struggleSound(int variant);
-  void standbyAction();
+  void prompt();
   void showHowToSeat();
 
   Phase phase_ = Phase::seating;
   std::vector<Ref<Rider>> jellies_;  // While they are being seated, the last is the one that waits.
   DropTargets seats_{kSeatReach};
-  IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
+  IdleGuide guide_{*this, {.prompt = [this] { prompt(); }}};
   HeldSound laugh_{*this};
   HeldSound struggle_{*this};
   ActionHandle nextStruggle_;
-  int hitNum_ = 0;
-  int slideEndNum_ = 0;
-  int dialUpNum_ = 0;
-  int outNum_ = 0;
+  int landed_ = 0;
+  int stuck_ = 0;
+  int pulledOut_ = 0;
+  int gone_ = 0;
 };
 
 }  // namespace nibbleton::jelly
