@@ -14,6 +14,9 @@ constexpr Vec2 kEntrance{120, 100.2}, kWaitingSpot{-280, 100.2};
 constexpr Vec2 kBubble{161.6, 214.1}, kWishInBubble{68.0, 68.3};
 constexpr std::array kWishScales{0.7, 0.8, 0.7, 0.7, 1.0, 0.8};
 constexpr double kJumpDownAside = 170, kJumpDownDrop = 60;
+/// The part of its walk cycles after which a jelly counts as gone: the party begins while the last one
+/// leaves.
+constexpr double kGoneAfter = 0.5;
 
 }  // namespace
 
@@ -110,7 +113,7 @@ void Eater::walkOut() {
   downParticle();
   walkOff(bench().walkCycles, bench().exit);
   walkSound(bench().walkCycles);
-  plan(bench().walkCycles * getWalkOneTime() / 2, [this] { layer_.countGone(); });
+  plan(bench().walkCycles * getWalkOneTime() * kGoneAfter, [this] { layer_.countGone(); });
 }
 
 }  // namespace nibbleton::jelly

@@ -20,6 +20,8 @@ constexpr double kPullToFree = 120;
 constexpr double kPullToThin = 400, kPullToStretch = 200;
 constexpr Seconds kHoldToFree = 2;
 constexpr double kAirbornePart = 0.2;
+/// The part of its walk cycles after which a jelly counts as gone: the fade begins while the last one leaves.
+constexpr double kGoneAfter = 0.25;
 
 }  // namespace
 
@@ -122,7 +124,7 @@ void Rider::walkOut() {
   setZ(slide().walkZ);
   walkOff(slide().walkCycles, slide().exit);
   walkSound(slide().footstepCycles);
-  plan(getWalkOneTime() * slide().walkCycles / 4, [this] { layer_.countGone(); });
+  plan(getWalkOneTime() * slide().walkCycles * kGoneAfter, [this] { layer_.countGone(); });
   layer_.guide().standby();
 }
 
