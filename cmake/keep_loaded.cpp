@@ -13,6 +13,5 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libSDL2-2.0.so\n"
          "leak:libdbus-1.so\n"
          "leak:libglib-2.0.so\n"
-         "leak:_dl_map_object_deps\n"
-         "leak:add_to_global_resize\n";
+         "leak:ld-linux-x86-64.so\n";
 }
