@@ -37,6 +37,16 @@ std::optional<std::string> readFile(const Path& file) {
   return contents;
 }
 
+bool canWrite(const Path& file) {
+  const Path draft = Path(file) += ".part";
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor >= 0 && ::close(descriptor) == 0) return true;
+  log::error("cannot write {}: {}", file.string(), std::strerror(errno));
+  return false;
+}
+
 bool writeFile(const Path& file, std::string_view contents) {
   const Path draft = Path(file) += ".part";
   std::error_code

@@ -16,6 +16,8 @@ std::optional<std::string> readFile(const Path& file);
 /// Writes beside `file`, syncs and renames, so that a crash or a full disk leaves the old contents.
 /// Creates missing folders. A failure is logged and gives false.
 bool writeFile(const Path& file, std::string_view contents);
+/// Whether `writeFile` can begin there, found by making its folders and its draft. A failure is logged.
+bool canWrite(const Path& file);
 
 /// Finds resources by name along the search paths.
 class Files {

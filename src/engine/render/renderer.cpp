@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
+#include "engine/render/picture_writer.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -188,9 +190,17 @@ Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
 }
 
 bool Renderer::shot(const Shot& shot) {
-  if (!capture(shot.nodes, shot.rect).save(shot.path)) return false;
+  Image image = capture(shot.nodes, shot.rect);
+  if (!canWrite(shot.path)) return false;
+  engine_.textures().keepPainting(shot.path, image);
+  if (!writer_) writer_ = std::make_unique<PictureWriter>();
+  writer_->post(shot.path, std::move(image));
   engine_.journal().note("saved", shot.path.filename().string());
   return true;
+}
+
+void Renderer::finishWriting() {
+  if (writer_) writer_->finish();
 }
 
 GlTexture& Renderer::resident(const Texture& texture) {

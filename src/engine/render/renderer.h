@@ -14,6 +14,7 @@ struct SDL_Window;
 namespace engine {
 
 class Engine;
+class PictureWriter;
 struct Pass;
 
 /// Draws an engine's stage, to a window or to pictures. It makes no GL context until something is drawn; a
@@ -58,8 +59,11 @@ class Renderer {
   Image captureScreen(PixelSize display);
   /// Only `nodes`, on transparency, at the density of every other picture.
   Image capture(const std::vector<Node*>& nodes, const Rect& rect);
-  /// Saves such a capture as a PNG file and notes it as "saved". A failure is logged and gives false.
+  /// Saves such a capture as a PNG file and notes it as "saved". A failure to begin the file is logged and
+  /// gives false. The file is written in the background; until then the textures find the picture itself.
   bool shot(const Shot& shot);
+  /// Waits until every shot is on disk.
+  void finishWriting();
 
   // For `Node::draw` and `Node::visit`.
 
@@ -99,6 +103,7 @@ class Renderer {
 
   Engine& engine_;
   std::unique_ptr<Gpu> gpu_;
+  std::unique_ptr<PictureWriter> writer_;
 };
 
 }  // namespace engine

@@ -33,9 +33,11 @@ struct Texture::Pending {
   std::once_flag once;
   std::optional<Image> image;
   Coverage coverage;
+  std::vector<bool> hitMask;  ///< Only for a picture made from pixels, which has no file to read it again.
 
   void prepare(const std::filesystem::path& file, PixelSize size) {
     std::call_once(once, [&] {
+      if (image) hitMask = hitMaskOf(*image);
       if (!image) image = loadSized(file, size);
       if (!image) return;
       image->premultiply();
@@ -54,8 +56,7 @@ PixelSize pixelsFor(Size size) {
 Texture::Texture(std::filesystem::path file, PixelSize pixels)
     : file_(std::move(file)), pixels_(pixels), pending_(std::make_shared<Pending>()) {}
 
-Texture::Texture(Image image)
-    : pixels_(image.size()), pending_(std::make_shared<Pending>()), hitMask_(hitMaskOf(image)) {
+Texture::Texture(Image image) : pixels_(image.size()), pending_(std::make_shared<Pending>()) {
   pending_->image = std::move(image);
 }
 
@@ -68,6 +69,10 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   const int x = static_cast<int>(std::floor(point.x * kPictureDensity));
   const int y = pixels_.height - 1 - static_cast<int>(std::floor(point.y * kPictureDensity));
   if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return false;
+  if (hitMask_.empty() && file_.empty() && pending_) {
+    pending_->prepare(file_, pixels_);
+    hitMask_ = std::move(pending_->hitMask);
+  }
   if (hitMask_.empty()) hitMask_ = hitMaskOf(loadSized(file_, pixels_).value_or(Image(pixels_)));
   return hitMask_[static_cast<size_t>(y * pixels_.width + x)];
 }
@@ -83,6 +88,7 @@ bool Texture::upload(GlDevice& device) const {
   if (pending) pending->prepare(file_, pixels_);
   const bool decoded = pending && pending->image;
   if (decoded) coverage_ = std::move(pending->coverage);
+  if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
   const Image image = decoded ? std::move(*pending->image) : Image(pixels_);
   gl_ = std::make_unique<GlTexture>(device, pixels_, GlTexture::Format::rgba, image.pixels().data());
   return decoded || !pending;

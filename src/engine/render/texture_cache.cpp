@@ -30,7 +30,10 @@ TexturePtr TextureCache::get(const std::string& name) {
 }
 
 TexturePtr TextureCache::find(const std::string& name) {
-  if (name.starts_with('/')) return readWhole(name);
+  if (name.starts_with('/')) {
+    const auto painted = painted_.find(name);
+    return painted != painted_.end() ? painted->second : readWhole(name);
+  }
   if (searchPaths_ != files_.searchPaths()) {
     searchPaths_ = files_.searchPaths();
     clear();
@@ -50,8 +53,16 @@ void TextureCache::loadInBackground(const std::string& name, Node& owner, std::f
   owner.plan(0, std::move(loaded));
 }
 
+void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image) {
+  auto& texture = painted_[file.string()] = std::make_shared<Texture>(Image(image));
+  if (pool_) texture->prefetch(*pool_);
+}
+
+// A painting that nothing shows is on disk by the time a step has gone.
 void TextureCache::removeUnused() {
-  std::erase_if(byName_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  std::erase_if(byName_, unused);
+  std::erase_if(painted_, unused);
 }
 
 void TextureCache::startPrefetching() {

@@ -24,8 +24,10 @@ class TextureCache {
   /// Null, with an error in the journal, when the picture is missing or damaged.
   TexturePtr get(const std::string& name);
   /// The same without the error, for a picture that need not exist, such as a saved painting. An absolute
-  /// file is read afresh each time, since it may have been painted anew.
+  /// file is read afresh each time, since it may have been painted anew, unless this engine painted it.
   TexturePtr find(const std::string& name);
+  /// `image` is what `file` is about to hold, and what `find` gives for it until nothing shows it any more.
+  void keepPainting(const std::filesystem::path& file, const Image& image);
   /// Loads in the background. `loaded` runs on the next tick however far that has got, which keeps a run
   /// replayable, and not at all once `owner` is gone.
   void loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded);
@@ -42,6 +44,7 @@ class TextureCache {
   const Journal& journal_;
   std::vector<std::filesystem::path> searchPaths_;  // Those that the names were resolved along.
   std::unordered_map<std::string, std::shared_ptr<Texture>> byName_;
+  std::unordered_map<std::string, std::shared_ptr<Texture>> painted_;
   std::unique_ptr<DecodePool> pool_;
 };
 

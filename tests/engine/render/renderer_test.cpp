@@ -113,6 +113,13 @@ TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
   const Path file = folder / "camera/bun.png";
   ASSERT_TRUE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file}));
   EXPECT_EQ(notes, std::vector<std::string>{"bun.png"});
+  // Whoever shows the shot at once is given the picture itself, before the file holds it too.
+  EXPECT_EQ(textures.find(file), textures.find(file));
+  auto& shown = stage.add<Sprite>(file.string()).setPosition({600, 200});
+  seen = renderer.capture({&shown}, shown.worldBox());
+  EXPECT_EQ(seen.size(), (PixelSize{120, 120}));
+  expectSeen({{{30, 30}, cream}, {{1, 1}, kClear}});
+  renderer.finishWriting();
 
   seen = Image::load(file).value();
   EXPECT_EQ(seen.size(), (PixelSize{120, 120}));

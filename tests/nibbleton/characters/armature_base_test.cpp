@@ -66,6 +66,7 @@ TEST_F(ArmatureBaseTest, IsTouchedFadedAndSavedAsOnePicture) {
   figure.hideBone("no such bone");
 
   ASSERT_TRUE(figure.shotAndSaveAnimal({.name = "me", .extra = {10, 0}}));
+  figure.engine().renderer().finishWriting();
   EXPECT_EQ(Image::measure(figure.game().cameraPhotoPath() / "me.png"), (PixelSize{480, 330}));
   figure.setOpacity(0);
   EXPECT_EQ(seenAt({480, 270}).a, 0);

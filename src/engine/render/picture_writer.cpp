@@ -1,0 +1,39 @@
+#include "engine/render/picture_writer.h"
+
+namespace engine {
+
+PictureWriter::PictureWriter() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+
+PictureWriter::~PictureWriter() {
+  finish();
+  thread_.request_stop();
+  thread_.join();
+}
+
+void PictureWriter::post(std::filesystem::path file, Image image) {
+  const std::lock_guard lock(mutex_);
+  waiting_.emplace_back(std::move(file), std::move(image));
+  changed_.notify_all();
+}
+
+void PictureWriter::finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+void PictureWriter::work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+    auto [file, image] = std::move(waiting_.front());
+    waiting_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    // A failure is logged by the writing; the earlier file stays.
+    [[maybe_unused]] const bool saved = image.save(file);
+    lock.lock();
+    writing_ = false;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace engine

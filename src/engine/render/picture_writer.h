@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Encodes and writes pictures on a thread of its own, in the order they came, since a PNG takes far longer
+/// than a frame. Whatever is still waiting is written before it is destroyed.
+class PictureWriter {
+ public:
+  PictureWriter();
+  ~PictureWriter();
+  PictureWriter(const PictureWriter&) = delete;
+  PictureWriter& operator=(const PictureWriter&) = delete;
+
+  void post(std::filesystem::path file, Image image);
+  /// Returns once every picture posted so far is on disk, or has failed.
+  void finish();
+
+ private:
+  void work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::deque<std::pair<std::filesystem::path, Image>> waiting_;
+  bool writing_ = false;
+  std::jthread thread_;
+};
+
+}  // namespace engine
