@@ -100,7 +100,10 @@ struct Renderer::Gpu {
     const Batcher::Material& last = batcher.material();
     const bool sticks = last.texture == texture.name() && last.filter == Filter::mipmapped;
     if (scale >= kMipmapScale && !sticks) return Filter::bilinear;
+    // A software rasteriser first finishes what it was given, which makes this far slower than it looks.
+    const auto begun = Clock::now();
     texture.makeMipmaps();
+    inGlBesidesBatches += Clock::now() - begun;
     return Filter::mipmapped;
   }
 
@@ -118,8 +121,8 @@ struct Renderer::Gpu {
   Batcher batcher{*device};
   std::vector<std::unique_ptr<GlTexture>> masks;
   size_t masksInUse = 0;
-  std::optional<Rect> stencilBounds;  ///< Round what the stencil being drawn has covered so far.
-  Clock::duration uploading{};
+  std::optional<Rect> stencilBounds;     ///< Round what the stencil being drawn has covered so far.
+  Clock::duration inGlBesidesBatches{};  ///< Uploads and mipmaps, for `FrameStats::ownWork`.
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
@@ -147,7 +150,7 @@ Renderer::FrameStats Renderer::drawFrame() {
 Renderer::FrameStats Renderer::drawStage(Pass pass) {
   Batcher& batcher = gpu_->batcher;
   batcher.takeTotals();
-  gpu_->uploading = {};
+  gpu_->inGlBesidesBatches = {};
   const auto begun = Clock::now();
 
   const Rect viewport = engine_.screen().viewport(sizeOf(pass.surface));
@@ -160,7 +163,8 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
   batcher.flush();
 
   const Batcher::Totals totals = batcher.takeTotals();
-  const std::chrono::duration<Seconds> ownWork = Clock::now() - begun - totals.inGl - gpu_->uploading;
+  const std::chrono::duration<Seconds> ownWork =
+      Clock::now() - begun - totals.inGl - gpu_->inGlBesidesBatches;
   return {totals.drawCalls, ownWork.count()};
 }
 
@@ -207,7 +211,7 @@ GlTexture& Renderer::resident(const Texture& texture) {
   if (!texture.gl_) {
     const auto begun = Clock::now();
     if (!texture.upload(*gpu_->device)) engine_.journal().error("damaged picture " + texture.file_.string());
-    gpu_->uploading += Clock::now() - begun;
+    gpu_->inGlBesidesBatches += Clock::now() - begun;
   }
   return *texture.gl_;
 }
