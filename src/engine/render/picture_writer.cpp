@@ -10,9 +10,10 @@ PictureWriter::~PictureWriter() {
   thread_.join();
 }
 
-void PictureWriter::post(std::filesystem::path file, Image image) {
+void PictureWriter::post(std::filesystem::path file, Image image,
+                         std::shared_ptr<std::atomic<bool>> written) {
   const std::lock_guard lock(mutex_);
-  waiting_.emplace_back(std::move(file), std::move(image));
+  waiting_.push_back({std::move(file), std::move(image), std::move(written)});
   changed_.notify_all();
 }
 
@@ -24,12 +25,13 @@ void PictureWriter::finish() {
 void PictureWriter::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-    auto [file, image] = std::move(waiting_.front());
+    const Job job = std::move(waiting_.front());
     waiting_.pop_front();
     writing_ = true;
     lock.unlock();
     // A failure is logged by the writing; the earlier file stays.
-    [[maybe_unused]] const bool saved = image.save(file);
+    [[maybe_unused]] const bool saved = job.image.save(job.file);
+    job.written->store(true);
     lock.lock();
     writing_ = false;
     changed_.notify_all();

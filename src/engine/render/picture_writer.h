@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
-#include <utility>
 
 #include "engine/render/image.h"
 
@@ -20,7 +21,8 @@ class PictureWriter {
   PictureWriter(const PictureWriter&) = delete;
   PictureWriter& operator=(const PictureWriter&) = delete;
 
-  void post(std::filesystem::path file, Image image);
+  /// Sets `written` once the file is done with, whether or not it could be written.
+  void post(std::filesystem::path file, Image image, std::shared_ptr<std::atomic<bool>> written);
   /// Returns once every picture posted so far is on disk, or has failed.
   void finish();
 
@@ -29,7 +31,12 @@ class PictureWriter {
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::pair<std::filesystem::path, Image>> waiting_;
+  struct Job {
+    std::filesystem::path file;
+    Image image;
+    std::shared_ptr<std::atomic<bool>> written;
+  };
+  std::deque<Job> waiting_;
   bool writing_ = false;
   std::jthread thread_;
 };

@@ -196,9 +196,10 @@ Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
 bool Renderer::shot(const Shot& shot) {
   Image image = capture(shot.nodes, shot.rect);
   if (!canWrite(shot.path)) return false;
-  engine_.textures().keepPainting(shot.path, image);
+  const auto written = std::make_shared<std::atomic<bool>>(false);
+  engine_.textures().keepPainting(shot.path, image, written);
   if (!writer_) writer_ = std::make_unique<PictureWriter>();
-  writer_->post(shot.path, std::move(image));
+  writer_->post(shot.path, std::move(image), written);
   engine_.journal().note("saved", shot.path.filename().string());
   return true;
 }

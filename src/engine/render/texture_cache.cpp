@@ -32,7 +32,7 @@ TexturePtr TextureCache::get(const std::string& name) {
 TexturePtr TextureCache::find(const std::string& name) {
   if (name.starts_with('/')) {
     const auto painted = painted_.find(name);
-    return painted != painted_.end() ? painted->second : readWhole(name);
+    return painted != painted_.end() ? painted->second.texture : readWhole(name);
   }
   if (searchPaths_ != files_.searchPaths()) {
     searchPaths_ = files_.searchPaths();
@@ -53,16 +53,17 @@ void TextureCache::loadInBackground(const std::string& name, Node& owner, std::f
   owner.plan(0, std::move(loaded));
 }
 
-void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image) {
-  auto& texture = painted_[file.string()] = std::make_shared<Texture>(Image(image));
-  if (pool_) texture->prefetch(*pool_);
+void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image,
+                                std::shared_ptr<const std::atomic<bool>> written) {
+  auto& painting = painted_[file.string()] = {std::make_shared<Texture>(Image(image)), std::move(written)};
+  if (pool_) painting.texture->prefetch(*pool_);
 }
 
-// A painting that nothing shows is on disk by the time a step has gone.
 void TextureCache::removeUnused() {
-  const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
-  std::erase_if(byName_, unused);
-  std::erase_if(painted_, unused);
+  std::erase_if(byName_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(painted_, [](const auto& entry) {
+    return entry.second.texture.use_count() == 1 && entry.second.written->load();
+  });
 }
 
 void TextureCache::startPrefetching() {

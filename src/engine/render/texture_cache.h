@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +27,10 @@ class TextureCache {
   /// The same without the error, for a picture that need not exist, such as a saved painting. An absolute
   /// file is read afresh each time, since it may have been painted anew, unless this engine painted it.
   TexturePtr find(const std::string& name);
-  /// `image` is what `file` is about to hold, and what `find` gives for it until nothing shows it any more.
-  void keepPainting(const std::filesystem::path& file, const Image& image);
+  /// `image` is what `file` is about to hold, and what `find` gives for it until `written` is set and nothing
+  /// shows it any more.
+  void keepPainting(const std::filesystem::path& file, const Image& image,
+                    std::shared_ptr<const std::atomic<bool>> written);
   /// Loads in the background. `loaded` runs on the next tick however far that has got, which keeps a run
   /// replayable, and not at all once `owner` is gone.
   void loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded);
@@ -44,7 +47,11 @@ class TextureCache {
   const Journal& journal_;
   std::vector<std::filesystem::path> searchPaths_;  // Those that the names were resolved along.
   std::unordered_map<std::string, std::shared_ptr<Texture>> byName_;
-  std::unordered_map<std::string, std::shared_ptr<Texture>> painted_;
+  struct Painting {
+    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const std::atomic<bool>> written;
+  };
+  std::unordered_map<std::string, Painting> painted_;
   std::unique_ptr<DecodePool> pool_;
 };
 
