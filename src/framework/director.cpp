@@ -1,6 +1,7 @@
 #include "framework/director.h"
 
 #include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 
 namespace zq {
 
@@ -17,6 +18,8 @@ void Director::pressBack() {
 }
 
 void Director::update() {
+  // Pictures that only the scene before showed would otherwise stay until a step is left.
+  if (std::exchange(leftScene_, false)) engine_.textures().removeUnused();
   if (overlay_ && (next_ || !transitionTimer_.running())) finishChange();
   if (!isChanging() && std::exchange(backPressed_, false)) {
     engine_.guard([this] { running_->onKeypadBackHandler(); });
@@ -30,7 +33,10 @@ void Director::change() {
   std::unique_ptr<Scene> scene = std::move(next_);
   leaving_ = running_;
   if (leaving_) leaving_->startExitTransition();
-  if (transition.kind == Transition::Kind::cut) leaving_.remove();
+  if (transition.kind == Transition::Kind::cut && leaving_) {
+    leaving_.remove();
+    leftScene_ = true;
+  }
   if (nextScreen_) engine_.setScreen(*std::exchange(nextScreen_, std::nullopt));
 
   running_ = *scene;
@@ -44,6 +50,7 @@ void Director::change() {
 }
 
 void Director::finishChange() {
+  if (leaving_) leftScene_ = true;
   leaving_.remove();
   overlay_.remove();
   running_->setVisible(true);

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
 #include "framework/app.h"
 #include "framework/game_base.h"
 #include "framework/scale_button.h"
@@ -116,6 +118,32 @@ TEST_F(Scenes, ReplacingCutsATransitionShortAndTakesUpANewScreenShape) {
   EXPECT_EQ(pass(1), "a:gone b:enter b:exit b:gone c:render c:enter ");
   EXPECT_EQ(app.director().getRunningScene()->size().height, 720);
   EXPECT_EQ(app.engine().stage().children().size(), 1u);
+}
+
+TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
+  const engine::Path folder = std::filesystem::temp_directory_path() / "director-pictures";
+  for (const char* name : {"old.png", "kept.png"}) {
+    ASSERT_TRUE(engine::Image({4, 4}, engine::kWhite).save(folder / "img/x2" / name));
+  }
+  app.engine().files().setSearchPaths({folder});
+  engine::TextureCache& textures = app.engine().textures();
+  for (const Transition& transition : {Transition{}, Transition::fade(1)}) {
+    SCOPED_TRACE(transition.time);
+    Scene& leaving = *app.director().getRunningScene();
+    leaving.add<engine::Sprite>("old.png");
+    leaving.add<engine::Sprite>("kept.png");
+    const std::weak_ptr<const engine::Texture> old = textures.get("old.png");
+    const engine::TexturePtr kept = textures.get("kept.png");  // As the next scene would show it.
+    game.enterScene("A", {}, transition);
+    pass(1);
+    if (transition.time > 0) {
+      EXPECT_FALSE(old.expired()) << "while it fades out";
+    }
+    pass(62);
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(textures.get("kept.png"), kept);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Scenes, AButtonAnswersAReleaseOnItOnlyAndASubmitButtonOnlyOnce) {
