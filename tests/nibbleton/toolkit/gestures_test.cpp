@@ -85,6 +85,96 @@ TEST_F(GestureTest, DraggedItemLeavesItsPlateAndComesHomeUnlessSettled) {
   EXPECT_EQ(homecomings, 2);
 }
 
+struct LidCounts {
+  std::vector<double> lifts;
+  int understood = 0, letGo = 0, back = 0, free = 0, gone = 0;
+};
+
+PullOff::Definition countedPull(LidCounts& counts, PullOff::Definition definition = {}) {
+  definition.onLift = [&counts](double lift) { counts.lifts.push_back(lift); };
+  definition.onUnderstood = [&counts] { ++counts.understood; };
+  definition.onLetGo = [&counts] { ++counts.letGo; };
+  definition.onBack = [&counts] { ++counts.back; };
+  definition.onFree = [&counts] { ++counts.free; };
+  definition.onGone = [&counts] { ++counts.gone; };
+  return definition;
+}
+
+TEST_F(GestureTest, PulledLidRisesOnlyUnderAnUpwardFingerAndSnapsBack) {
+  LidCounts counts;
+  Sprite& lid = addItem(main(), {300, 200});
+  lid.add<PullOff>(countedPull(counts));
+
+  game.down(0, {300, 195});
+  game.move(0, {300, 185});  // Down: nothing moves, but the lift is still told.
+  game.move(0, {300, 193});
+  game.move(0, {500, 260});  // Up, but off the lid.
+  EXPECT_TRUE(isAt(lid.position(), {300, 208}));
+  EXPECT_EQ(counts.understood, 0);
+  game.move(0, {500, 190});
+  game.move(0, {300, 200});
+  EXPECT_EQ(counts.understood, 1);
+  EXPECT_EQ(counts.lifts, (std::vector<double>{0, 8, 8, 8, 18}));
+
+  game.up(0);
+  EXPECT_EQ(counts.letGo, 1);
+  EXPECT_EQ(counts.back, 0);
+  game.wait(0.05);
+  EXPECT_EQ(counts.back, 1);
+  EXPECT_TRUE(isAt(lid.position(), {300, 200}));
+  EXPECT_EQ(counts.free + counts.gone, 0);
+}
+
+TEST_F(GestureTest, PulledLidFliesPastItsFreePointOnceAndIsRemoved) {
+  struct Case {
+    const char* name;
+    PullOff::Definition definition;
+    std::vector<Vec2> moves;  // After a finger down at 300, 195 on a lid at 300, 200.
+    bool flies;
+  };
+  const std::vector<Case> cases{
+      {"as far as free", {}, {{300, 203}, {300, 211}, {300, 219}}, false},
+      {"as far as free, at the limit", {.freeAtLimit = true}, {{300, 203}, {300, 211}, {300, 219}}, true},
+      {"beyond free", {}, {{300, 210}, {300, 225}}, true},
+      {"off the lid by the first move", {}, {{300, 260}}, false},
+      {"off the lid, previous point taken", {.takesPrevious = true}, {{300, 260}}, true},
+  };
+  for (const auto& [name, definition, moves, flies] : cases) {
+    SCOPED_TRACE(name);
+    LidCounts counts;
+    const Ref<Sprite> lid = addItem(main(), {300, 200});
+    lid->add<PullOff>(countedPull(counts, definition));
+    game.down(0, {300, 195});
+    for (const Vec2 move : moves) game.move(0, move);
+    EXPECT_EQ(counts.free, flies ? 1 : 0);
+    EXPECT_EQ(lid->isTouchBound(), !flies);
+    game.move(0, {300, 300});
+    game.up(0);
+    game.wait(0.6);
+    EXPECT_EQ(bool(lid), !flies);
+    EXPECT_EQ(counts.gone, flies ? 1 : 0);
+    EXPECT_EQ(counts.letGo, flies ? 0 : 1);
+    if (lid) lid->removeFromParent();
+  }
+}
+
+TEST_F(GestureTest, PulledLidWithAContainerHearsOnlyThePullsAndStopsTheContainer) {
+  LidCounts counts;
+  Node& box = main().add<Node>();
+  Sprite& lid = addItem(box, {300, 200});
+  lid.add<PullOff>(countedPull(counts, {.checksEveryMove = false, .container = box}));
+  box.run(moveBy(10, {100, 0}));
+  game.down(0, {300, 195});
+  game.move(0, {300, 185});
+  EXPECT_GT(box.x(), 0);
+  const double stoppedAt = box.x();
+  game.move(0, {300, 193});
+  game.wait(0.2);
+  EXPECT_EQ(box.x(), stoppedAt);
+  EXPECT_EQ(counts.lifts, (std::vector<double>{8}));
+  game.up(0);
+}
+
 TEST_F(GestureTest, TrayStartsAndEndsOutOfSightOfAWideScreen) {
   const Vec2 rest = main().screen().at({800, 230});
   const Ref<SlidingTray> tray =

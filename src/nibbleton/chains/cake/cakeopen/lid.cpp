@@ -19,26 +19,22 @@ void Lid::onRender() {
   setPosition(kRest);
 }
 
-Follow Lid::onTouchMoved(const Touch& touch) {
-  if (touch.delta().y > 0 && isTouchOpaque(touch.position)) shift({0, touch.delta().y});
-  const double lifted = y() - kRest.y;
-  if (lifted >= kUnderstood) layer_.guide().stopStandby();
-  lifted > kLongestPull ? out() : box_.stretch(lifted / kLongestPull);
-  return Follow::keep;
-}
-
-void Lid::onTouchEnded(const Touch&) {
-  run(moveTo(0.02, kRest));
-  box_.springBack();
+void Lid::onEnterTransitionFinish() {
+  add<PullOff>(PullOff::Definition{.rest = kRest,
+                                   .understood = kUnderstood,
+                                   .free = kLongestPull,
+                                   .onLift = [this](double lifted) { box_.stretch(lifted / kLongestPull); },
+                                   .onUnderstood = [this] { layer_.guide().stopStandby(); },
+                                   .onLetGo = [this] { box_.springBack(); },
+                                   .onFree = [this] { out(); },
+                                   .onGone = [this] { cake_.openTouch(); }});
 }
 
 void Lid::out() {
   onBox_ = false;
-  unbindTouch();
   box_.elasticAct();
   playEffect(fx::lidOff);
-  setPosition(kTakeOff).line(
-      together(moveBy(0.5, {0, 720}), rotateBy(0.5, 360)), [this] { cake_.openTouch(); }, removeSelf());
+  setPosition(kTakeOff);
 }
 
 }  // namespace nibbleton::cake

@@ -18,10 +18,7 @@ class Lid : public Prop {
 
  protected:
   void onRender() override;
-  void onEnterTransitionFinish() override { bindTouch(); }
-  Claim onTouchBegan(const Touch&) override { return Claim::swallow; }
-  Follow onTouchMoved(const Touch& touch) override;
-  void onTouchEnded(const Touch& touch) override;
+  void onEnterTransitionFinish() override;
 
  private:
   void out();

@@ -43,50 +43,41 @@ void Plate::loadShadow() {
   shadow.setAnchor({0.5, 0}).setPosition(landingPoint_ + kShadowOffset).run(thump(0.2));
 }
 
-void Plate::bindLid() {
-  lid_->bindTouch({.moved =
-                       [this](const Touch& touch) {
-                         pullLid(touch);
-                         return Follow::keep;
-                       },
-                   .ended = [this](const Touch&) { dropLid(); }});
-  layer_.openGuideTimer();
-}
-
 // A flick from the knob has left the lid by its first move, so where the finger was counts too.
-void Plate::pullLid(const Touch& touch) {
-  if (touch.delta().y <= 0 || !(lid_->isTouchOpaque(touch.position) || lid_->isTouchOpaque(touch.previous)))
-    return;
-  stopAllActions();
-  const double lift = lid_->shift({0, touch.delta().y}).y() - kLidAt.y;
-  if (lift >= kLiftSeen) layer_.closeGuideTimer();
-  if (lift > kLiftFree) return lidOut();
-  setScale({1, 1 + kStretch * lift / kLiftFree});
-}
-
-void Plate::dropLid() {
-  lid_->line(moveTo(0.02, kLidAt), [this] {
-    layer_.openGuideTimer();
-    springBack();
-  });
+void Plate::bindLid() {
+  lid_->add<PullOff>(PullOff::Definition{.rest = kLidAt,
+                                         .understood = kLiftSeen,
+                                         .free = kLiftFree,
+                                         .takesPrevious = true,
+                                         .checksEveryMove = false,
+                                         .container = *this,
+                                         .onLift =
+                                             [this](double lift) {
+                                               setScale({1, 1 + kStretch * lift / kLiftFree});
+                                             },
+                                         .onUnderstood = [this] { layer_.closeGuideTimer(); },
+                                         .onBack =
+                                             [this] {
+                                               layer_.openGuideTimer();
+                                               springBack();
+                                             },
+                                         .onFree = [this] { lidOut(); },
+                                         .onGone =
+                                             [this] {
+                                               layer_.openGuideTimer();
+                                               layer_.openSayHelloTimer();
+                                               doughnut_->bindTouch();
+                                             }});
+  layer_.openGuideTimer();
 }
 
 void Plate::springBack() { run(bounceBack()); }
 
 void Plate::lidOut() {
-  lid_->unbindTouch();
   layer_.noteUncovered(*doughnut_);
   playEffect(fx::lidFlies);
   springBack();
   doughnut_->sayHi(Jumper::Wave::plain);
-  lid_->line(
-      together(moveBy(0.5, {0, 720}), rotateBy(0.5, 360)),
-      [this] {
-        layer_.openGuideTimer();
-        layer_.openSayHelloTimer();
-        doughnut_->bindTouch();
-      },
-      removeSelf());
 }
 
 }  // namespace nibbleton::doughnut

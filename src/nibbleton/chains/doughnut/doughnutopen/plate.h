@@ -20,8 +20,6 @@ class Plate : public Prop {
  private:
   void loadShadow();
   void bindLid();
-  void pullLid(const Touch& touch);
-  void dropLid();
   void lidOut();
   void springBack();
 

@@ -45,26 +45,16 @@ void Box::scaleAct() {
 void Box::offerLid() {
   playVoice(voice::guessWhat);
   guide_.standby();
-  lid_->bindTouch({.moved = [this](const Touch& touch) { return pullLid(touch); },
-                   .ended =
-                       [this](const Touch&) {
-                         lid_->run(moveTo(0.02, kLid));
-                         guide_.standby();
-                       }});
-}
-
-Follow Box::pullLid(const Touch& touch) {
-  if (touch.delta().y > 0 && lid_->isTouchOpaque(touch.position)) lid_->shift({0, touch.delta().y});
-  const double lifted = lid_->y() - kLid.y;
-  if (lifted >= kUnderstood) guide_.stopStandby();
-  if (lifted >= kLoose) lidOut();
-  return Follow::keep;
-}
-
-void Box::lidOut() {
-  lid_->unbindTouch();
-  playEffect(fx::lidFlies);
-  lid_->line(together(moveBy(0.3, {0, kDropHeight}), rotateBy(0.3, 360)), opened_, removeSelf());
+  lid_->add<PullOff>(PullOff::Definition{.rest = kLid,
+                                         .understood = kUnderstood,
+                                         .free = kLoose,
+                                         .freeAtLimit = true,
+                                         .flight = 0.3,
+                                         .flightHeight = kDropHeight,
+                                         .onUnderstood = [this] { guide_.stopStandby(); },
+                                         .onLetGo = [this] { guide_.standby(); },
+                                         .onFree = [this] { playEffect(fx::lidFlies); },
+                                         .onGone = opened_});
 }
 
 void Box::showGuide() {

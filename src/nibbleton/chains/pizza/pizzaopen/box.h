@@ -21,8 +21,6 @@ class Box : public Prop {
  private:
   void land();
   void offerLid();
-  Follow pullLid(const Touch& touch);
-  void lidOut();
   void showGuide();
 
   Callback opened_;
