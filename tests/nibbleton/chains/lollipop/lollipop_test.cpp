@@ -62,31 +62,39 @@ TEST(Lollipop, EachKeepsItsPaintingItsSprinklesAndItsOwnTie) {
   EXPECT_EQ(std::set(data.tieId.begin(), data.tieId.end()).size(), 6u);
 }
 
-TEST(LollipopTie, AWrongTieCannotSpoilOneTakenWhileTheBubbleStillGrows) {
-  drive::HeadlessGame game({.scene = "lollipoptie"});
+// The first lollipop of the tie step, once its wish bubble has begun to grow.
+class FirstWish : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<WishBubble>()); }));
+  }
+
+  Ref<Tie> tie(bool wanted) {
+    return child.touchable<Tie>([&](Tie& tie) { return lollipop.wants(tie.id()) == wanted; });
+  }
+  // The right tie went on once, nothing was refused, and the step can still be finished.
+  void expectOneTieTakenAndTheStepFinished() {
+    EXPECT_EQ(game.events().count("sound", fx::tieOn.id), 1);
+    EXPECT_FALSE(game.events().has("sound", fx::refuse.id));
+    EXPECT_TRUE(game.play());
+  }
+
+  drive::HeadlessGame game{{.scene = "lollipoptie"}};
   drive::Player& child = game.child();
   Wisher& lollipop = child.find<TieLayer>()->current();
-  ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<WishBubble>()); }));
+};
+
+TEST_F(FirstWish, AWrongTieCannotSpoilOneTakenWhileTheBubbleStillGrows) {
   game.wait(0.35);
   for (const bool wanted : {true, false}) {
-    const auto tie = child.touchable<Tie>([&](Tie& tie) { return lollipop.wants(tie.id()) == wanted; });
-    ASSERT_TRUE(child.drag(tie, lollipop, 0.05));
+    ASSERT_TRUE(child.drag(tie(wanted), lollipop, 0.05));
     game.wait(0.6);
   }
-  EXPECT_EQ(game.events().count("sound", fx::tieOn.id), 1);
-  EXPECT_FALSE(game.events().has("sound", fx::refuse.id));
-  EXPECT_TRUE(game.play());
+  expectOneTieTakenAndTheStepFinished();
 }
 
-TEST(LollipopTie, ATieHeldInAnotherFingerCannotSpoilOneAlreadyTaken) {
-  drive::HeadlessGame game({.scene = "lollipoptie"});
-  drive::Player& child = game.child();
-  Wisher& lollipop = child.find<TieLayer>()->current();
-  ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<WishBubble>()); }));
+TEST_F(FirstWish, ATieHeldInAnotherFingerCannotSpoilOneAlreadyTaken) {
   game.wait(1);
-  const auto tie = [&](bool wanted) {
-    return child.touchable<Tie>([&](Tie& tie) { return lollipop.wants(tie.id()) == wanted; });
-  };
   const Ref<Tie> wrong = tie(false), right = tie(true);
   game.down(1, wrong->worldPosition());
   game.down(0, right->worldPosition());
@@ -96,9 +104,7 @@ TEST(LollipopTie, ATieHeldInAnotherFingerCannotSpoilOneAlreadyTaken) {
   game.move(1, lollipop.worldPosition());
   game.up(1);
   game.wait(0.6);
-  EXPECT_EQ(game.events().count("sound", fx::tieOn.id), 1);
-  EXPECT_FALSE(game.events().has("sound", fx::refuse.id));
-  EXPECT_TRUE(game.play());
+  expectOneTieTakenAndTheStepFinished();
 }
 
 }  // namespace
