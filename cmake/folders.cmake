@@ -34,10 +34,20 @@ add_profile(test ${OPTIMIZE_TESTS} ${STANDARD_HEADERS} <gtest/gtest.h> <gmock/gm
 add_profile(step_test ${OPTIMIZE_TESTS} ${STANDARD_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
             nibbleton/toolkit/step.h)
 
-# add_folder(<target> [DIRECTORY <dir>] [FLAT] [PROFILE <name>] [PROGRAM <name>] [USES <target>...])
+# Sanitized code is large, and twenty programs holding a copy of it each would fill a small disk: a sanitized
+# build makes each folder a shared library, and its installed copy brings along those the game needs.
+if(NIBBLETON_SANITIZE)
+  set(FOLDER_KIND SHARED)
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib/nibbleton;$ORIGIN")
+else()
+  set(FOLDER_KIND STATIC)
+endif()
+
+# add_folder(<target> [DIRECTORY <dir>] [FLAT] [STATIC] [PROFILE <name>] [PROGRAM <name>] [USES <target>...])
 # Makes a library of the folder's sources (FLAT: without its subfolders), and a program of its main.cpp.
+# STATIC keeps the library static in every build, for code that must live in each program that uses it.
 function(add_folder target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT" "DIRECTORY;PROFILE;PROGRAM" "USES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "FLAT;STATIC" "DIRECTORY;PROFILE;PROGRAM" "USES")
   set(directory ${CMAKE_CURRENT_SOURCE_DIR})
   if(arg_DIRECTORY)
     string(APPEND directory /${arg_DIRECTORY})
@@ -57,7 +67,14 @@ function(add_folder target)
     set(sources ${EMPTY_SOURCE})
   endif()
 
-  add_library(${target} STATIC ${sources})
+  set(kind ${FOLDER_KIND})
+  if(arg_STATIC)
+    set(kind STATIC)
+  endif()
+  add_library(${target} ${kind} ${sources})
+  if(kind STREQUAL SHARED AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+    install(TARGETS ${target} LIBRARY DESTINATION lib/nibbleton)
+  endif()
   target_link_libraries(${target} PUBLIC ${arg_USES})
   use_profile(${target} ${arg_PROFILE})
   if(arg_PROGRAM AND main)

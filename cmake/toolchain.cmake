@@ -12,6 +12,8 @@ add_link_options(-Wl,--as-needed)
 if(NIBBLETON_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # Shared libraries need position-independent code, and every target shares one set of precompiled headers.
+  add_compile_options(-fPIC)
   add_library(keep_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_loaded.cpp)
   link_libraries($<TARGET_OBJECTS:keep_loaded>)
   set(OPTIMIZE_HOT -O1)
