@@ -18,14 +18,18 @@ void Director::pressBack() {
 }
 
 void Director::update() {
-  // Pictures that only the scene before showed would otherwise stay until a step is left.
-  if (std::exchange(leftScene_, false)) engine_.textures().removeUnused();
   if (overlay_ && (next_ || !transitionTimer_.running())) finishChange();
   if (!isChanging() && std::exchange(backPressed_, false)) {
     engine_.guard([this] { running_->onKeypadBackHandler(); });
   }
   // A scene may ask for the next one while it is built, as the launch road does.
   while (next_ && !overlay_) change();
+  // Pictures that only the scene before showed would otherwise stay until a step is left. They go before
+  // the next frame, which would upload the new scene's beside them.
+  if (std::exchange(leftScene_, false)) {
+    engine_.freeRemoved();
+    engine_.textures().removeUnused();
+  }
 }
 
 void Director::change() {

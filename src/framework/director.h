@@ -44,7 +44,7 @@ class Director {
   Transition nextTransition_;
   std::optional<engine::Screen> nextScreen_;
   bool backPressed_ = false;
-  bool leftScene_ = false;  ///< The leaving scene has been removed, and is freed by the next update.
+  bool leftScene_ = false;  ///< The leaving scene has been removed, and this update frees it.
 };
 
 }  // namespace zq

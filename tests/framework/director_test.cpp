@@ -127,7 +127,9 @@ TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
   }
   app.engine().files().setSearchPaths({folder});
   engine::TextureCache& textures = app.engine().textures();
-  for (const Transition& transition : {Transition{}, Transition::fade(1)}) {
+  // By the tick that ends the change, so that the next frame never holds both scenes' pictures.
+  const std::pair<Transition, int> cases[] = {{Transition{}, 1}, {Transition::fade(1), 61}};
+  for (const auto& [transition, ticksToGo] : cases) {
     SCOPED_TRACE(transition.time);
     Scene& leaving = *app.director().getRunningScene();
     leaving.add<engine::Sprite>("old.png");
@@ -135,11 +137,9 @@ TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
     const std::weak_ptr<const engine::Texture> old = textures.get("old.png");
     const engine::TexturePtr kept = textures.get("kept.png");  // As the next scene would show it.
     game.enterScene("A", {}, transition);
+    pass(ticksToGo - 1);
+    EXPECT_FALSE(old.expired()) << "before the change ends";
     pass(1);
-    if (transition.time > 0) {
-      EXPECT_FALSE(old.expired()) << "while it fades out";
-    }
-    pass(62);
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(textures.get("kept.png"), kept);
   }
