@@ -1,5 +1,7 @@
 #include "framework/director.h"
 
+#include <malloc.h>
+
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 
@@ -29,6 +31,8 @@ void Director::update() {
   if (std::exchange(leftScene_, false)) {
     engine_.freeRemoved();
     engine_.textures().removeUnused();
+    // What a scene freed stays in the heaps unless handed back: 5 to 10 MB after a finale, for under a ms.
+    malloc_trim(0);
   }
 }
 
