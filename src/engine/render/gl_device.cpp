@@ -75,6 +75,20 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
                GL_UNSIGNED_BYTE, pixels);
 }
 
+GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
+    : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true) {
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  // Storage for every level at once: given level by level, the driver would copy them all again on first use.
+  glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, size_.width, size_.height);
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const Image& image = levels[level];
+    glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, image.width(), image.height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.pixels().data());
+  }
+}
+
 GlTexture::~GlTexture() {
   if (const auto device = device_.lock()) device->dropped_.push_back({name_, framebuffer_});
 }

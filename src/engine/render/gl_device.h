@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -21,6 +22,8 @@ class GlTexture {
 
   /// Without `pixels` the content is undefined until it is drawn into.
   GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels);
+  /// Premultiplied pixels with all of their mipmap levels, the largest first.
+  GlTexture(GlDevice& device, std::span<const Image> levels);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;

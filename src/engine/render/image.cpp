@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.h"
 
@@ -100,6 +101,47 @@ void Image::unpremultiply() {
     const auto divided = [alpha](uint8_t c) { return static_cast<uint8_t>((c * 255 + alpha / 2) / alpha); };
     pixel = {divided(pixel.r), divided(pixel.g), divided(pixel.b), alpha};
   }
+}
+
+Image Image::halved() const {
+  Image half({std::max(1, width() / 2), std::max(1, height() / 2)});
+  // Where each pixel of the half falls, read bilinearly with eight-bit weights like GL making mipmaps: on
+  // even sides that is the mean of the two pixels it covers, on odd ones a little off the middle.
+  struct Tap {
+    int near, far;
+    uint32_t farWeight;  ///< Out of 256.
+  };
+  const auto tapsOf = [](int from, int to) {
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    for (int i = 0; i < to; ++i) {
+      const double at = std::max(0.0, (i + 0.5) * from / to - 0.5);
+      const int near = std::min(int(at), from - 1);
+      taps[static_cast<size_t>(i)] = {near, std::min(near + 1, from - 1),
+                                      static_cast<uint32_t>(std::lround((at - near) * 256))};
+    }
+    return taps;
+  };
+  // Two channels at a time, each in sixteen bits of a word, which is room enough for a weighted sum.
+  constexpr uint32_t kLanes = 0x00ff00ff, kHalf = 0x00800080;
+  const auto lerp = [](uint32_t near, uint32_t far, uint32_t weight) {
+    const auto lanes = [&](int shift) {
+      const uint32_t sum = ((near >> shift) & kLanes) * (256 - weight) + ((far >> shift) & kLanes) * weight;
+      return ((sum + kHalf) >> 8 & kLanes) << shift;
+    };
+    return lanes(0) | lanes(8);
+  };
+  const std::vector<Tap> columns = tapsOf(width(), half.width()), rows = tapsOf(height(), half.height());
+  for (int y = 0; y < half.height(); ++y) {
+    const Tap& row = rows[static_cast<size_t>(y)];
+    const auto* top = reinterpret_cast<const uint32_t*>(&at(0, row.near));
+    const auto* bottom = reinterpret_cast<const uint32_t*>(&at(0, row.far));
+    auto* out = reinterpret_cast<uint32_t*>(&half.at(0, y));
+    for (const Tap& column : columns) {
+      *out++ = lerp(lerp(top[column.near], top[column.far], column.farWeight),
+                    lerp(bottom[column.near], bottom[column.far], column.farWeight), row.farWeight);
+    }
+  }
+  return half;
 }
 
 }  // namespace engine

@@ -45,6 +45,9 @@ class Image {
 
   void premultiply();
   void unpremultiply();
+  /// Half as wide and high, rounded down, at least one pixel each way. With premultiplied alpha it is the
+  /// next mipmap level.
+  Image halved() const;
 
  private:
   struct FreeSurface {

@@ -208,10 +208,12 @@ void Renderer::finishWriting() {
   if (writer_) writer_->finish();
 }
 
-GlTexture& Renderer::resident(const Texture& texture) {
+GlTexture& Renderer::resident(const Texture& texture, double scale) {
   if (!texture.gl_) {
     const auto begun = Clock::now();
-    if (!texture.upload(*gpu_->device)) engine_.journal().error("damaged picture " + texture.file_.string());
+    if (!texture.upload(*gpu_->device, scale < kMipmapScale)) {
+      engine_.journal().error("damaged picture " + texture.file_.string());
+    }
     gpu_->inGlBesidesBatches += Clock::now() - begun;
   }
   return *texture.gl_;
@@ -228,9 +230,9 @@ double Renderer::density() const { return gpu_->batcher.pass().density(); }
 
 void Renderer::drawPicture(const Texture& texture, const Affine& toWorld, Paint paint) {
   if (paint.color.a == 0 || !admit(toWorld.bounds(Rect::of(texture.size())))) return;
-  GlTexture& gl = resident(texture);
-  const Coverage& coverage = texture.coverage_;
   const double scale = stretchOf(toWorld) * density() / kPictureDensity;
+  GlTexture& gl = resident(texture, scale);
+  const Coverage& coverage = texture.coverage_;
   Filter filter = gpu_->filterFor(gl, scale);
 
   const Size pixels = sizeOf(texture.pixelSize());
@@ -280,9 +282,10 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
 
   Batcher::Material material{.mix = mixOf(paint)};
   if (texture) {
-    GlTexture& gl = resident(*texture);
+    const double scale = texelSize(vertices, texture->pixelSize()) * stretchOf(toWorld) * density();
+    GlTexture& gl = resident(*texture, scale);
     material.texture = gl.name();
-    material.filter = gpu_->filterFor(gl, texelSize(vertices, gl.size()) * stretchOf(toWorld) * density());
+    material.filter = gpu_->filterFor(gl, scale);
   }
   const Color tint = paint.color;
   const Color plainInk = inkOf(paint);
@@ -344,7 +347,7 @@ void Renderer::drawInto(const Texture& canvas, const std::function<void()>& cont
   Batcher& batcher = gpu_->batcher;
   const Pass outer = batcher.pass();
   batcher.flush();
-  batcher.setPass(passInto(resident(canvas), Rect::of(canvas.size())));
+  batcher.setPass(passInto(resident(canvas, 1), Rect::of(canvas.size())));
   content();
   batcher.setPass(outer);
 }

@@ -97,7 +97,8 @@ class Renderer {
 
   void start();
   FrameStats drawStage(Pass pass);
-  GlTexture& resident(const Texture& texture);
+  /// `scale` is screen pixels to a texel at the draw that needs it.
+  GlTexture& resident(const Texture& texture, double scale);
   /// False when `box` is out of sight.
   bool admit(const Rect& box);
 

@@ -83,14 +83,21 @@ void Texture::prefetch(DecodePool& pool) {
   });
 }
 
-bool Texture::upload(GlDevice& device) const {
+bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const auto pending = std::exchange(pending_, nullptr);
   if (pending) pending->prepare(file_, pixels_);
   const bool decoded = pending && pending->image;
   if (decoded) coverage_ = std::move(pending->coverage);
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
-  const Image image = decoded ? std::move(*pending->image) : Image(pixels_);
-  gl_ = std::make_unique<GlTexture>(device, pixels_, GlTexture::Format::rgba, image.pixels().data());
+  std::vector<Image> levels;
+  levels.push_back(decoded ? std::move(*pending->image) : Image(pixels_));
+  if (mipmapped) {
+    while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(levels.back().halved());
+    gl_ = std::make_unique<GlTexture>(device, levels);
+  } else {
+    gl_ =
+        std::make_unique<GlTexture>(device, pixels_, GlTexture::Format::rgba, levels.front().pixels().data());
+  }
   return decoded || !pending;
 }
 

@@ -46,8 +46,9 @@ class Texture {
   friend class Renderer;
   struct Pending;
 
-  /// False when the file turns out to be damaged; the texture is transparent then.
-  bool upload(GlDevice& device) const;
+  /// False when the file turns out to be damaged; the texture is transparent then. With `mipmapped` it comes
+  /// with all of its mipmap levels, made here: GL would first finish all the drawing queued so far.
+  bool upload(GlDevice& device, bool mipmapped) const;
 
   std::filesystem::path file_;
   PixelSize pixels_;

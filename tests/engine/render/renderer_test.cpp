@@ -72,6 +72,33 @@ TEST_F(Drawing, SmallCopiesOfFineDetailDoNotShimmer) {
   EXPECT_EQ(countSeen([](Color c) { return std::abs(c.r - 128) > 8; }), 0);
 }
 
+// Mipmaps made with the pixels at the first draw must look like those GL makes for a picture already shown.
+TEST_F(Drawing, PicturesFirstShownSmallLookAsIfShownLargeBefore) {
+  const auto pattern = [](Vec2 p) {
+    const int x = int(p.x * 2), y = int(p.y * 2);
+    return Color{uint8_t(x * 37), uint8_t(y * 53), uint8_t((x ^ y) * 16), uint8_t(x % 3 ? 255 : 40 + y * 9)};
+  };
+  for (const double scale : {0.3, 0.11, 0.02}) {
+    const std::string name = std::to_string(scale);
+    paint("early" + name + ".png", {37.5, 20.5}, pattern);
+    paint("late" + name + ".png", {37.5, 20.5}, pattern);
+    stage.removeChildren();
+    auto& late = stage.add<Sprite>("late" + name + ".png").setAnchor({0, 0});
+    look();
+    late.setScale(scale);
+    look();
+    const Image shownLarge = seen;
+    stage.removeChildren();
+    stage.add<Sprite>("early" + name + ".png").setAnchor({0, 0}).setScale(scale);
+    look();
+    int worst = 0;
+    for (size_t i = 0; i < seen.pixels().size(); ++i)
+      worst = std::max(worst, difference(seen.pixels()[i], shownLarge.pixels()[i]));
+    EXPECT_LE(worst, 3) << scale;
+    EXPECT_GT(countSeen([](Color c) { return c.a != 0; }), 0) << scale;
+  }
+}
+
 TEST_F(Drawing, DisplaysBeyondTheWidestShapeGetBars) {
   engine.setScreen(Screen::fit({600, 180}));
   stage.add<ColorLayer>(kRed, Size{5000, 5000}).setPosition({-2000, -2000});
