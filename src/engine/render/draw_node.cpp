@@ -13,6 +13,7 @@ int quarterSteps(double radius) { return std::clamp(static_cast<int>(2 * std::sq
 
 DrawNode& DrawNode::clear() {
   corners_.clear();
+  vertices_.clear();
   return *this;
 }
 
@@ -101,9 +102,10 @@ void DrawNode::addBand(std::span<const Rim> left, std::span<const Rim> right, Co
 void DrawNode::draw(Renderer& renderer, const Affine& toWorld) {
   const double pixelsPerUnit = std::sqrt(std::abs(toWorld.determinant())) * renderer.density();
   if (pixelsPerUnit == 0) return;
-  vertices_.clear();
-  for (const auto& [at, shift, color] : corners_)
-    vertices_.push_back({at + shift / pixelsPerUnit, {}, color});
+  if (pixelsPerUnit != placedFor_) vertices_.clear();
+  placedFor_ = pixelsPerUnit;
+  for (auto corner = corners_.begin() + std::ssize(vertices_); corner != corners_.end(); ++corner)
+    vertices_.push_back({corner->at + corner->shift / pixelsPerUnit, {}, corner->color});
   renderer.drawTriangles(nullptr, vertices_, toWorld, Paint::of(*this));
 }
 

@@ -45,7 +45,10 @@ class DrawNode : public Fluent<DrawNode, Node> {
   void addBand(std::span<const Rim> left, std::span<const Rim> right, Color color);
 
   std::vector<Corner> corners_;
-  std::vector<Vertex> vertices_;  // Kept between frames for its capacity.
+  /// The corners placed for `placedFor_` pixels to a unit. Shapes are only ever added, so a node that grows
+  /// a little each frame places only what is new.
+  std::vector<Vertex> vertices_;
+  double placedFor_ = 0;
 };
 
 }  // namespace engine

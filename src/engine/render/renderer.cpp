@@ -276,9 +276,12 @@ void Renderer::drawQuad(const Texture& texture, const std::array<Vertex, 4>& cor
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices, const Affine& toWorld,
                              Paint paint) {
   if (paint.color.a == 0 || vertices.size() < 3) return;
-  Rect box{vertices[0].position.x, vertices[0].position.y};
-  for (const Vertex& vertex : vertices) box = united(box, {vertex.position.x, vertex.position.y});
-  if (!admit(toWorld.bounds(box))) return;
+  Vec2 low = vertices[0].position, high = low;
+  for (const Vertex& vertex : vertices) {
+    low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+    high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+  }
+  if (!admit(toWorld.bounds({low.x, low.y, high.x - low.x, high.y - low.y}))) return;
 
   Batcher::Material material{.mix = mixOf(paint)};
   if (texture) {
@@ -288,14 +291,17 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     material.filter = gpu_->filterFor(gl, scale);
   }
   const Color tint = paint.color;
-  const Color plainInk = inkOf(paint);
+  // Neighbouring vertices mostly share a colour.
+  Color own = kWhite, ink = inkOf(paint);
   Batcher::Point* point = gpu_->batcher.append(material, vertices.size());
-  for (const auto& [position, uv, own] : vertices) {
-    const Color ink = own == kWhite ? plainInk
-                                    : inkOf({{modulate(own.r, tint.r), modulate(own.g, tint.g),
-                                              modulate(own.b, tint.b), modulate(own.a, tint.a)},
-                                             paint.blend});
-    *point++ = pointAt(toWorld * position, uv, ink);
+  for (const Vertex& vertex : vertices) {
+    if (vertex.color != own) {
+      own = vertex.color;
+      ink = inkOf({{modulate(own.r, tint.r), modulate(own.g, tint.g), modulate(own.b, tint.b),
+                    modulate(own.a, tint.a)},
+                   paint.blend});
+    }
+    *point++ = pointAt(toWorld * vertex.position, vertex.uv, ink);
   }
 }
 

@@ -56,6 +56,38 @@ TEST_F(DrawingNodes, ShapesCoverTheirTrueAreaEvenlyWithSmoothEdges) {
   expectArea(kPi * 900);
 }
 
+// A node keeps its placed corners between frames; what it shows must not depend on what it showed before.
+TEST_F(DrawingNodes, ShapesDrawnOverSeveralFramesLookAsIfDrawnAtOnce) {
+  const auto draw = [](DrawNode& node, int from, int to) -> DrawNode& {
+    for (int i = from; i < to; ++i)
+      node.drawLine({10, 10.0 + 9 * i}, {60, 20.0 + 9 * i}, 3, kRed.withAlpha(200));
+    return node;
+  };
+  const auto lookAfresh = [&](const std::function<void(DrawNode&)>& make) {
+    stage.removeChildren();
+    make(stage.add<DrawNode>().setScale(1.3));
+    look();
+    return seen;
+  };
+  auto& grown = stage.add<DrawNode>();
+  draw(grown, 0, 2);
+  look();
+  grown.setScale(1.3);
+  look();
+  draw(grown, 2, 6);
+  look();
+  const Image grownOnce = seen;
+  draw(grown.clear(), 3, 10);
+  look();
+  const Image clearedOnce = seen;
+
+  EXPECT_TRUE(
+      std::ranges::equal(grownOnce.pixels(), lookAfresh([&](DrawNode& n) { draw(n, 0, 6); }).pixels()));
+  EXPECT_TRUE(
+      std::ranges::equal(clearedOnce.pixels(), lookAfresh([&](DrawNode& n) { draw(n, 3, 10); }).pixels()));
+  EXPECT_GT(countSeen([](Color c) { return c.a != 0; }), 0);
+}
+
 TEST_F(DrawingNodes, LabelsHaveChineseGlyphsOutlinesAndLines) {
   auto& label = stage.add<Label>("一", TextStyle{.fontSize = 40, .outlineWidth = 2, .outlineColor = kBlue});
   label.setPosition({50, 50});
