@@ -6,20 +6,50 @@
 
 namespace engine {
 
+SkeletonCache::SkeletonCache(const Files& files, const Journal& journal)
+    : files_(files), journal_(journal), reader_([this](const std::stop_token& stop) { work(stop); }) {}
+
+// The reader stops before the queue goes: a read that it has not begun is abandoned.
+SkeletonCache::~SkeletonCache() {
+  reader_.request_stop();
+  reader_.join();
+}
+
 std::shared_ptr<const Armature> SkeletonCache::get(const std::string& file) {
-  if (const auto known = byFile_.find(file); known != byFile_.end()) return known->second;
-  const auto path = files_.find("img/x2/" + file + ".json");
-  const auto json = path ? readFile(*path) : std::nullopt;
-  if (!json) {
-    journal_.error("missing armature " + file);
-    return nullptr;
-  }
-  try {
-    auto armature = std::make_shared<const Armature>(Armature::parse(*json));
-    return byFile_[file] = std::move(armature);
-  } catch (const std::exception& error) {
-    journal_.error("unreadable armature " + file + ": " + error.what());
-    return nullptr;
+  prefetch(file);
+  const auto known = byFile_.find(file);
+  const Read& read = known->second.get();
+  if (read.armature) return read.armature;
+  journal_.error(read.error);
+  byFile_.erase(known);
+  return nullptr;
+}
+
+void SkeletonCache::prefetch(const std::string& file) {
+  if (byFile_.contains(file)) return;
+  std::packaged_task<Read()> task([file, path = files_.find("img/x2/" + file + ".json")]() -> Read {
+    const auto json = path ? readFile(*path) : std::nullopt;
+    if (!json) return {nullptr, "missing armature " + file};
+    try {
+      return {std::make_shared<const Armature>(Armature::parse(*json)), {}};
+    } catch (const std::exception& error) {
+      return {nullptr, "unreadable armature " + file + ": " + error.what()};
+    }
+  });
+  byFile_[file] = task.get_future().share();
+  const std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(task));
+  queued_.notify_one();
+}
+
+void SkeletonCache::work(const std::stop_token& stop) {
+  while (true) {
+    std::unique_lock lock(mutex_);
+    if (!queued_.wait(lock, stop, [this] { return !queue_.empty(); })) return;
+    auto task = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    task();
   }
 }
 

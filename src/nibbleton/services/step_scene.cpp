@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
-#include "engine/skeleton/skeleton_cache.h"
 #include "nibbleton/services/button_layer_base.h"
 #include "nibbleton/services/game.h"
 
@@ -50,7 +49,6 @@ void StepScene::onKeypadBackHandler() {
 void StepScene::onExitTransitionStart() {
   if (!row_.endsPage.empty()) game_.umengOP().recordEnd(row_.endsPage);
   if (row_.bare) return;
-  engine().skeletons().clear();
   engine().textures().removeUnused();
   game_.sounds().unloadMusics();
 }

@@ -127,5 +127,22 @@ TEST_F(SkeletonTest, WhatIsMissingOrDamagedIsReportedAndSkipped) {
                                                      HasSubstr("fly"), HasSubstr("tail"), HasSubstr("gold")));
 }
 
+TEST_F(SkeletonTest, WhatIsReadAheadIsShownAsReadAndItsFaultsAreToldOnlyWhenItIsShown) {
+  Armature damaged = puppet();
+  damaged.moves["rise"].tracks[0].bone = 7;
+  writeFile(fileOf("damaged.json"), damaged.toJson());
+  SkeletonCache& skeletons = engine.skeletons();
+  for (const char* file : {"puppet", "damaged", "absent"}) skeletons.prefetch(file);
+  ticks(2);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(skeletons.get("puppet").get(), &figure->armature());
+  for (int shown = 0; shown < 2; ++shown) {
+    stage.add<Skeleton>("damaged");
+    stage.add<Skeleton>("absent");
+    ticks(1);
+    EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("damaged move rise"), HasSubstr("absent")));
+  }
+}
+
 }  // namespace
 }  // namespace engine
