@@ -4,14 +4,22 @@
 
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_cache.h"
 
 namespace zq {
 
 Director::~Director() { clear(); }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, const Transition& transition) {
+  readyAhead(*scene);
   next_ = std::move(scene);
   nextTransition_ = transition;
+}
+
+void Director::readyAhead(const Scene& scene) {
+  const Scene::Needs needs = scene.needs();
+  for (const std::string& picture : needs.pictures) ahead_.push_back(engine_.textures().find(picture));
+  for (const std::string& rig : needs.rigs) engine_.skeletons().prefetch(rig);
 }
 
 void Director::pressBack() {
@@ -37,6 +45,9 @@ void Director::update() {
 }
 
 void Director::change() {
+  // The leaving scene empties the cache of what nothing shows; what was read ahead must outlast that, and is
+  // the new scene's own once it is built. What it builds may ask ahead in turn.
+  const auto readied = std::exchange(ahead_, {});
   const Transition transition = nextTransition_;
   std::unique_ptr<Scene> scene = std::move(next_);
   leaving_ = running_;

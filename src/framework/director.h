@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/scene.h"
 #include "framework/transition.h"
@@ -21,6 +22,8 @@ class Director {
 
   /// Always takes effect: it replaces a queued change and cuts a playing transition short.
   void replaceScene(std::unique_ptr<Scene> scene, const Transition& transition = {});
+  /// Starts reading what `scene` needs, and keeps it until the scene after the next change has been built.
+  void readyAhead(const Scene& scene);
   /// The back key. Pressed during a change, it waits for the new scene.
   void pressBack();
   /// The display has changed shape. The running scene keeps its layout; the next one fits the new shape.
@@ -43,6 +46,7 @@ class Director {
   std::unique_ptr<Scene> next_;
   Transition nextTransition_;
   std::optional<engine::Screen> nextScreen_;
+  std::vector<std::shared_ptr<const void>> ahead_;
   bool backPressed_ = false;
   bool leftScene_ = false;  ///< The leaving scene has been removed, and this update frees it.
 };

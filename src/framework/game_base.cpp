@@ -14,6 +14,16 @@ Scene* GameBase::enterScene(std::string_view name, const std::any& params, const
   return entered;
 }
 
+void GameBase::readyAhead(std::string_view name, const std::any& params) {
+  // Whatever is wrong with the name or the record is for the entry itself to tell.
+  try {
+    if (const std::unique_ptr<Scene> scene = makeScene(engine::toLower(name), params)) {
+      app_.director().readyAhead(*scene);
+    }
+  } catch (const std::exception&) {
+  }
+}
+
 bool GameBase::isExecEnterScene() const { return !app_.director().isChanging(); }
 
 std::unique_ptr<Scene> GameBase::wrapScene(std::string_view name, const std::any& params) {

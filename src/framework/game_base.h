@@ -24,6 +24,8 @@ class GameBase {
   /// Queues the scene of that name, matched without regard to case. `params` is the scene's hand-over
   /// record, or JSON from outside. Null when the name is unknown or another change is under way.
   Scene* enterScene(std::string_view name, const std::any& params = {}, const Transition& transition = {});
+  /// Starts reading what the named scene needs, before it is entered. Nothing for an unknown name.
+  void readyAhead(std::string_view name, const std::any& params = {});
   /// False while another change is under way, so that a double tap changes scene once.
   bool isExecEnterScene() const;
   /// Constructs a scene without showing it. An unknown name is logged and gives null.

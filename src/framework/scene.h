@@ -44,6 +44,15 @@ class Scene : public engine::Node {
   Layer* getLayer(std::string_view name) const;
   Layer* getButtonLayer() const { return getLayer(kButtonLayer); }
 
+  /// What the scene shows as soon as it is built: pictures by resource name, and rigs by file (their
+  /// armatures; a rig's picture is one of the pictures). The director asks for them before it builds the
+  /// scene, so that they are read and decoded while the scene before is still on.
+  struct Needs {
+    std::vector<std::string> pictures;
+    std::vector<std::string> rigs;
+  };
+  virtual Needs needs() const { return {}; }
+
   /// Calls `call` once the scene has appeared and every `onEnterTransitionFinish` has run.
   void afterEnter(engine::Callback call) { afterEnter_.push_back(std::move(call)); }
 

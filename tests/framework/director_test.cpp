@@ -28,6 +28,7 @@ class TellingScene : public Scene {
   TellingScene(GameBase& game, std::string name, std::string& story) : Scene(game, name), story_(story) {}
 
   void onKeypadBackHandler() override { tell("back"); }
+  Needs needs() const override { return {.pictures = {tag() + ".png"}}; }
   bool takesBackKey() const override { return tag() != "loading"; }
 
  private:
@@ -143,6 +144,32 @@ TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(textures.get("kept.png"), kept);
   }
+  std::filesystem::remove_all(folder);
+}
+
+// A step that starts to leave asks for the next one's pictures, and then empties the cache as it goes.
+TEST_F(Scenes, WhatTheNextSceneNeedsIsKeptUntilItIsBuilt) {
+  const engine::Path folder = std::filesystem::temp_directory_path() / "director-ahead";
+  for (const char* name : {"b.png", "c.png"}) {
+    ASSERT_TRUE(engine::Image({4, 4}, engine::kWhite).save(folder / "img/x2" / name));
+  }
+  app.engine().files().setSearchPaths({folder});
+  engine::TextureCache& textures = app.engine().textures();
+  game.readyAhead("B");
+  game.readyAhead("nowhere");
+  const std::weak_ptr<const engine::Texture> b = textures.find("b.png");
+  textures.removeUnused();
+  EXPECT_FALSE(b.expired());
+  game.enterScene("B");
+  pass(2);
+  EXPECT_TRUE(b.expired()) << "B is built and shows nothing";
+
+  game.enterScene("C");
+  const std::weak_ptr<const engine::Texture> c = textures.find("c.png");
+  textures.removeUnused();
+  EXPECT_FALSE(c.expired()) << "a queued scene is read ahead too";
+  pass(2);
+  EXPECT_TRUE(c.expired());
   std::filesystem::remove_all(folder);
 }
 

@@ -56,6 +56,9 @@ struct SceneRow {
   /// A `ButtonLayerBase` of the scene's own, in place of the plain one.
   LayerMaker buttons;
 
+  /// What it shows as soon as it is built, so that it can be read ahead (`zq::Scene::needs`).
+  zq::Scene::Needs (*needs)() = nullptr;
+
   // When the scene is built.
   std::optional<Food> food;  ///< Becomes `DataConfig::sceneId`.
   std::optional<Event> event;

@@ -25,8 +25,11 @@ Sprite& loadIris(ScreenCover& cover, const std::string& image) {
   return clip.addStencil<Sprite>(image).setPosition(cover.screen().centre());
 }
 
+/// Starts reading what the scene needs at once, so that it is decoded by the time the way out has played.
 Callback entering(Node& node, std::string sceneName, std::any params) {
-  return [&game = zq::sceneOf(node).game(), sceneName = std::move(sceneName), params = std::move(params)] {
+  zq::GameBase& game = zq::sceneOf(node).game();
+  game.readyAhead(sceneName, params);
+  return [&game, sceneName = std::move(sceneName), params = std::move(params)] {
     game.enterScene(sceneName, params);
   };
 }

@@ -5,10 +5,18 @@
 namespace nibbleton::jelly {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::jelly, Tune::jelly, pageName::jelly},
-                 {{.tag = "jellyopen", .main = layer<OpenLayer>()},
-                  {.tag = "jellyslide", .main = layer<SlideLayer>(), .firstTime = flag::slideFirstEnterUmeng},
-                  {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});
+  table.addChain(
+      {Food::jelly, Tune::jelly, pageName::jelly},
+      {{.tag = "jellyopen", .main = layer<OpenLayer>()},
+       {.tag = "jellyslide",
+        .main = layer<SlideLayer>(),
+        .needs =
+            [] {
+              return zq::Scene::Needs{.pictures = {"jelly/jellyslide/bg1.png", "jelly/jellyslide/bg2.png",
+                                                   "jelly/jellyslide/bg4.png"}};
+            },
+        .firstTime = flag::slideFirstEnterUmeng},
+       {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});
 }
 
 }  // namespace nibbleton::jelly

@@ -1,9 +1,33 @@
 #include "nibbleton/frame/happyending/end_base.h"
 
 namespace nibbleton::happyending {
+namespace {
+
+/// The stage as it first shows; the celebrated food's rig is on screen already in the step before.
+zq::Scene::Needs needs() {
+  zq::Scene::Needs needs{.pictures = {"endlayer/bg.png", "endlayer/diaphragm.png", "endlayer/light_1.png",
+                                      "endlayer/light_2.png", "endlayer/laserlight/1.png",
+                                      "endlayer/laserlight/light.png", "common/light.png",
+                                      "particle/shared/note.png", "particle/shared/spark.png",
+                                      "particle/shared/star.png", "g/button/btn_back.png"}};
+  for (const auto& [folder, count] :
+       {std::pair{"droplight", 4}, {"figure", 2}, {"light", 3}, {"soundbox", 2}}) {
+    for (int i = 1; i <= count; ++i) needs.pictures.push_back(fmt::format("endlayer/{}/{}.png", folder, i));
+  }
+  for (int i = 1; i <= 2; ++i) needs.pictures.push_back(fmt::format("endlayer/droplight/light_{}.png", i));
+  for (const Food guest : {Food::lollipop, Food::doughnut, Food::icecream, Food::pizza, Food::hamburg}) {
+    needs.pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
+  }
+  return needs;
+}
+
+}  // namespace
 
 void addScenes(SceneTable& table) {
-  table.add({.tag = "Happyending", .main = layer<EndBase, FinaleRecord>(), .event = Event::finaleEntered});
+  table.add({.tag = "Happyending",
+             .main = layer<EndBase, FinaleRecord>(),
+             .needs = needs,
+             .event = Event::finaleEntered});
 }
 
 }  // namespace nibbleton::happyending

@@ -31,6 +31,8 @@ void LoadingScene::onRender() {
   loadDancer();
   loadSweets();
   plan(kStay, [this] { showTarget(); });
+  // Its stay is the time to read what the next scene needs, once its own first frame is drawn.
+  plan(0, [this] { app().director().readyAhead(*target_); });
 }
 
 void LoadingScene::loadDancer() {
