@@ -86,6 +86,7 @@ void SandwichLayer::nextPart() {
     plan(cycle / 3, [this] { walkIn(); });
   } else {
     for (const Ref<Sandwich>& cookie : pair_) cookie->happySound();
+    game().readyFinale();
     plan(1.5 * cycle, [this] { game().enterFinale(CookiesData{}); });
   }
 }

@@ -41,7 +41,9 @@ void SugarLayer::stopFilling() {
 }
 
 void SugarLayer::countFull() {
-  if (++fullNum_ == std::ssize(kSlots)) bottle_->out();
+  if (++fullNum_ < std::ssize(kSlots)) return;
+  bottle_->out();
+  game().readyFinale();
 }
 
 void SugarLayer::noteGone(Catcher& doughnut) {

@@ -97,7 +97,9 @@ void AddLayer::countFinished(const Guest& pizza) {
   pizzasData_.pizzas.at(hasFinishPizzaNum_++) = pizza.toppings();
   if (hasFinishPizzaNum_ % 2 == 0) endPair();
   if (hasFinishPizzaNum_ == 2) playVoice(voice::delicious);
-  if (hasFinishPizzaNum_ == kPizzas) plan(kFinaleWait, [this] { game().enterFinale(pizzasData_); });
+  if (hasFinishPizzaNum_ < kPizzas) return;
+  game().readyFinale();
+  plan(kFinaleWait, [this] { game().enterFinale(pizzasData_); });
 }
 
 void AddLayer::endPair() {
