@@ -27,7 +27,7 @@ class Game : public zq::GameBase {
   void enterFinale(FoodData data);
   /// A last step that is done but still plays its way out says so, and the finale's pictures are decoded
   /// meanwhile, not at its first frame.
-  void readyFinale() { readyAhead("happyending"); }
+  void readyFinale(Food food) { readyAhead("happyending", FinaleRecord::of(food)); }
 
   /// Stores the flag and records its event, if this is the first time. Tells whether it was.
   bool recordFirstTime(const FirstTime& moment);

@@ -56,8 +56,9 @@ struct SceneRow {
   /// A `ButtonLayerBase` of the scene's own, in place of the plain one.
   LayerMaker buttons;
 
-  /// What it shows as soon as it is built, so that it can be read ahead (`zq::Scene::needs`).
-  zq::Scene::Needs (*needs)() = nullptr;
+  /// What it shows as soon as it is built with that record, so that it can be read ahead
+  /// (`zq::Scene::needs`).
+  zq::Scene::Needs (*needs)(const std::any& record) = nullptr;
 
   // When the scene is built.
   std::optional<Food> food;  ///< Becomes `DataConfig::sceneId`.

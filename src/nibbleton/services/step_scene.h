@@ -20,7 +20,7 @@ class StepScene : public zq::Scene {
     return std::any_cast<Record>(&record_);
   }
 
-  Needs needs() const override { return row_.needs ? row_.needs() : Needs{}; }
+  Needs needs() const override { return row_.needs ? row_.needs(record_) : Needs{}; }
   /// Leads to the food chooser, and from there out of the game.
   void onKeypadBackHandler() override;
 

@@ -11,7 +11,7 @@ void addScenes(SceneTable& table) {
        {.tag = "jellyslide",
         .main = layer<SlideLayer>(),
         .needs =
-            [] {
+            [](const std::any&) {
               return zq::Scene::Needs{.pictures = {"jelly/jellyslide/bg1.png", "jelly/jellyslide/bg2.png",
                                                    "jelly/jellyslide/bg4.png"}};
             },

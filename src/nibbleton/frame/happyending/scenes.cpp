@@ -3,8 +3,22 @@
 namespace nibbleton::happyending {
 namespace {
 
-/// The stage as it first shows; the celebrated food's rig is on screen already in the step before.
-zq::Scene::Needs needs() {
+/// The rigs that each food's line-up dances in, by food.
+const std::map<Food, std::vector<std::string>> kCastRigs{
+    {Food::jelly, {"bone/jelly/gd_sg1"}},
+    {Food::bread, {"bone/bread/ts1_guge", "bone/bread/ts2_guge", "bone/bread/ts3_guge"}},
+    {Food::cake, {"bone/cake/dangao_guge"}},
+    {Food::lollipop, {"bone/lollipop/bbt_dh"}},
+    {Food::doughnut, {"bone/doughnut/ttq_dh"}},
+    {Food::cookies, {"bone/cookies/bg1_guge", "bone/cookies/bg2_guge", "bone/cookies/bg3_guge"}},
+    {Food::noodle, {"bone/noodle/mt_j_dh"}},
+    {Food::pizza, {"bone/pizza/ps"}},
+    {Food::icecream, {"bone/icecream/bjl_guge"}},
+    {Food::hamburg, {"bone/hamburg/hb1_dh", "bone/hamburg/hb2_dh"}},
+};
+
+/// The stage as it first shows, and the celebrated food's cast.
+zq::Scene::Needs needs(const std::any& record) {
   zq::Scene::Needs needs{.pictures = {"endlayer/bg.png", "endlayer/diaphragm.png", "endlayer/light_1.png",
                                       "endlayer/light_2.png", "endlayer/laserlight/1.png",
                                       "endlayer/laserlight/light.png", "common/light.png",
@@ -17,6 +31,12 @@ zq::Scene::Needs needs() {
   for (int i = 1; i <= 2; ++i) needs.pictures.push_back(fmt::format("endlayer/droplight/light_{}.png", i));
   for (const Food guest : {Food::lollipop, Food::doughnut, Food::icecream, Food::pizza, Food::hamburg}) {
     needs.pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
+  }
+  if (const std::optional<Food> food = std::any_cast<const FinaleRecord&>(record).sceneId()) {
+    for (const std::string& rig : kCastRigs.at(*food)) {
+      needs.rigs.push_back(rig);
+      needs.pictures.push_back(rig + ".png");
+    }
   }
   return needs;
 }

@@ -93,7 +93,7 @@ void ButterLayer::walkOut() {
   bread_->walkOut();
   if (!breadId_.empty()) return loadBread();
   bread_->run(footsteps(2, bread_->getBoneTime("zoulu1") - kFootstepLead));
-  game().readyFinale();
+  game().readyFinale(Food::bread);
   plan(0.6, [this] { game().enterFinale(BreadData{}); });
 }
 

@@ -117,7 +117,7 @@ void BirthdayCake::blowOutCandle(bool held, Callback recovered) {
 }
 
 void BirthdayCake::jumpToHappy() {
-  game().readyFinale();
+  game().readyFinale(Food::cake);
   const auto [flight, landing] = jumpBegin();
   line(jumpTo(flight, screen().at(kCentre), kJumpHeight), delay(landing), perform("dg_tiaowu1"),
        effect(anyOf(fx::laugh)), perform("dg_tiaowu2"), delay(0.5),

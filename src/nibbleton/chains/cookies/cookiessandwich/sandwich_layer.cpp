@@ -86,7 +86,7 @@ void SandwichLayer::nextPart() {
     plan(cycle / 3, [this] { walkIn(); });
   } else {
     for (const Ref<Sandwich>& cookie : pair_) cookie->happySound();
-    game().readyFinale();
+    game().readyFinale(Food::cookies);
     plan(1.5 * cycle, [this] { game().enterFinale(CookiesData{}); });
   }
 }

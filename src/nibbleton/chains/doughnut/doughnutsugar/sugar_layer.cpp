@@ -43,7 +43,7 @@ void SugarLayer::stopFilling() {
 void SugarLayer::countFull() {
   if (++fullNum_ < std::ssize(kSlots)) return;
   bottle_->out();
-  game().readyFinale();
+  game().readyFinale(Food::doughnut);
 }
 
 void SugarLayer::noteGone(Catcher& doughnut) {

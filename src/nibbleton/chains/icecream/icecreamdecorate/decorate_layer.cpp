@@ -125,7 +125,7 @@ void DecorateLayer::afterAccessory(Customer& icecream) {
   icecream.out([this] { isGameOver(); });
   if (phase_ != Phase::accessories || !isFinishDrecorate()) return;
   phase_ = Phase::leaving;
-  game().readyFinale();
+  game().readyFinale(Food::icecream);
   ui_->out();
   if (loaded_ < data_.dressings.size()) loadIcecreams();
 }

@@ -90,7 +90,7 @@ void FeedLayer::onFruitEaten(Fruit& fruit) {
   if (!fruits_.empty()) return;
   plate_->setZ(kLeavingPlateZ);
   plate_->out();
-  game().readyFinale();
+  game().readyFinale(Food::jelly);
   line(delay(2), say(voice::allFull));
 }
 

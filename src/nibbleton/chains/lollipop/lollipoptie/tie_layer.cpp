@@ -68,7 +68,7 @@ void TieLayer::onTieAccepted() {
 
 void TieLayer::onWalkingOff() {
   if (!lollipopId_.empty()) return walkIn();
-  game().readyFinale();
+  game().readyFinale(Food::lollipop);
   line(delay(1.5 * current_->getWalkOneTime()), effect(fx::toParty), [this] { game().enterFinale(data_); });
 }
 

@@ -87,7 +87,7 @@ void DyeLayer::countFinished() {
 
 void DyeLayer::countGone(Model& noodle) {
   if (++walkOutNum_ < kNoodles) return;
-  game().readyFinale();
+  game().readyFinale(Food::noodle);
   noodle.plan(0.7, [this, &noodle] {
     noodle.stopFootsteps();
     game().enterFinale(NoodleData{});

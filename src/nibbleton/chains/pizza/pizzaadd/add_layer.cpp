@@ -98,7 +98,7 @@ void AddLayer::countFinished(const Guest& pizza) {
   if (hasFinishPizzaNum_ % 2 == 0) endPair();
   if (hasFinishPizzaNum_ == 2) playVoice(voice::delicious);
   if (hasFinishPizzaNum_ < kPizzas) return;
-  game().readyFinale();
+  game().readyFinale(Food::pizza);
   plan(kFinaleWait, [this] { game().enterFinale(pizzasData_); });
 }
 
