@@ -19,29 +19,31 @@ double residentMegabytes() {
   return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-// One visit to a scene. Its entry is the frame that builds it and first draws it.
+// One visit to a scene. Its entry is the frame that builds it and first draws it. Memory is the most that
+// was resident after any of its frames, which a reading at its end would miss.
 struct Visit {
   std::string scene;
   double entryMs = 0;
   Samples own;
   Samples whole;
   int drawCalls = 0;
+  double peakMb = residentMegabytes();
 
   static void printHeading() {
     fmt::print("{:<22}{:>9}{:>9}{:>9}{:>11}{:>11}{:>7}{:>8}\n", "scene", "entry_ms", "own_p50", "own_p99",
-               "frame_p50", "frame_p99", "calls", "rss_mb");
+               "frame_p50", "frame_p99", "calls", "peak_mb");
   }
 
   void add(const FrameCost& cost) {
     own.add(cost.ownMs);
     whole.add(cost.wholeMs);
     drawCalls = std::max(drawCalls, cost.drawCalls);
+    peakMb = std::max(peakMb, residentMegabytes());
   }
 
   void print() const {
     fmt::print("{:<22}{:>9.1f}{:>9.3f}{:>9.3f}{:>11.2f}{:>11.2f}{:>7}{:>8.1f}\n", scene, entryMs,
-               own.median(), own.percentile(99), whole.median(), whole.percentile(99), drawCalls,
-               residentMegabytes());
+               own.median(), own.percentile(99), whole.median(), whole.percentile(99), drawCalls, peakMb);
     std::fflush(stdout);
   }
 };
