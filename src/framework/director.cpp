@@ -19,7 +19,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, const Transition& tran
 void Director::readyAhead(const Scene& scene) {
   const Scene::Needs needs = scene.needs();
   for (const std::string& picture : needs.pictures) ahead_.push_back(engine_.textures().find(picture));
-  for (const std::string& rig : needs.rigs) engine_.skeletons().prefetch(rig);
+  for (const std::string& rig : needs.rigs) engine_.skeletons().readAhead(rig);
 }
 
 void Director::pressBack() {

@@ -42,6 +42,16 @@ void SkeletonCache::prefetch(const std::string& file) {
   queued_.notify_one();
 }
 
+void SkeletonCache::readAhead(const std::string& file) {
+  prefetch(file);
+  ahead_.insert(file);
+}
+
+void SkeletonCache::clearBehind() {
+  std::erase_if(byFile_, [this](const auto& entry) { return !ahead_.contains(entry.first); });
+  ahead_.clear();
+}
+
 void SkeletonCache::work(const std::stop_token& stop) {
   while (true) {
     std::unique_lock lock(mutex_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -15,8 +16,7 @@ struct Armature;
 class Files;
 class Journal;
 
-/// Keeps the armatures that have been read, for as long as it lives: there are few, and reading one again
-/// costs far more than the memory. Emptying it never harms a skeleton, which shares ownership.
+/// Keeps the armatures that have been read. Emptying it never harms a skeleton, which shares ownership.
 class SkeletonCache {
  public:
   SkeletonCache(const Files& files, const Journal& journal);
@@ -27,7 +27,14 @@ class SkeletonCache {
   /// Queues it to be read on a thread of its own, so that `get` finds it done. What is wrong with it is told
   /// by `get`.
   void prefetch(const std::string& file);
-  void clear() { byFile_.clear(); }
+  /// Like `prefetch`, for the scene that comes next: it outlasts the next `clearBehind`.
+  void readAhead(const std::string& file);
+  /// Empties it of all but what was read ahead since the last time, as a step that leaves does.
+  void clearBehind();
+  void clear() {
+    byFile_.clear();
+    ahead_.clear();
+  }
 
  private:
   struct Read {
@@ -40,6 +47,7 @@ class SkeletonCache {
   const Files& files_;
   const Journal& journal_;
   std::map<std::string, std::shared_future<Read>> byFile_;
+  std::set<std::string> ahead_;
   // One reader, in the order asked: the armature wanted first is ready first, and reading takes one core.
   std::mutex mutex_;
   std::condition_variable_any queued_;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
+#include "engine/skeleton/skeleton_cache.h"
 #include "nibbleton/services/button_layer_base.h"
 #include "nibbleton/services/game.h"
 
@@ -50,6 +51,8 @@ void StepScene::onExitTransitionStart() {
   if (!row_.endsPage.empty()) game_.umengOP().recordEnd(row_.endsPage);
   if (row_.bare) return;
   engine().textures().removeUnused();
+  // The step's rigs go with it; those the next scene was readied with stay.
+  engine().skeletons().clearBehind();
   game_.sounds().unloadMusics();
 }
 

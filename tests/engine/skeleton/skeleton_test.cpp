@@ -144,5 +144,19 @@ TEST_F(SkeletonTest, WhatIsReadAheadIsShownAsReadAndItsFaultsAreToldOnlyWhenItIs
   }
 }
 
+// A step that leaves lets go of its rigs, but not of those that the scene after it was readied with.
+TEST_F(SkeletonTest, ALeavingStepKeepsOnlyWhatWasReadAheadForTheNextScene) {
+  writeFile(fileOf("next.json"), puppet().toJson());
+  SkeletonCache& skeletons = engine.skeletons();
+  const auto own = skeletons.get("puppet");
+  skeletons.readAhead("next");
+  const auto next = skeletons.get("next");
+  skeletons.clearBehind();
+  EXPECT_NE(skeletons.get("puppet"), own);
+  EXPECT_EQ(skeletons.get("next"), next);
+  skeletons.clearBehind();
+  EXPECT_NE(skeletons.get("next"), next);
+}
+
 }  // namespace
 }  // namespace engine
