@@ -29,10 +29,11 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# These settings let checkouts in different places share results, precompiled headers included.
+# These settings let checkouts in different places share results, precompiled headers included. The cache's
+# usual five gigabytes may not fit beside two builds on a small disk.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_PCH_EXTSUM=1 ${CCACHE})
+      CCACHE_PCH_EXTSUM=1 CCACHE_MAXSIZE=2G ${CCACHE})
 endif()
