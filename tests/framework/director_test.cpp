@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/scratch_folder.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -69,12 +70,20 @@ class Scenes : public testing::Test {
     for (int i = 0; i < ticks; ++i) app.tick();
     return std::exchange(game.story, "");
   }
+  /// Makes the game's only pictures small white ones of those names.
+  void givePictures(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      ASSERT_TRUE(engine::Image({4, 4}, engine::kWhite).save(pictures.path() / "img/x2" / name));
+    }
+    app.engine().files().setSearchPaths({pictures.path()});
+  }
   void swipe(engine::Vec2 from, engine::Vec2 to) {
     app.engine().touches().down(0, from);
     app.engine().touches().move(0, to);
     app.engine().touches().up(0);
   }
 
+  drive::ScratchFolder pictures;
   MuteHost host;
   App app{host, {.dataFolder = "/nonexistent"}};
   TellingGame game{app};
@@ -122,11 +131,7 @@ TEST_F(Scenes, ReplacingCutsATransitionShortAndTakesUpANewScreenShape) {
 }
 
 TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
-  const engine::Path folder = std::filesystem::temp_directory_path() / "director-pictures";
-  for (const char* name : {"old.png", "kept.png"}) {
-    ASSERT_TRUE(engine::Image({4, 4}, engine::kWhite).save(folder / "img/x2" / name));
-  }
-  app.engine().files().setSearchPaths({folder});
+  givePictures({"old.png", "kept.png"});
   engine::TextureCache& textures = app.engine().textures();
   // By the tick that ends the change, so that the next frame never holds both scenes' pictures.
   const std::pair<Transition, int> cases[] = {{Transition{}, 1}, {Transition::fade(1), 61}};
@@ -144,16 +149,11 @@ TEST_F(Scenes, PicturesThatOnlyTheLeftSceneShowedAreLetGo) {
     EXPECT_TRUE(old.expired());
     EXPECT_EQ(textures.get("kept.png"), kept);
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A step that starts to leave asks for the next one's pictures, and then empties the cache as it goes.
 TEST_F(Scenes, WhatTheNextSceneNeedsIsKeptUntilItIsBuilt) {
-  const engine::Path folder = std::filesystem::temp_directory_path() / "director-ahead";
-  for (const char* name : {"b.png", "c.png"}) {
-    ASSERT_TRUE(engine::Image({4, 4}, engine::kWhite).save(folder / "img/x2" / name));
-  }
-  app.engine().files().setSearchPaths({folder});
+  givePictures({"b.png", "c.png"});
   engine::TextureCache& textures = app.engine().textures();
   game.readyAhead("B");
   game.readyAhead("nowhere");
@@ -170,7 +170,6 @@ TEST_F(Scenes, WhatTheNextSceneNeedsIsKeptUntilItIsBuilt) {
   EXPECT_FALSE(c.expired()) << "a queued scene is read ahead too";
   pass(2);
   EXPECT_TRUE(c.expired());
-  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Scenes, AButtonAnswersAReleaseOnItOnlyAndASubmitButtonOnlyOnce) {
