@@ -1,5 +1,7 @@
 #include "nibbleton/frame/cast/casting.h"
 
+#include <map>
+
 namespace nibbleton::cast {
 
 const Casting& castingOf(Food food) {
@@ -17,6 +19,22 @@ const Casting& castingOf(Food food) {
     case Food::lollipop: return kLollipop;
     default: return kAbsent;
   }
+}
+
+const std::vector<std::string>& rigsOf(Food food) {
+  static const std::map<Food, std::vector<std::string>> kRigs{
+      {Food::jelly, {"bone/jelly/gd_sg1"}},
+      {Food::bread, {"bone/bread/ts1_guge", "bone/bread/ts2_guge", "bone/bread/ts3_guge"}},
+      {Food::cake, {"bone/cake/dangao_guge"}},
+      {Food::lollipop, {"bone/lollipop/bbt_dh"}},
+      {Food::doughnut, {"bone/doughnut/ttq_dh"}},
+      {Food::cookies, {"bone/cookies/bg1_guge", "bone/cookies/bg2_guge", "bone/cookies/bg3_guge"}},
+      {Food::noodle, {"bone/noodle/mt_j_dh"}},
+      {Food::pizza, {"bone/pizza/ps"}},
+      {Food::icecream, {"bone/icecream/bjl_guge"}},
+      {Food::hamburg, {"bone/hamburg/hb1_dh", "bone/hamburg/hb2_dh"}},
+  };
+  return kRigs.at(food);
 }
 
 void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,

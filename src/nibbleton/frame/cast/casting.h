@@ -46,6 +46,8 @@ struct Casting {
 };
 
 const Casting& castingOf(Food food);
+/// The rigs that a food's characters wear, in every variant, so that they can be read ahead.
+const std::vector<std::string>& rigsOf(Food food);
 
 /// Adds a character to the finale's stage, at a point laid out for the canvas.
 template <class Character>

@@ -1,21 +1,8 @@
+#include "nibbleton/frame/cast/casting.h"
 #include "nibbleton/frame/happyending/end_base.h"
 
 namespace nibbleton::happyending {
 namespace {
-
-/// The rigs that each food's line-up dances in, by food.
-const std::map<Food, std::vector<std::string>> kCastRigs{
-    {Food::jelly, {"bone/jelly/gd_sg1"}},
-    {Food::bread, {"bone/bread/ts1_guge", "bone/bread/ts2_guge", "bone/bread/ts3_guge"}},
-    {Food::cake, {"bone/cake/dangao_guge"}},
-    {Food::lollipop, {"bone/lollipop/bbt_dh"}},
-    {Food::doughnut, {"bone/doughnut/ttq_dh"}},
-    {Food::cookies, {"bone/cookies/bg1_guge", "bone/cookies/bg2_guge", "bone/cookies/bg3_guge"}},
-    {Food::noodle, {"bone/noodle/mt_j_dh"}},
-    {Food::pizza, {"bone/pizza/ps"}},
-    {Food::icecream, {"bone/icecream/bjl_guge"}},
-    {Food::hamburg, {"bone/hamburg/hb1_dh", "bone/hamburg/hb2_dh"}},
-};
 
 /// The stage as it first shows, and the celebrated food's cast.
 zq::Scene::Needs needs(const std::any& record) {
@@ -33,7 +20,7 @@ zq::Scene::Needs needs(const std::any& record) {
     needs.pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
   }
   if (const std::optional<Food> food = std::any_cast<const FinaleRecord&>(record).sceneId()) {
-    for (const std::string& rig : kCastRigs.at(*food)) {
+    for (const std::string& rig : cast::rigsOf(*food)) {
       needs.rigs.push_back(rig);
       needs.pictures.push_back(rig + ".png");
     }
