@@ -35,12 +35,13 @@ Sprite& put(Sprite& prop, std::string name, Vec2 place, Vec2 anchor = {0.5, 0.5}
   return prop.setAnchor(anchor).setPosition(prop.screen().at(place));
 }
 
+std::string bulbPicture(int step) { return fmt::format("endlayer/light/{}.png", step % kBulbColors + 1); }
+
 void loadSmallColorLight(Node& stage) {
-  const auto picture = [](int step) { return fmt::format("endlayer/light/{}.png", step % kBulbColors + 1); };
   for (int i = 1; i <= kBulbs; ++i) {
-    Sprite& bulb = stage.addAt<Sprite>(5, picture(i));
+    Sprite& bulb = stage.addAt<Sprite>(5, bulbPicture(i));
     put(bulb, fmt::format("smallLight_{}", i), {-75.0 + 100 * (i - 1), 235});
-    bulb.every(0.2, [&bulb, picture, step = i]() mutable { bulb.setImage(picture(++step)); });
+    bulb.every(0.2, [&bulb, step = i]() mutable { bulb.setImage(bulbPicture(++step)); });
   }
 }
 
@@ -97,6 +98,21 @@ void loadAudience(Node& stage, std::optional<Food> celebrated) {
 }
 
 }  // namespace
+
+std::vector<std::string> stagePictures() {
+  std::vector<std::string> pictures{
+      "endlayer/bg.png", "endlayer/diaphragm.png", "endlayer/laserlight/1.png",
+      "endlayer/laserlight/light.png", "endlayer/droplight/1.png", "endlayer/droplight/2.png",
+      "endlayer/droplight/3.png", "endlayer/droplight/4.png", "endlayer/droplight/light_1.png",
+      "endlayer/droplight/light_2.png", "endlayer/figure/1.png", "endlayer/figure/2.png",
+      // What the colour lights and the particles are drawn with.
+      "common/light.png", "particle/shared/note.png", "particle/shared/spark.png",
+      "particle/shared/star.png"};
+  for (const Box& box : kBoxes) pictures.emplace_back(box.image);
+  for (int color = 0; color < kBulbColors; ++color) pictures.push_back(bulbPicture(color));
+  for (const Food guest : kGuests) pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
+  return pictures;
+}
 
 void buildStage(Node& stage, std::optional<Food> celebrated) {
   Tools::setNodeName(stage.add<Backdrop>("endlayer/bg.png"), "bg");
