@@ -4,6 +4,8 @@
 
 #include "drive/scratch_folder.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/color_layer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "framework/app.h"
@@ -108,6 +110,49 @@ TEST_F(Scenes, ATransitionTakesNoTouchAndKeepsTheBackKeyForTheNewScene) {
     swipe({9, 9}, {9, 9});
     EXPECT_EQ(pass(1), "a:touch ");
   }
+}
+
+// Red is the old scene, blue the new one. Along a row of dots that shrink in the wave, each dot is centred on
+// its place, a fixed step smaller than the next, and has a rim of a pixel or two on either side.
+TEST_F(Scenes, TheOldSceneMeltsAwayInSoftRoundDots) {
+  constexpr engine::PixelSize kDisplay{960, 540};
+  constexpr double kGrowthPerDot = 2 * 45.0 * 60 / 780;  // Diameter over the wave's length, times the pitch.
+  constexpr engine::Color kRed{255, 0, 0}, kBlue{0, 0, 255};
+  app.director().getRunningScene()->add<engine::ColorLayer>(kRed);
+  game.enterScene("B", {}, Transition::fadetr(1));
+  pass(1);
+  app.director().getRunningScene()->add<engine::ColorLayer>(kBlue);
+  const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
+  const auto red = [](engine::Color c) { return c.r == 255 && c.b == 0; };
+  const auto blue = [](engine::Color c) { return c.b == 255 && c.r == 0; };
+
+  EXPECT_EQ(std::ranges::count_if(shown().pixels(), red), 960 * 540);
+  pass(29);
+  const engine::Image halfway = shown();
+  struct Run {
+    int from, to, rim;
+  };
+  std::vector<Run> dots;
+  for (int x = 0; x < 960; ++x) {
+    const engine::Color c = halfway.at(x, 270);
+    if (blue(c)) continue;
+    if (dots.empty() || dots.back().to != x) dots.push_back({x, x, 0});
+    dots.back().to = x + 1;
+    dots.back().rim += !red(c);
+  }
+  int apart = 0;
+  for (size_t i = 0; i < dots.size(); ++i) {
+    const Run& dot = dots[i];
+    EXPECT_LE(dot.rim, 4) << dot.from;
+    if (dot.to - dot.from > 50) continue;  // Where they run together.
+    EXPECT_NEAR((dot.from + dot.to) / 2.0, 60 * ((dot.from + dot.to) / 120) + 30, 1) << dot.from;
+    if (i == 0 || dots[i - 1].to - dots[i - 1].from < 4) continue;
+    EXPECT_NEAR(dot.to - dot.from - (dots[i - 1].to - dots[i - 1].from), kGrowthPerDot, 1.5) << dot.from;
+    ++apart;
+  }
+  EXPECT_GE(apart, 5);
+  pass(31);
+  EXPECT_EQ(std::ranges::count_if(shown().pixels(), blue), 960 * 540);
 }
 
 TEST_F(Scenes, ABackKeyOnTheWayOutOfTheLoadingSceneIsDropped) {
