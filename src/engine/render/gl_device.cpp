@@ -3,8 +3,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -76,7 +78,7 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
 }
 
 GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
-    : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true) {
+    : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true), hasLevels_(true) {
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -103,10 +105,20 @@ unsigned GlTexture::framebuffer() {
   return framebuffer_;
 }
 
+// GL's own mipmapping would build a program of its own on first use, which on a software rasteriser costs
+// a tenth of a second in the middle of a frame; ours are built already.
 void GlTexture::makeMipmaps() {
   if (hasMipmaps_) return;
+  const auto device = device_.lock();
+  if (!device) return;
   glBindTexture(GL_TEXTURE_2D, name_);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  if (!std::exchange(hasLevels_, true)) {
+    for (int level = 1; (size_.width >> (level - 1)) > 1 || (size_.height >> (level - 1)) > 1; ++level) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(size_.width >> level, 1),
+                   std::max(size_.height >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+  }
+  device->drawLevels(name_, size_);
   hasMipmaps_ = true;
 }
 
@@ -170,6 +182,37 @@ void GlDevice::makeSamplers() {
     glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
+}
+
+void GlDevice::drawLevels(unsigned texture, PixelSize size) {
+  struct Corner {
+    float x, y, u, v;
+    std::array<uint8_t, 4> color;
+  };
+  constexpr std::array<uint8_t, 4> kOpaque{255, 255, 255, 255};
+  constexpr std::array<Corner, 4> kCorners{
+      {{-1, -1, 0, 0, kOpaque}, {1, -1, 1, 0, kOpaque}, {-1, 1, 0, 1, kOpaque}, {1, 1, 1, 1, kOpaque}}};
+  if (levelFramebuffer_ == 0) glGenFramebuffers(1, &levelFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, levelFramebuffer_);
+  useProgram({.textured = true}, {1, 1, 0, 0}, 0);
+  bindPicture(texture, GlTexture::Filter::bilinear);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &kCorners[0].x);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &kCorners[0].u);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), kCorners[0].color.data());
+  // Halving by bilinear reads between four texels, while only the level above can be read.
+  for (int level = 1; (size.width >> (level - 1)) > 1 || (size.height >> (level - 1)) > 1; ++level) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    glViewport(0, 0, std::max(size.width >> level, 1), std::max(size.height >> level, 1));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(kCorners.size()));
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+  glEnable(GL_SCISSOR_TEST);
 }
 
 void GlDevice::activate() {

@@ -32,7 +32,7 @@ class GlTexture {
   unsigned name() const { return name_; }
   /// For drawing into the texture.
   unsigned framebuffer();
-  /// Makes the smaller copies that `Filter::mipmapped` reads, unless they are up to date.
+  /// Makes the smaller copies that `Filter::mipmapped` reads, unless they are up to date. Only for `rgba`.
   void makeMipmaps();
 
  private:
@@ -41,6 +41,7 @@ class GlTexture {
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;
+  bool hasLevels_ = false;  ///< Room for the smaller copies.
 };
 
 /// One OpenGL ES 3 context with its shaders.
@@ -88,11 +89,15 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
 
   static Program link(Features features);
   void makeSamplers();
+  /// Each level from the one above it, as the pictures are drawn. The drawing state is left to the next
+  /// batch to set.
+  void drawLevels(unsigned texture, PixelSize size);
 
   std::unique_ptr<Surface> surface_;
   std::array<Program, 8> programs_;
   std::array<unsigned, 3> samplers_{};
   std::vector<Dropped> dropped_;
+  unsigned levelFramebuffer_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
 
 namespace engine {
@@ -70,6 +71,16 @@ TEST_F(Drawing, SmallCopiesOfFineDetailDoNotShimmer) {
   stage.add<Sprite>("stripes.png").setPosition({10, 10}).setScale(0.3);
   look({20, 20});
   EXPECT_EQ(countSeen([](Color c) { return std::abs(c.r - 128) > 8; }), 0);
+}
+
+// The small copies of a canvas are made again from what was last drawn into it.
+TEST_F(Drawing, ASmallCanvasShowsWhatWasDrawnIntoItSinceItWasLastShown) {
+  auto& canvas = stage.add<RenderTexture>(Size{120, 90}).setAnchor({0, 0}).setScale(0.15);
+  for (const Color color : {kRed, kBlue, kGreen}) {
+    canvas.clear(color);
+    look({20, 20});
+    EXPECT_EQ(countSeen([&](Color c) { return difference(c, color) <= 1; }), 36 * 27) << int(color.b);
+  }
 }
 
 // Mipmaps made with the pixels at the first draw must look like those GL makes for a picture already shown.
