@@ -1,5 +1,7 @@
 #include "nibbleton/chains/bread/breadopen/open_layer.h"
 
+#include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "nibbleton/chains/bread/breadopen/rope.h"
 #include "nibbleton/chains/bread/loaf.h"
 #include "sounds/bread.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr Vec2 kBagStart{480, 990}, kBagDrop{0, -720};
 constexpr Vec2 kLoafInBag{253.4, -34.1};
+constexpr const char* kBag = "bread/open/bag";
+constexpr int kBagPictures = 5;
 
 /// A picture that stands for a length of the rope while the bag falls.
 struct SmallRope {
@@ -40,7 +44,7 @@ void OpenLayer::onRender() {
 }
 
 void OpenLayer::loadBag() {
-  bag_ = addAt<Sprite>(Rope::kBagZ, "bread/open/bag1.png").setPosition(screen().at(kBagStart));
+  bag_ = addAt<Sprite>(Rope::kBagZ, fmt::format("{}1.png", kBag)).setPosition(screen().at(kBagStart));
   bread_ = bag_->addAt<Loaf>(-1, "mb_hx2");
   bread_->setAnchor({0.5, 0}).setPosition(kLoafInBag).setScale(0.95);
 }
@@ -59,13 +63,17 @@ void OpenLayer::enter() {
 }
 
 void OpenLayer::loadRope() {
+  // The bag opens a picture every third frame, too fast to wait for each to be decoded.
+  for (int step = 2; step <= kBagPictures; ++step) {
+    openingBag_.push_back(engine().textures().find(fmt::format("{}{}.png", kBag, step)));
+  }
   for (const Ref<Sprite>& picture : smallRope_) picture.remove();
   addAt<Rope>(Rope::kFrontZ, [this] { openBag(); });
 }
 
 void OpenLayer::openBag() {
   const Callback leave = [this] { plan(1, [this] { Tools::whiteEnterScene("breadcut", *this); }); };
-  bag_->line(image("bread/open/bag", 5, 1.0 / 20), [this, leave] { bread_->standUp(leave); });
+  bag_->line(image(kBag, kBagPictures, 1.0 / 20), [this, leave] { bread_->standUp(leave); });
 }
 
 }  // namespace nibbleton::bread

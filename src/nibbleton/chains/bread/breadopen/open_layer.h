@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::bread {
@@ -21,6 +22,7 @@ class OpenLayer : public StepLayer {
   Ref<Sprite> bag_;
   Ref<Loaf> bread_;
   std::vector<Ref<Sprite>> smallRope_;
+  std::vector<engine::TexturePtr> openingBag_;  ///< Decoded while the rope is pulled.
 };
 
 }  // namespace nibbleton::bread
