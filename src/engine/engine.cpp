@@ -30,6 +30,7 @@ void Engine::tick() {
   scheduler_->tick();
   audio_->tick();
   freeRemoved();
+  textures_->trim();
 }
 
 void Engine::freeRemoved() {

@@ -1,5 +1,8 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/journal.h"
 #include "engine/core/log.h"
@@ -15,6 +18,10 @@ TexturePtr readWhole(const Path& file) {
   if (auto image = Image::load(file)) return std::make_shared<Texture>(std::move(*image));
   if (std::error_code ignored; exists(file, ignored)) log::warning("damaged picture {}", file.string());
   return nullptr;
+}
+
+size_t bytesOf(const Texture& texture) {
+  return size_t(texture.pixelSize().width) * size_t(texture.pixelSize().height) * sizeof(Color);
 }
 
 }  // namespace
@@ -38,19 +45,20 @@ TexturePtr TextureCache::find(const std::string& name) {
     searchPaths_ = files_.searchPaths();
     clear();
   }
-  if (const auto known = byName_.find(name); known != byName_.end()) return known->second;
+  if (const auto known = byName_.find(name); known != byName_.end()) return known->second.texture;
 
   const auto file = files_.find(kPictureFolder + name);
   const auto size = file ? Image::measure(*file) : std::nullopt;
   if (!size) return nullptr;
   const auto texture = std::make_shared<Texture>(*file, *size);
   if (pool_) texture->prefetch(*pool_);
-  return byName_[name] = texture;
+  byName_[name] = {texture, trims_};
+  return texture;
 }
 
 void TextureCache::loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded) {
-  get(name);
-  owner.plan(0, std::move(loaded));
+  // Held until then, so that no trim lets it go unseen.
+  owner.plan(0, [picture = get(name), loaded = std::move(loaded)] { loaded(); });
 }
 
 void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image,
@@ -60,16 +68,43 @@ void TextureCache::keepPainting(const std::filesystem::path& file, const Image& 
 }
 
 void TextureCache::removeUnused() {
-  std::erase_if(byName_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  std::erase_if(byName_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
   std::erase_if(painted_, [](const auto& entry) {
     return entry.second.texture.use_count() == 1 && entry.second.written->load();
   });
 }
 
+void TextureCache::trim() {
+  ++trims_;
+  size_t unusedBytes = 0;
+  for (auto& [name, entry] : byName_) {
+    if (entry.texture.use_count() > 1) {
+      entry.lastUsed = trims_;
+    } else {
+      unusedBytes += bytesOf(*entry.texture);
+    }
+  }
+  if (unusedBytes <= kSpareBytes) return;
+
+  std::vector<std::unordered_map<std::string, Entry>::iterator> unused;
+  for (auto entry = byName_.begin(); entry != byName_.end(); ++entry) {
+    if (entry->second.lastUsed != trims_) unused.push_back(entry);
+  }
+  // Among those that went at once, the larger first.
+  std::ranges::sort(unused, {}, [](const auto& entry) {
+    return std::pair(entry->second.lastUsed, -double(bytesOf(*entry->second.texture)));
+  });
+  for (const auto& entry : unused) {
+    if (unusedBytes <= kSpareBytes) break;
+    unusedBytes -= bytesOf(*entry->second.texture);
+    byName_.erase(entry);
+  }
+}
+
 void TextureCache::startPrefetching() {
   if (pool_) return;
   pool_ = std::make_unique<DecodePool>();
-  for (const auto& [name, texture] : byName_) texture->prefetch(*pool_);
+  for (const auto& [name, entry] : byName_) entry.texture->prefetch(*pool_);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ class Node;
 /// node: a picture lives for as long as something shows it.
 class TextureCache {
  public:
+  /// What the pictures that nothing shows may take, for a node that shows one again.
+  static constexpr size_t kSpareBytes = size_t{16} << 20;
+
   TextureCache(const Files& files, const Journal& journal);
   ~TextureCache();
 
@@ -36,6 +39,9 @@ class TextureCache {
   void loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded);
 
   void removeUnused();
+  /// Once a tick: lets the pictures that have gone unused longest go, until those left take no more than
+  /// `kSpareBytes`. A large picture costs more to keep than to decode again.
+  void trim();
   void clear() { byName_.clear(); }
 
   /// From now on pictures are decoded in the background as soon as they are asked for. Worth it only when
@@ -46,7 +52,12 @@ class TextureCache {
   const Files& files_;
   const Journal& journal_;
   std::vector<std::filesystem::path> searchPaths_;  // Those that the names were resolved along.
-  std::unordered_map<std::string, std::shared_ptr<Texture>> byName_;
+  struct Entry {
+    std::shared_ptr<Texture> texture;
+    long lastUsed = 0;  ///< The trim that last found it shown.
+  };
+  std::unordered_map<std::string, Entry> byName_;
+  long trims_ = 0;
   struct Painting {
     std::shared_ptr<Texture> texture;
     std::shared_ptr<const std::atomic<bool>> written;

@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <cmath>
+#include <map>
+
 #include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
 
@@ -56,6 +59,34 @@ TEST_F(Textures, EmptyingTheCacheSparesLiveNodes) {
     look();
     expectSeen({{{5, 5}, kRed}});
   }
+}
+
+// Each of these takes three eighths of the room for pictures that nothing shows.
+TEST_F(Textures, UnusedPicturesGoLongestUnusedFirstOnceTheyOutgrowTheSpareRoom) {
+  const int side = int(std::sqrt(TextureCache::kSpareBytes * 3 / 8 / sizeof(Color)));
+  std::map<std::string, Ref<Sprite>> shown;
+  std::map<std::string, std::weak_ptr<const Texture>> kept;
+  for (const std::string name : {"first", "second", "third", "fourth"}) {
+    ASSERT_TRUE(Image({side, side}, kRed).save(fileOf(name + ".png")));
+    shown[name] = stage.add<Sprite>(name + ".png");
+    kept[name] = shown[name]->texture();
+  }
+  paintBox("brush.png", {4, 4}, kRed);
+  kept["brush"] = textures.get("brush.png");
+  const auto stillKept = [&] {
+    std::string names;
+    for (const auto& [name, picture] : kept) names += picture.expired() ? "" : name + " ";
+    return names;
+  };
+
+  for (const std::string name : {"second", "first"}) {
+    shown[name].remove();
+    ticks(1);
+  }
+  EXPECT_EQ(stillKept(), "brush first fourth second third ") << "three quarters are spare";
+  shown["third"].remove();
+  ticks(1);
+  EXPECT_EQ(stillKept(), "brush first fourth third ") << "the one unused longest went";
 }
 
 TEST_F(Textures, NamesFollowTheSearchPaths) {
