@@ -18,6 +18,8 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, const Transition& tran
 
 void Director::readyAhead(const Scene& scene) {
   const Scene::Needs needs = scene.needs();
+  // The scene that is on is about to end: what it no longer shows makes room for what the next one does.
+  if (!needs.pictures.empty()) engine_.textures().removeUnused();
   for (const std::string& picture : needs.pictures) ahead_.push_back(engine_.textures().find(picture));
   for (const std::string& rig : needs.rigs) engine_.skeletons().readAhead(rig);
 }

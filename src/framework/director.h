@@ -23,6 +23,7 @@ class Director {
   /// Always takes effect: it replaces a queued change and cuts a playing transition short.
   void replaceScene(std::unique_ptr<Scene> scene, const Transition& transition = {});
   /// Starts reading what `scene` needs, and keeps it until the scene after the next change has been built.
+  /// Pictures that nothing shows go first.
   void readyAhead(const Scene& scene);
   /// The back key. Pressed during a change, it waits for the new scene.
   void pressBack();

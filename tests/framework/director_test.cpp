@@ -217,6 +217,20 @@ TEST_F(Scenes, WhatTheNextSceneNeedsIsKeptUntilItIsBuilt) {
   EXPECT_TRUE(c.expired());
 }
 
+TEST_F(Scenes, ReadingAheadFirstLetsGoOfThePicturesThatNothingShows) {
+  givePictures({"idle.png", "shown.png", "b.png", "c.png"});
+  engine::TextureCache& textures = app.engine().textures();
+  app.director().getRunningScene()->add<engine::Sprite>("shown.png");
+  const std::weak_ptr<const engine::Texture> idle = textures.get("idle.png");
+  const std::weak_ptr<const engine::Texture> shown = textures.find("shown.png");
+  game.readyAhead("B");
+  const std::weak_ptr<const engine::Texture> b = textures.find("b.png");
+  game.readyAhead("C");
+  EXPECT_TRUE(idle.expired());
+  EXPECT_FALSE(shown.expired());
+  EXPECT_FALSE(b.expired()) << "what was read ahead before";
+}
+
 TEST_F(Scenes, AButtonAnswersAReleaseOnItOnlyAndASubmitButtonOnlyOnce) {
   int taps = 0;
   app.director()
