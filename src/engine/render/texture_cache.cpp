@@ -51,7 +51,7 @@ TexturePtr TextureCache::find(const std::string& name) {
   const auto size = file ? Image::measure(*file) : std::nullopt;
   if (!size) return nullptr;
   const auto texture = std::make_shared<Texture>(*file, *size);
-  if (pool_) texture->prefetch(*pool_);
+  prefetch(texture);
   byName_[name] = {texture, trims_};
   return texture;
 }
@@ -64,11 +64,12 @@ void TextureCache::loadInBackground(const std::string& name, Node& owner, std::f
 void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image,
                                 std::shared_ptr<const std::atomic<bool>> written) {
   auto& painting = painted_[file.string()] = {std::make_shared<Texture>(Image(image)), std::move(written)};
-  if (pool_) painting.texture->prefetch(*pool_);
+  prefetch(painting.texture);
 }
 
 void TextureCache::removeUnused() {
   std::erase_if(byName_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+  std::erase_if(unprefetched_, [](const auto& asked) { return asked.expired(); });
   std::erase_if(painted_, [](const auto& entry) {
     return entry.second.texture.use_count() == 1 && entry.second.written->load();
   });
@@ -104,7 +105,14 @@ void TextureCache::trim() {
 void TextureCache::startPrefetching() {
   if (pool_) return;
   pool_ = std::make_unique<DecodePool>();
-  for (const auto& [name, entry] : byName_) entry.texture->prefetch(*pool_);
+  for (const auto& asked : std::exchange(unprefetched_, {})) {
+    if (const auto texture = asked.lock()) texture->prefetch(*pool_);
+  }
+}
+
+void TextureCache::prefetch(const std::shared_ptr<Texture>& texture) {
+  if (pool_) return texture->prefetch(*pool_);
+  unprefetched_.push_back(texture);
 }
 
 }  // namespace engine

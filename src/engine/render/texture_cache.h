@@ -44,11 +44,13 @@ class TextureCache {
   void trim();
   void clear() { byName_.clear(); }
 
-  /// From now on pictures are decoded in the background as soon as they are asked for. Worth it only when
-  /// frames are really drawn.
+  /// From now on pictures are decoded in the background as soon as they are asked for, and those asked for
+  /// before in the order they were. Worth it only when frames are really drawn.
   void startPrefetching();
 
  private:
+  void prefetch(const std::shared_ptr<Texture>& texture);
+
   const Files& files_;
   const Journal& journal_;
   std::vector<std::filesystem::path> searchPaths_;  // Those that the names were resolved along.
@@ -64,6 +66,8 @@ class TextureCache {
   };
   std::unordered_map<std::string, Painting> painted_;
   std::unique_ptr<DecodePool> pool_;
+  /// Until there is a pool, in the order they were asked for: the first are what a scene shows first.
+  std::vector<std::weak_ptr<Texture>> unprefetched_;
 };
 
 }  // namespace engine
