@@ -134,6 +134,32 @@ void Renderer::prepareWindow() { GlDevice::requestAttributes(); }
 void Renderer::attach(SDL_Window* window) {
   engine_.textures().startPrefetching();
   gpu_ = std::make_unique<Gpu>(window);
+  warmUp();
+}
+
+// A software rasteriser builds the code for each way of drawing when it is first drawn that way, which would
+// otherwise take tens of milliseconds of the first frame. Meanwhile the first pictures go on decoding.
+void Renderer::warmUp() {
+  Batcher& batcher = gpu_->batcher;
+  const Image white({3, 3}, kWhite);  // Sides that are no power of two, like those of nearly every picture.
+  const GlTexture picture(*gpu_->device, white.size(), GlTexture::Format::rgba, white.pixels().data());
+  const Rect pixel{0, 0, 1, 1};
+  batcher.setPass({.surface = gpu_->device->windowSize(),
+                   .viewport = pixel,
+                   .view = pixel,
+                   .topRowFirst = false,
+                   .visible = pixel});
+  for (const unsigned texture : {picture.name(), 0U}) {
+    for (const Mix mix : {Mix::replace, Mix::over}) {
+      Batcher::Point* points = batcher.append({.texture = texture, .mix = mix}, 3);
+      points[0] = pointAt({0, 0}, {0, 0}, kTransparent);
+      points[1] = pointAt({2, 0}, {1, 0}, kTransparent);
+      points[2] = pointAt({0, 2}, {0, 1}, kTransparent);
+      batcher.flush();
+    }
+  }
+  glFinish();
+  batcher.takeTotals();
 }
 
 void Renderer::start() {

@@ -96,6 +96,8 @@ class Renderer {
   struct Gpu;
 
   void start();
+  /// Has GL make ready what nearly every frame draws with, before there is anything to draw.
+  void warmUp();
   FrameStats drawStage(Pass pass);
   /// `scale` is screen pixels to a texel at the draw that needs it.
   GlTexture& resident(const Texture& texture, double scale);
