@@ -18,6 +18,10 @@ SkeletonCache::~SkeletonCache() {
 std::shared_ptr<const Armature> SkeletonCache::get(const std::string& file) {
   prefetch(file);
   const auto known = byFile_.find(file);
+  // Rather than only wait, read from the far end of the queue, so that what a scene asks for at once is read
+  // two at a time while the game waits for it anyway.
+  while (known->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready && readLastQueued()) {
+  }
   const Read& read = known->second.get();
   if (read.armature) return read.armature;
   journal_.error(read.error);
@@ -50,6 +54,16 @@ void SkeletonCache::readAhead(const std::string& file) {
 void SkeletonCache::clearBehind() {
   std::erase_if(byFile_, [this](const auto& entry) { return !ahead_.contains(entry.first); });
   ahead_.clear();
+}
+
+bool SkeletonCache::readLastQueued() {
+  std::unique_lock lock(mutex_);
+  if (queue_.empty()) return false;
+  auto task = std::move(queue_.back());
+  queue_.pop_back();
+  lock.unlock();
+  task();
+  return true;
 }
 
 void SkeletonCache::work(const std::stop_token& stop) {

@@ -43,6 +43,8 @@ class SkeletonCache {
   };
 
   void work(const std::stop_token& stop);
+  /// False when nothing is queued.
+  bool readLastQueued();
 
   const Files& files_;
   const Journal& journal_;

@@ -144,6 +144,29 @@ TEST_F(SkeletonTest, WhatIsReadAheadIsShownAsReadAndItsFaultsAreToldOnlyWhenItIs
   }
 }
 
+// The game reads from the far end of the queue while it waits, so the armatures must still each go to their
+// own file, once.
+TEST_F(SkeletonTest, ArmaturesAskedForTogetherAreEachReadOnceWhateverReadsThem) {
+  Armature other = puppet();
+  other.name = "other";
+  SkeletonCache& skeletons = engine.skeletons();
+  std::vector<std::string> files{"absent"};
+  for (int i = 0; i < 8; ++i) {
+    files.push_back("copy" + std::to_string(i));
+    writeFile(fileOf(files.back() + ".json"), (i % 2 ? other : puppet()).toJson());
+  }
+  for (const std::string& file : files) skeletons.prefetch(file);
+  EXPECT_EQ(skeletons.get("absent"), nullptr);
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("absent")));
+  for (int i = 0; i < 8; ++i) {
+    const auto armature = skeletons.get(files[size_t(i) + 1]);
+    ASSERT_NE(armature, nullptr);
+    EXPECT_EQ(armature->name, i % 2 ? "other" : "puppet");
+    EXPECT_EQ(skeletons.get(files[size_t(i) + 1]), armature);
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 // A step that leaves lets go of its rigs, but not of those that the scene after it was readied with.
 TEST_F(SkeletonTest, ALeavingStepKeepsOnlyWhatWasReadAheadForTheNextScene) {
   writeFile(fileOf("next.json"), puppet().toJson());
