@@ -17,7 +17,7 @@ void IntroLayer::onRender() {
   add<Backdrop>("intro/bg.png");
   addClouds(*this);
   add<Title>();
-  for (const Food food : {Food::cookies, Food::lollipop, Food::icecream, Food::hamburg, Food::pizza}) {
+  for (const Food food : kWalkers) {
     if (const auto enter = cast::castingOf(food).intro) parts_[food] = enter(*this);
   }
   playEffect(fx::enterLaughing);

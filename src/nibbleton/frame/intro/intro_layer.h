@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::intro {
+
+/// The foods that walk into the square, in the order they are cast.
+inline constexpr std::array kWalkers{Food::cookies, Food::lollipop, Food::icecream, Food::hamburg,
+                                     Food::pizza};
 
 /// The opening show: six foods walk into the town square, two of them tell of the party, and all dance.
 class IntroLayer : public StepLayer {

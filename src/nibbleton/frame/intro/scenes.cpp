@@ -2,11 +2,23 @@
 #include "nibbleton/frame/intro/intro_layer.h"
 
 namespace nibbleton::intro {
+namespace {
+
+/// The first scene has none before it to read its rigs in, but they are asked for together and read two at a
+/// time. The chooser, next, wears the rest of these foods' rigs.
+zq::Scene::Needs needs(const std::any&) {
+  zq::Scene::Needs needs;
+  for (const Food food : kWalkers) std::ranges::copy(cast::rigsOf(food), std::back_inserter(needs.rigs));
+  return needs;
+}
+
+}  // namespace
 
 void addScenes(SceneTable& table) {
   table.add({.tag = "intro",
              .main = layer<IntroLayer>(),
              .buttons = layer<IntroButtons, IntroParams>(),
+             .needs = needs,
              .music = Tune::intro,
              .beginsPage = pageName::intro,
              .endsPage = pageName::intro});
