@@ -1,5 +1,7 @@
 #include "nibbleton/frame/cast/casting.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace nibbleton::cast {
@@ -35,6 +37,12 @@ const std::vector<std::string>& rigsOf(Food food) {
       {Food::hamburg, {"bone/hamburg/hb1_dh", "bone/hamburg/hb2_dh"}},
   };
   return kRigs.at(food);
+}
+
+std::vector<std::string> rigsOf(std::span<const Food> foods) {
+  std::vector<std::string> rigs;
+  for (const Food food : foods) std::ranges::copy(rigsOf(food), std::back_inserter(rigs));
+  return rigs;
 }
 
 void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,

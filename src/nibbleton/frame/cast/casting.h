@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Casting {
 const Casting& castingOf(Food food);
 /// The rigs that a food's characters wear, in every variant, so that they can be read ahead.
 const std::vector<std::string>& rigsOf(Food food);
+/// Those of all these foods, in their order.
+std::vector<std::string> rigsOf(std::span<const Food> foods);
 
 /// Adds a character to the finale's stage, at a point laid out for the canvas.
 template <class Character>

@@ -6,11 +6,7 @@ namespace {
 
 /// The first scene has none before it to read its rigs in, but they are asked for together and read two at a
 /// time. The chooser, next, wears the rest of these foods' rigs.
-zq::Scene::Needs needs(const std::any&) {
-  zq::Scene::Needs needs;
-  for (const Food food : kWalkers) std::ranges::copy(cast::rigsOf(food), std::back_inserter(needs.rigs));
-  return needs;
-}
+zq::Scene::Needs needs(const std::any&) { return {.rigs = cast::rigsOf(kWalkers)}; }
 
 }  // namespace
 

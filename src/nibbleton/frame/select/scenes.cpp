@@ -5,11 +5,7 @@ namespace {
 
 /// Every food's rig, in each variant that a portrait may be drawn in. The pictures need not be read ahead:
 /// the chooser fades in, and they are decoded while it is hidden.
-zq::Scene::Needs needs(const std::any&) {
-  zq::Scene::Needs needs;
-  for (const Food food : kFoods) std::ranges::copy(cast::rigsOf(food), std::back_inserter(needs.rigs));
-  return needs;
-}
+zq::Scene::Needs needs(const std::any&) { return {.rigs = cast::rigsOf(kFoods)}; }
 
 }  // namespace
 
