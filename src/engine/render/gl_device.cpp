@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 
+/// A full chain of mipmap levels halves the larger side down to one pixel.
+int levelsOf(PixelSize size) {
+  int levels = 1;
+  while ((size.width >> (levels - 1)) > 1 || (size.height >> (levels - 1)) > 1) ++levels;
+  return levels;
+}
+
 constexpr int kPictureUnit = 0;
 constexpr int kMaskUnit = 1;
 
@@ -113,7 +120,7 @@ void GlTexture::makeMipmaps() {
   if (!device) return;
   glBindTexture(GL_TEXTURE_2D, name_);
   if (!std::exchange(hasLevels_, true)) {
-    for (int level = 1; (size_.width >> (level - 1)) > 1 || (size_.height >> (level - 1)) > 1; ++level) {
+    for (int level = 1, levels = levelsOf(size_); level < levels; ++level) {
       glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(size_.width >> level, 1),
                    std::max(size_.height >> level, 1), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
@@ -202,7 +209,7 @@ void GlDevice::drawLevels(unsigned texture, PixelSize size) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &kCorners[0].u);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), kCorners[0].color.data());
   // Halving by bilinear reads between four texels, while only the level above can be read.
-  for (int level = 1; (size.width >> (level - 1)) > 1 || (size.height >> (level - 1)) > 1; ++level) {
+  for (int level = 1, levels = levelsOf(size); level < levels; ++level) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
