@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "bench/samples.h"
+#include "engine/core/spent.h"
 #include "engine/render/renderer.h"
 
 namespace bench {
@@ -30,12 +31,15 @@ FrameCost FrameMeter::measure(const engine::Callback& tick) {
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   const Stopwatch watch;
+  const engine::Spent begun = engine::Spent::now();
   tick();
+  const engine::Spent update = engine::Spent::now() - begun;
   const double updateMs = watch.milliseconds();
   const auto drawn = engine_->renderer().drawFrame();
   SDL_GL_SwapWindow(window_.handle());
   engine_->renderer().finish();
   return {.ownMs = updateMs + drawn.ownWork * 1000,
+          .ownCpuMs = std::chrono::duration<double, std::milli>(update.cpu).count() + drawn.ownCpu * 1000,
           .wholeMs = watch.milliseconds(),
           .drawCalls = drawn.drawCalls};
 }

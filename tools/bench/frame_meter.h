@@ -8,7 +8,8 @@ namespace bench {
 inline constexpr engine::Size kDisplay{1920, 1080};
 
 struct FrameCost {
-  double ownMs = 0;  ///< Update and batching.
+  double ownMs = 0;     ///< Update and batching.
+  double ownCpuMs = 0;  ///< The same, counting only while the main thread ran.
   double wholeMs = 0;
   int drawCalls = 0;
 };

@@ -25,25 +25,28 @@ struct Visit {
   std::string scene;
   double entryMs = 0;
   Samples own;
+  Samples ownCpu;
   Samples whole;
   int drawCalls = 0;
   double peakMb = residentMegabytes();
 
   static void printHeading() {
-    fmt::print("{:<22}{:>9}{:>9}{:>9}{:>11}{:>11}{:>7}{:>8}\n", "scene", "entry_ms", "own_p50", "own_p99",
-               "frame_p50", "frame_p99", "calls", "peak_mb");
+    fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>11}{:>11}{:>7}{:>8}\n", "scene", "entry_ms", "own_p50",
+               "own_p99", "cpu_p99", "frame_p50", "frame_p99", "calls", "peak_mb");
   }
 
   void add(const FrameCost& cost) {
     own.add(cost.ownMs);
+    ownCpu.add(cost.ownCpuMs);
     whole.add(cost.wholeMs);
     drawCalls = std::max(drawCalls, cost.drawCalls);
     peakMb = std::max(peakMb, residentMegabytes());
   }
 
   void print() const {
-    fmt::print("{:<22}{:>9.1f}{:>9.3f}{:>9.3f}{:>11.2f}{:>11.2f}{:>7}{:>8.1f}\n", scene, entryMs,
-               own.median(), own.percentile(99), whole.median(), whole.percentile(99), drawCalls, peakMb);
+    fmt::print("{:<22}{:>9.1f}{:>9.3f}{:>9.3f}{:>9.3f}{:>11.2f}{:>11.2f}{:>7}{:>8.1f}\n", scene, entryMs,
+               own.median(), own.percentile(99), ownCpu.percentile(99), whole.median(), whole.percentile(99),
+               drawCalls, peakMb);
     std::fflush(stdout);
   }
 };

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 std::array<float, 4> projectionOf(const Pass& pass) {
   const double x = 2 / pass.view.width;
   const double y = (pass.topRowFirst ? -2 : 2) / pass.view.height;
@@ -37,14 +35,14 @@ void Batcher::setPass(const Pass& pass) {
 
 void Batcher::clear(Color premultiplied) {
   flush();
-  const auto start = Clock::now();
+  const Spent start = Spent::now();
   const auto [r, g, b, a] = premultiplied;
   glBindFramebuffer(GL_FRAMEBUFFER, pass_.framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  totals_.inGl += Clock::now() - start;
+  totals_.inGl += Spent::now() - start;
 }
 
 Batcher::Point* Batcher::append(const Material& material, size_t count) {
@@ -76,7 +74,7 @@ void Batcher::applyMaterial() {
 
 void Batcher::flush() {
   if (used_ == 0) return;
-  const auto start = Clock::now();
+  const Spent start = Spent::now();
   applyPass();
   applyMaterial();
   // Straight from our memory: a software rasteriser reads it in place, where a buffer would be one more copy.
@@ -86,7 +84,7 @@ void Batcher::flush() {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), &first.color);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(std::exchange(used_, 0)));
   ++totals_.drawCalls;
-  totals_.inGl += Clock::now() - start;
+  totals_.inGl += Spent::now() - start;
 }
 
 Batcher::Totals Batcher::takeTotals() { return std::exchange(totals_, {}); }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
+#include "engine/core/spent.h"
 #include "engine/render/gl_device.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ class Batcher {
 
   struct Totals {
     int drawCalls = 0;
-    std::chrono::steady_clock::duration inGl{};
+    Spent inGl;
   };
 
   explicit Batcher(GlDevice& device) : device_(device) {}

@@ -14,7 +14,6 @@
 namespace engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Filter = GlTexture::Filter;
 using Mix = Batcher::Mix;
 
@@ -101,9 +100,9 @@ struct Renderer::Gpu {
     const bool sticks = last.texture == texture.name() && last.filter == Filter::mipmapped;
     if (scale >= kMipmapScale && !sticks) return Filter::bilinear;
     // A software rasteriser first finishes what it was given, which makes this far slower than it looks.
-    const auto begun = Clock::now();
+    const Spent begun = Spent::now();
     texture.makeMipmaps();
-    inGlBesidesBatches += Clock::now() - begun;
+    inGlBesidesBatches += Spent::now() - begun;
     return Filter::mipmapped;
   }
 
@@ -121,8 +120,8 @@ struct Renderer::Gpu {
   Batcher batcher{*device};
   std::vector<std::unique_ptr<GlTexture>> masks;
   size_t masksInUse = 0;
-  std::optional<Rect> stencilBounds;     ///< Round what the stencil being drawn has covered so far.
-  Clock::duration inGlBesidesBatches{};  ///< Uploads and mipmaps, for `FrameStats::ownWork`.
+  std::optional<Rect> stencilBounds;  ///< Round what the stencil being drawn has covered so far.
+  Spent inGlBesidesBatches;           ///< Uploads and mipmaps, for `FrameStats::ownWork`.
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
@@ -177,7 +176,7 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
   Batcher& batcher = gpu_->batcher;
   batcher.takeTotals();
   gpu_->inGlBesidesBatches = {};
-  const auto begun = Clock::now();
+  const Spent begun = Spent::now();
 
   const Rect viewport = engine_.screen().viewport(sizeOf(pass.surface));
   pass.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
@@ -189,9 +188,9 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
   batcher.flush();
 
   const Batcher::Totals totals = batcher.takeTotals();
-  const std::chrono::duration<Seconds> ownWork =
-      Clock::now() - begun - totals.inGl - gpu_->inGlBesidesBatches;
-  return {totals.drawCalls, ownWork.count()};
+  const Spent own = Spent::now() - begun - totals.inGl - gpu_->inGlBesidesBatches;
+  return {totals.drawCalls, std::chrono::duration<Seconds>(own.wall).count(),
+          std::chrono::duration<Seconds>(own.cpu).count()};
 }
 
 void Renderer::finish() {
@@ -236,11 +235,11 @@ void Renderer::finishWriting() {
 
 GlTexture& Renderer::resident(const Texture& texture, double scale) {
   if (!texture.gl_) {
-    const auto begun = Clock::now();
+    const Spent begun = Spent::now();
     if (!texture.upload(*gpu_->device, scale < kMipmapScale)) {
       engine_.journal().error("damaged picture " + texture.file_.string());
     }
-    gpu_->inGlBesidesBatches += Clock::now() - begun;
+    gpu_->inGlBesidesBatches += Spent::now() - begun;
   }
   return *texture.gl_;
 }

@@ -24,6 +24,7 @@ class Renderer {
   struct FrameStats {
     int drawCalls = 0;
     Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
+    Seconds ownCpu = 0;   ///< Of that, what this thread really ran, without the spells it was switched out.
   };
 
   /// What to capture, and where to put it.
