@@ -45,13 +45,23 @@ TexturePtr TextureCache::find(const std::string& name) {
     searchPaths_ = files_.searchPaths();
     clear();
   }
-  if (const auto known = byName_.find(name); known != byName_.end()) return known->second.texture;
+  if (const auto known = byName_.find(name); known != byName_.end()) {
+    const auto& texture = known->second.texture;
+    if (holdingBack_ == 0 &&
+        std::erase_if(heldBack_, [&](const auto& held) { return held.lock() == texture; }))
+      prefetch(texture);
+    return texture;
+  }
 
   const auto file = files_.find(kPictureFolder + name);
   const auto size = file ? Image::measure(*file) : std::nullopt;
   if (!size) return nullptr;
   const auto texture = std::make_shared<Texture>(*file, *size);
-  prefetch(texture);
+  if (holdingBack_ > 0) {
+    heldBack_.push_back(texture);
+  } else {
+    prefetch(texture);
+  }
   byName_[name] = {texture, trims_};
   return texture;
 }
@@ -70,6 +80,7 @@ void TextureCache::keepPainting(const std::filesystem::path& file, const Image& 
 void TextureCache::removeUnused() {
   std::erase_if(byName_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
   std::erase_if(unprefetched_, [](const auto& asked) { return asked.expired(); });
+  std::erase_if(heldBack_, [](const auto& held) { return held.expired(); });
   std::erase_if(painted_, [](const auto& entry) {
     return entry.second.texture.use_count() == 1 && entry.second.written->load();
   });
@@ -107,6 +118,13 @@ void TextureCache::startPrefetching() {
   pool_ = std::make_unique<DecodePool>();
   for (const auto& asked : std::exchange(unprefetched_, {})) {
     if (const auto texture = asked.lock()) texture->prefetch(*pool_);
+  }
+}
+
+void TextureCache::decodeHeldBack() {
+  // One already drawn has nothing left to decode.
+  for (const auto& held : std::exchange(heldBack_, {})) {
+    if (const auto texture = held.lock()) prefetch(texture);
   }
 }
 

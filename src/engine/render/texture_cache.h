@@ -48,6 +48,22 @@ class TextureCache {
   /// before in the order they were. Worth it only when frames are really drawn.
   void startPrefetching();
 
+  /// While one lives, the pictures first asked for are not decoded until they are drawn or `decodeHeldBack`
+  /// is called: for what a scene builds out of sight, whose pixels would otherwise wait on the CPU.
+  class HoldBack {
+   public:
+    explicit HoldBack(TextureCache& cache) : cache_(cache) { ++cache_.holdingBack_; }
+    ~HoldBack() { --cache_.holdingBack_; }
+    HoldBack(const HoldBack&) = delete;
+    HoldBack& operator=(const HoldBack&) = delete;
+
+   private:
+    TextureCache& cache_;
+  };
+  /// Starts decoding those held back, as they come into sight. One asked for again outside a `HoldBack`
+  /// starts then.
+  void decodeHeldBack();
+
  private:
   void prefetch(const std::shared_ptr<Texture>& texture);
 
@@ -68,6 +84,9 @@ class TextureCache {
   std::unique_ptr<DecodePool> pool_;
   /// Until there is a pool, in the order they were asked for: the first are what a scene shows first.
   std::vector<std::weak_ptr<Texture>> unprefetched_;
+  int holdingBack_ = 0;
+  /// In the order they were asked for, which is about the order in which they come into sight.
+  std::vector<std::weak_ptr<Texture>> heldBack_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
@@ -120,6 +122,34 @@ TEST_F(Textures, BackgroundLoadsReportOnTheNextTickToLiveOwners) {
   stage.add<Sprite>("a.png");
   look();
   expectSeen({{{5, 5}, kGreen}});
+}
+
+// A picture shows the file as it was when it was decoded, so repainting the files tells when that was.
+TEST_F(Textures, PicturesHeldBackAreDecodedOnlyOnceDrawnCalledForOrAskedForAgain) {
+  const auto paintAll = [&](Color color) {
+    for (const char* name : {"drawn.png", "called.png", "asked.png"}) paintBox(name, {20, 20}, color);
+  };
+  const auto letDecodersFinish = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+  textures.startPrefetching();
+  paintAll(kRed);
+  {
+    const TextureCache::HoldBack outOfSight(textures);
+    stage.add<Sprite>("drawn.png").setPosition({20, 50});
+    stage.add<Sprite>("asked.png").setPosition({60, 50});
+    stage.add<Sprite>("called.png").setPosition({200, 50});
+    textures.get("asked.png");
+  }
+  textures.get("asked.png");
+  letDecodersFinish();
+  paintAll(kBlue);
+  look();
+  expectSeen({{{20, 50}, kBlue}, {{60, 50}, kRed}});
+
+  textures.decodeHeldBack();
+  letDecodersFinish();
+  paintAll(kGreen);
+  look({250, 100});
+  expectSeen({{{20, 50}, kBlue}, {{60, 50}, kRed}, {{200, 50}, kBlue}});
 }
 
 TEST_F(Textures, FrameSequencesPlayForwardAndBackward) {
