@@ -1,5 +1,9 @@
 #include "nibbleton/frame/select/select_layer.h"
 
+#include <optional>
+
+#include "engine/engine.h"
+#include "engine/render/texture_cache.h"
 #include "framework/scale_button.h"
 #include "nibbleton/frame/title.h"
 #include "nibbleton/toolkit/step.h"
@@ -45,6 +49,10 @@ void SelectLayer::loadStreet() {
   const double pitch = kFramePitch + kFrameSpread * 2 * screen().xOffset;
   for (const Food food : kFoods) {
     const auto [page, place] = std::div(int(foodIndex(food)), kFramesAPage);
+    // The other page's pictures are decoded only once the street moves: many a child picks from the page it
+    // opens on.
+    std::optional<engine::TextureCache::HoldBack> outOfSight;
+    if (page != page_) outOfSight.emplace(engine().textures());
     auto& frame = street_->add<Frame>(food, [this](Frame& tapped) { choose(tapped); });
     frame.setPosition({(page + 0.5) * screen().width + (place - kFramesAPage / 2) * pitch, 0});
     frames_.emplace_back(frame);
@@ -78,6 +86,7 @@ Claim SelectLayer::onTouchBegan(const Touch&) {
 Follow SelectLayer::onTouchMoved(const Touch& touch) {
   const double pull = touch.travel().x;
   if (std::abs(pull) <= kTapSlip && street_->hasActions()) return Follow::keep;
+  if (std::abs(pull) > kTapSlip) engine().textures().decodeHeldBack();
   const bool atEnd = page_ == (pull > 0 ? 0 : kPages - 1);
   street_->stopAllActions();
   street_->setX(restX() + pull * (atEnd ? kResistance : 1));
@@ -91,6 +100,7 @@ void SelectLayer::onTouchEnded(const Touch& touch) {
 
 void SelectLayer::turnTo(int page) {
   if (page != page_ && page >= 0 && page < kPages) {
+    engine().textures().decodeHeldBack();
     page_ = page;
     playEffect(fx::swipe);
     record(Event::chooserPageTurned);
