@@ -41,16 +41,57 @@ class Dots : public Node {
     constexpr double kPitch = 60, kCoveringRadius = kPitch * 0.75, kWaveWidth = 0.5;
     const double pixelsPerUnit = std::sqrt(std::abs(toWorld.determinant())) * renderer.density();
     const Size screen = this->screen().size();
-    std::array<std::vector<Dot>, kLevels> byLevel;
-    for (double y = kPitch / 2; y < screen.height + kPitch / 2; y += kPitch) {
-      for (double x = kPitch / 2; x < screen.width + kPitch / 2; x += kPitch) {
-        const double along = (x + y) / (screen.width + screen.height + kPitch);
+    const int columns = int(std::ceil(screen.width / kPitch));
+    const int rows = int(std::ceil(screen.height / kPitch));
+    // A dot's radius on the screen, row by row; the dots beyond the edges cover what is out of sight.
+    std::vector<double> radii(size_t(columns * rows));
+    const auto radius = [&](int column, int row) {
+      if (column < 0 || row < 0 || column >= columns || row >= rows) return kCoveringRadius * pixelsPerUnit;
+      return radii[size_t(row * columns + column)];
+    };
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const double along = (column + row + 1) * kPitch / (screen.width + screen.height + kPitch);
         const double left = 1 + (along - progress_ * (1 + kWaveWidth)) / kWaveWidth;
-        if (left <= 0) continue;
-        const double pixels = kCoveringRadius * std::min(left, 1.0) * pixelsPerUnit;
+        radii[size_t(row * columns + column)] = kCoveringRadius * std::clamp(left, 0.0, 1.0) * pixelsPerUnit;
+      }
+    }
+    // A dot fills its own square where its solid part, short of the rim and what filtering blurs, reaches the
+    // corners. Such squares are filled at once, which costs far less than the dots that overlap there.
+    const double cornerAway = kPitch / 2 * std::sqrt(2.0) * pixelsPerUnit;
+    const auto fills = [&](int column, int row) {
+      const double pixels = radius(column, row);
+      return pixels - 1.5 * std::max(1.0, pixels / (1 << (kLevels - 1))) >= cornerAway;
+    };
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns;) {
+        if (!fills(column, row)) {
+          ++column;
+          continue;
+        }
+        const int first = column;
+        while (column < columns && fills(column, row)) ++column;
+        renderer.fillRect({first * kPitch, row * kPitch, (column - first) * kPitch, kPitch}, toWorld, {});
+      }
+    }
+    // The rest of the mask is what the other dots draw; one that lies among filled squares alone adds
+    // nothing.
+    const auto adds = [&](int column, int row) {
+      for (int down = -1; down <= 1; ++down) {
+        for (int across = -1; across <= 1; ++across) {
+          if (!fills(column + across, row + down)) return true;
+        }
+      }
+      return false;
+    };
+    std::array<std::vector<Dot>, kLevels> byLevel;
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const double pixels = radius(column, row);
+        if (pixels <= 0 || !adds(column, row)) continue;
         int level = 0;
         while (level + 1 < kLevels && (1 << level) < pixels) ++level;
-        byLevel[level].push_back({{x, y}, pixels});
+        byLevel[level].push_back({{(column + 0.5) * kPitch, (row + 0.5) * kPitch}, pixels});
       }
     }
     // White over white adds up the same in any order, so each disc needs only one draw call.
