@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -25,70 +24,100 @@ void fadeThrough(const Transition& transition, Node& overlay, Node& from, Node& 
       .line(fadeIn(transition.time / 2), swap, fadeOut(transition.time / 2));
 }
 
-/// Dots that cover the screen at progress 0 and shrink away in a diagonal wave. Each dot is a picture of a
-/// disc with a one-pixel soft rim, not a fan of triangles: a software rasteriser fills a few quads far faster
-/// than the thousands of slivers that smooth edges take, and nothing has to be built anew each frame.
-class Dots : public Node {
+constexpr double kPitch = 60;
+
+/// The melt's grid: a dot at the centre of each square of `kPitch`, from the bottom left, and how far each
+/// has shrunk at `progress`.
+struct Wave {
+  static constexpr double kCoveringRadius = kPitch * 0.75, kWaveWidth = 0.5;
+  /// The largest disc picture, which bigger dots enlarge.
+  static constexpr int kLargest = 1 << 7;
+
+  Wave(Size screen, double pixelsPerUnit, double progress)
+      : columns(int(std::ceil(screen.width / kPitch))),
+        rows(int(std::ceil(screen.height / kPitch))),
+        full(kCoveringRadius * pixelsPerUnit),
+        cornerAway(kPitch / 2 * std::sqrt(2.0) * pixelsPerUnit),
+        radii(size_t(columns * rows)) {
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const double along = (column + row + 1) * kPitch / (screen.width + screen.height + kPitch);
+        const double left = 1 + (along - progress * (1 + kWaveWidth)) / kWaveWidth;
+        radii[size_t(row * columns + column)] = full * std::clamp(left, 0.0, 1.0);
+      }
+    }
+  }
+
+  /// A dot's radius on the screen; the dots beyond the edges cover what is out of sight.
+  double radius(int column, int row) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return full;
+    return radii[size_t(row * columns + column)];
+  }
+  /// Whether the dot's solid part, short of the rim and what filtering blurs, reaches its square's corners.
+  bool fills(int column, int row) const {
+    const double pixels = radius(column, row);
+    return pixels - 1.5 * std::max(1.0, pixels / kLargest) >= cornerAway;
+  }
+  /// Whether the dot shows anywhere that the squares round it do not fill.
+  bool adds(int column, int row) const {
+    for (int down = -1; down <= 1; ++down) {
+      for (int across = -1; across <= 1; ++across) {
+        if (!fills(column + across, row + down)) return true;
+      }
+    }
+    return false;
+  }
+  /// The lowest row from which every square of the column is filled.
+  int filledFrom(int column) const {
+    int row = rows;
+    while (row > 0 && fills(column, row - 1)) --row;
+    return row;
+  }
+  /// The lowest row that any dot reaches in the column.
+  int reachedFrom(int column) const {
+    int lowest = rows;
+    for (int near = std::max(column - 1, 0); near <= std::min(column + 1, columns - 1); ++near) {
+      int row = 0;
+      while (row < rows && radius(near, row) <= 0) ++row;
+      lowest = std::min(lowest, row);
+    }
+    return std::max(lowest - 1, 0);
+  }
+
+  int columns, rows;
+  double full, cornerAway;
+  std::vector<double> radii;
+};
+
+/// The mask of the melt: dots that cover the screen at progress 0 and shrink away in a diagonal wave. Each
+/// dot is a picture of a disc with a one-pixel soft rim, not a fan of triangles: a software rasteriser fills
+/// a few quads far faster than the thousands of slivers that smooth edges take.
+class Dots {
  public:
   Dots() {
     for (int level = 0; level < kLevels; ++level) discs_[level] = disc(1 << level);
   }
 
-  void setProgress(double progress) { progress_ = progress; }
-
- protected:
-  void draw(Renderer& renderer, const Affine& toWorld) override {
-    constexpr double kPitch = 60, kCoveringRadius = kPitch * 0.75, kWaveWidth = 0.5;
-    const double pixelsPerUnit = std::sqrt(std::abs(toWorld.determinant())) * renderer.density();
-    const Size screen = this->screen().size();
-    const int columns = int(std::ceil(screen.width / kPitch));
-    const int rows = int(std::ceil(screen.height / kPitch));
-    // A dot's radius on the screen, row by row; the dots beyond the edges cover what is out of sight.
-    std::vector<double> radii(size_t(columns * rows));
-    const auto radius = [&](int column, int row) {
-      if (column < 0 || row < 0 || column >= columns || row >= rows) return kCoveringRadius * pixelsPerUnit;
-      return radii[size_t(row * columns + column)];
-    };
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        const double along = (column + row + 1) * kPitch / (screen.width + screen.height + kPitch);
-        const double left = 1 + (along - progress_ * (1 + kWaveWidth)) / kWaveWidth;
-        radii[size_t(row * columns + column)] = kCoveringRadius * std::clamp(left, 0.0, 1.0) * pixelsPerUnit;
-      }
-    }
-    // A dot fills its own square where its solid part, short of the rim and what filtering blurs, reaches the
-    // corners. Such squares are filled at once, which costs far less than the dots that overlap there.
-    const double cornerAway = kPitch / 2 * std::sqrt(2.0) * pixelsPerUnit;
-    const auto fills = [&](int column, int row) {
-      const double pixels = radius(column, row);
-      return pixels - 1.5 * std::max(1.0, pixels / (1 << (kLevels - 1))) >= cornerAway;
-    };
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns;) {
-        if (!fills(column, row)) {
+  /// Only below `upTo`, a row for each column, is the mask of any use.
+  void draw(Renderer& renderer, const Affine& toWorld, const Wave& wave, const std::vector<int>& upTo) const {
+    // Squares that a dot fills are filled at once, which costs far less than the dots that overlap there.
+    for (int row = 0; row < wave.rows; ++row) {
+      for (int column = 0; column < wave.columns;) {
+        if (!wave.fills(column, row) || row >= upTo[size_t(column)]) {
           ++column;
           continue;
         }
         const int first = column;
-        while (column < columns && fills(column, row)) ++column;
+        while (column < wave.columns && wave.fills(column, row) && row < upTo[size_t(column)]) ++column;
         renderer.fillRect({first * kPitch, row * kPitch, (column - first) * kPitch, kPitch}, toWorld, {});
       }
     }
-    // The rest of the mask is what the other dots draw; one that lies among filled squares alone adds
-    // nothing.
-    const auto adds = [&](int column, int row) {
-      for (int down = -1; down <= 1; ++down) {
-        for (int across = -1; across <= 1; ++across) {
-          if (!fills(column + across, row + down)) return true;
-        }
-      }
-      return false;
-    };
+    const double pixelsPerUnit = wave.full / Wave::kCoveringRadius;
     std::array<std::vector<Dot>, kLevels> byLevel;
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        const double pixels = radius(column, row);
-        if (pixels <= 0 || !adds(column, row)) continue;
+    for (int row = 0; row < wave.rows; ++row) {
+      for (int column = 0; column < wave.columns; ++column) {
+        const double pixels = wave.radius(column, row);
+        if (pixels <= 0 || !wave.adds(column, row)) continue;
         int level = 0;
         while (level + 1 < kLevels && (1 << level) < pixels) ++level;
         byLevel[level].push_back({{(column + 0.5) * kPitch, (row + 0.5) * kPitch}, pixels});
@@ -114,6 +143,7 @@ class Dots : public Node {
   /// The largest disc is drawn at no less than half its size, which keeps its rim one pixel wide and needs
   /// no mipmaps. Bigger dots enlarge it.
   static constexpr int kLevels = 8;
+  static_assert(1 << (kLevels - 1) == Wave::kLargest);
 
   struct Dot {
     Vec2 centre;
@@ -134,14 +164,85 @@ class Dots : public Node {
   }
 
   std::array<TexturePtr, kLevels> discs_;
+};
+
+/// The old scene, shown through the dots. Where they fill whole squares it is drawn as it is, last over the
+/// new scene, which lets a software rasteriser skip what the new one drew there; only the rest is drawn
+/// through the mask. The screen is cut into bands of columns, each drawn as it is from a row up and through
+/// the mask from lower down, so that nothing is drawn twice.
+class Melt : public Node {
+ public:
+  explicit Melt(Node& from) { from.moveToParent(*this, 0); }
+
+  void setProgress(double progress) { progress_ = progress; }
+
+  void visit(Renderer& renderer, const Affine& parentToWorld) override {
+    if (!isVisible() || children().empty()) return;
+    const Affine toWorld = parentToWorld * localToParent();
+    Node& from = *children().front();
+    const Wave wave(screen().size(), std::sqrt(std::abs(toWorld.determinant())) * renderer.density(),
+                    progress_);
+
+    struct Band {
+      int first, last, filledFrom, reachedFrom;
+    };
+    std::vector<Band> bands;
+    int filled = 0;  // The first column with filled squares.
+    while (filled < wave.columns && wave.filledFrom(filled) == wave.rows) ++filled;
+    const auto cut = [&](int first, int last, int parts) {
+      for (int part = 0; part < parts; ++part) {
+        const int begin = first + (last - first) * part / parts;
+        const int end = first + (last - first) * (part + 1) / parts;
+        if (begin == end) continue;
+        Band band{begin, end, 0, wave.rows};
+        for (int column = begin; column < end; ++column) {
+          band.filledFrom = std::max(band.filledFrom, wave.filledFrom(column));
+          band.reachedFrom = std::min(band.reachedFrom, wave.reachedFrom(column));
+        }
+        bands.push_back(band);
+      }
+    };
+    cut(0, filled, filled == wave.columns ? kBands : 1);
+    cut(filled, wave.columns, kBands);
+
+    std::vector<int> upTo(size_t(wave.columns));
+    bool masks = false;
+    for (const Band& band : bands) {
+      std::fill(upTo.begin() + band.first, upTo.begin() + band.last, band.filledFrom);
+      masks = masks || band.reachedFrom < band.filledFrom;
+    }
+
+    const auto box = [&](const Band& band, int low, int high) {
+      return toWorld.bounds(
+          {band.first * kPitch, low * kPitch, (band.last - band.first) * kPitch, (high - low) * kPitch});
+    };
+    const auto show = [&] { from.visit(renderer, toWorld); };
+    for (const Band& band : bands) {
+      if (band.filledFrom < wave.rows) renderer.drawWithin(box(band, band.filledFrom, wave.rows), show);
+    }
+    if (!masks) return;
+    renderer.drawClipped(
+        {}, [&] { dots_.draw(renderer, toWorld, wave, upTo); },
+        [&] {
+          for (const Band& band : bands) {
+            if (band.reachedFrom < band.filledFrom) {
+              renderer.drawWithin(box(band, band.reachedFrom, band.filledFrom), show);
+            }
+          }
+        });
+  }
+
+ private:
+  /// More bands fit the wave more closely, but each draws the old scene once more.
+  static constexpr int kBands = 3;
+
+  Dots dots_;
   double progress_ = 0;
 };
 
 void meltAway(const Transition& transition, Node& overlay, Node& from) {
-  auto& clip = overlay.add<ClippingNode>();
-  from.moveToParent(clip, 0);
-  auto& dots = clip.addStencil<Dots>();
-  dots.run(tween(transition.time, [&dots](Node&, double progress) { dots.setProgress(progress); }));
+  auto& melt = overlay.add<Melt>(from);
+  melt.run(tween(transition.time, [&melt](Node&, double progress) { melt.setProgress(progress); }));
 }
 
 }  // namespace

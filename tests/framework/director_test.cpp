@@ -155,6 +155,43 @@ TEST_F(Scenes, TheOldSceneMeltsAwayInSoftRoundDots) {
   EXPECT_EQ(std::ranges::count_if(shown().pixels(), blue), 960 * 540);
 }
 
+// Where whole squares are covered the old scene is drawn as it is, elsewhere through the dots, column band by
+// column band. A translucent old scene shows any place drawn twice, and one left out, as a jump in red; a dot
+// left out breaks the wave's likeness along the diagonal, a dot's step right and down.
+TEST_F(Scenes, EachPlaceOfTheOldSceneIsDrawnOnceAndOnlyFades) {
+  constexpr engine::PixelSize kDisplay{1280, 720};
+  constexpr engine::Color kHalfRed{255, 0, 0, 128}, kBlue{0, 0, 255};
+  app.director().getRunningScene()->add<engine::ColorLayer>(kHalfRed);
+  game.enterScene("B", {}, Transition::fadetr(1));
+  pass(1);
+  app.director().getRunningScene()->add<engine::ColorLayer>(kBlue);
+  const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
+
+  std::vector<int> before(size_t(kDisplay.width * kDisplay.height), 128);
+  for (int tick = 1; tick <= 60; tick += 4) {
+    SCOPED_TRACE(tick);
+    const engine::Image image = shown();
+    int faults = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+      const engine::Color c = image.pixels()[i];
+      const int red = c.r;
+      // Red over blue in part: never more red than all of it, and none where it has gone.
+      faults += red > before[i] + 2 || std::abs(red + c.b - 255) > 2 || (tick == 1 && red < 127);
+      before[i] = red;
+    }
+    constexpr int kStep = 80;  // 60 at 960 x 540. Dots are missing beyond the edges.
+    int unlike = 0;
+    for (int y = kStep; y + 2 * kStep < kDisplay.height; ++y) {
+      for (int x = kStep; x + 2 * kStep < kDisplay.width; ++x) {
+        unlike += std::abs(image.at(x, y).r - image.at(x + kStep, y + kStep).r) > 2;
+      }
+    }
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(unlike, 0);
+    pass(4);
+  }
+}
+
 TEST_F(Scenes, ABackKeyOnTheWayOutOfTheLoadingSceneIsDropped) {
   game.enterScene("loading");
   pass(1);

@@ -374,6 +374,17 @@ void Renderer::drawClipped(Clip clip, const std::function<void()>& stencil,
   --gpu_->masksInUse;
 }
 
+void Renderer::drawWithin(const Rect& box, const std::function<void()>& content) {
+  Batcher& batcher = gpu_->batcher;
+  const Pass outer = batcher.pass();
+  Pass within = outer;
+  within.visible = overlap(outer.visible, box);
+  if (within.visible.width <= 0 || within.visible.height <= 0) return;
+  batcher.setPass(within);
+  content();
+  batcher.setPass(outer);
+}
+
 void Renderer::drawInto(const Texture& canvas, const std::function<void()>& content) {
   Batcher& batcher = gpu_->batcher;
   const Pass outer = batcher.pass();

@@ -86,6 +86,9 @@ class Renderer {
   /// Shows what `content` draws only inside the shape that `stencil` draws, with a smooth edge. May be
   /// nested.
   void drawClipped(Clip clip, const std::function<void()>& stencil, const std::function<void()>& content);
+  /// Draws what `content` draws only inside `box`, an upright box in world coordinates rounded to whole
+  /// pixels. Nests, and within a clip keeps to it.
+  void drawWithin(const Rect& box, const std::function<void()>& content);
   /// Sends what `content` draws into `canvas`, whose box then is the world.
   void drawInto(const Texture& canvas, const std::function<void()>& content);
   /// Replaces everything in the canvas being drawn into.
