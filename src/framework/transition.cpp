@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/render/color_layer.h"
@@ -220,7 +221,10 @@ class Melt : public Node {
     for (const Band& band : bands) {
       if (band.filledFrom < wave.rows) renderer.drawWithin(box(band, band.filledFrom, wave.rows), show);
     }
-    if (!masks) return;
+    // The mask's first use costs the main thread about a millisecond: better in the frame that starts the
+    // change, which builds the new scene anyway, than in the middle of the melt.
+    const bool first = !std::exchange(begun_, true);
+    if (!masks && !first) return;
     renderer.drawClipped(
         {}, [&] { dots_.draw(renderer, toWorld, wave, upTo); },
         [&] {
@@ -238,6 +242,7 @@ class Melt : public Node {
 
   Dots dots_;
   double progress_ = 0;
+  bool begun_ = false;
 };
 
 void meltAway(const Transition& transition, Node& overlay, Node& from) {
