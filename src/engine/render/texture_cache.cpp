@@ -66,6 +66,13 @@ TexturePtr TextureCache::find(const std::string& name) {
   return texture;
 }
 
+std::optional<Size> TextureCache::sizeOf(const std::string& name) {
+  const auto file = files_.find(kPictureFolder + name);
+  const auto pixels = file ? Image::measure(*file) : std::nullopt;
+  if (!pixels) return std::nullopt;
+  return Size{pixels->width / kPictureDensity, pixels->height / kPictureDensity};
+}
+
 void TextureCache::loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded) {
   // Held until then, so that no trim lets it go unseen.
   owner.plan(0, [picture = get(name), loaded = std::move(loaded)] { loaded(); });

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,8 @@ class TextureCache {
   /// The same without the error, for a picture that need not exist, such as a saved painting. An absolute
   /// file is read afresh each time, since it may have been painted anew, unless this engine painted it.
   TexturePtr find(const std::string& name);
+  /// The size in design pixels of a resource picture, read without decoding it; none when it is missing.
+  std::optional<Size> sizeOf(const std::string& name);
   /// `image` is what `file` is about to hold, and what `find` gives for it until `written` is set and nothing
   /// shows it any more.
   void keepPainting(const std::filesystem::path& file, const Image& image,

@@ -28,6 +28,14 @@ TEST_F(Textures, LogicNeedsNoGl) {
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
+TEST_F(Textures, SizesAreKnownBeforeThePictureIsAskedFor) {
+  paint("wide.png", {40, 20}, [](Vec2) { return kRed; });
+  EXPECT_EQ(textures.sizeOf("wide.png"), (Size{40, 20}));
+  EXPECT_EQ(textures.sizeOf("wide.png"), textures.get("wide.png")->size());
+  EXPECT_FALSE(textures.sizeOf("missing.png"));
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Textures, DamagedFilesReadAsAbsent) {
   paintDisc("good.png", 20, kRed);
   const std::string good = *readFile(fileOf("good.png"));

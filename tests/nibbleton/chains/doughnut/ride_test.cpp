@@ -1,3 +1,5 @@
+#include <set>
+
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/dashboard.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/ride_layer.h"
@@ -56,6 +58,39 @@ TEST(DoughnutRide, AFingerHeldFromTheStartMeetsEverythingOnceWithTheWheelsOnTheR
   ASSERT_TRUE(ride.game.waitForScene("doughnutsugar"));
   EXPECT_NEAR(ride.game.now() - ride.game.events().timeOf("sound", fx::rideStops.id), 3.3, 0.1);
   EXPECT_EQ(ride.played(fx::rideStops), 1);
+}
+
+// The course's scenery would take some 60 MB of pixels at once, of which a screen shows a few.
+TEST(DoughnutRide, SceneryHoldsItsPictureOnlyNearTheView) {
+  Ride ride;
+  ride.press();
+  const Rect view = ride.layer().screen().rect();
+  // Over a screen behind or above or below, or a screen and a half ahead.
+  const Rect far{view.x - view.width, view.y - view.width, 3.5 * view.width, view.height + 2 * view.width};
+  int shownBare = 0, heldFar = 0;
+  std::set<std::string> seen;  // Those that came into view.
+  ASSERT_TRUE(ride.game.waitUntil([&] {
+    ride.layer().forEachInTree([&](Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (!sprite) return;
+      const std::string& name = sprite->imageName();
+      // The strips that run the whole way are always shown.
+      if (!name.starts_with("doughnut/rollercoaster/bg/decorate/") &&
+          !name.starts_with("doughnut/rollercoaster/bg/pillar/"))
+        return;
+      const Rect box = sprite->worldBox();
+      if (box.intersects(view)) {
+        shownBare += !sprite->texture();
+        seen.insert(sprite->imageName());
+      }
+      heldFar += sprite->texture() && !box.intersects(far);
+    });
+    return ride.isOver();
+  }));
+  EXPECT_EQ(shownBare, 0);
+  EXPECT_EQ(heldFar, 0);
+  EXPECT_THAT(seen, testing::Contains("doughnut/rollercoaster/bg/decorate/pavilion.png"));
+  EXPECT_GT(seen.size(), 20u);
 }
 
 TEST(DoughnutRide, FinishesHoweverTheChildPresses) {

@@ -1,7 +1,9 @@
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/scenery.h"
 
+#include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -81,6 +83,62 @@ class Strip : public Sprite {
   Vec2 pace_;
 };
 
+/// A thing by the track, which holds its picture only while `Keeper` finds it near the view.
+class Scenic : public Sprite {
+ public:
+  using Sprite::Sprite;
+
+  void holdPicture(bool held) {
+    if (held == bool(texture())) return;
+    if (held) {
+      setImage(imageName());
+    } else {
+      const Size kept = size();
+      setTexture(nullptr).setSize(kept);
+    }
+  }
+
+ protected:
+  void onRender() override {
+    Node::onRender();
+    setSize(engine().textures().sizeOf(imageName()).value_or(Size{}));
+  }
+};
+
+/// The whole course's scenery would hold some 60 MB of pixels, of which a screen shows a few. The course is
+/// ridden from left to right, so a picture is taken up a screen ahead of the view, which leaves it time to
+/// decode, and let go half a screen behind; up and down the view moves less. One for the whole map, since the
+/// looking costs less than a ticker for each thing.
+class Keeper : public Node {
+ public:
+  explicit Keeper(std::vector<Ref<Scenic>> scenery) : scenery_(std::move(scenery)) {}
+
+ protected:
+  void onRender() override {
+    Node::onRender();
+    setTicking(true);
+    onTick();
+  }
+
+  void onTick() override {
+    const Vec2 corner = parent()->toLocal({0, 0});
+    const double width = screen().width, height = screen().height;
+    const Rect taken{corner.x - width / 4, corner.y - height / 2, 2.25 * width, 2 * height};
+    const Rect kept{corner.x - width / 2, corner.y - height, 3 * width, 3 * height};
+    for (const Ref<Scenic>& scenic : scenery_) {
+      const Rect box = scenic->boundingBox();
+      if (box.intersects(taken)) {
+        scenic->holdPicture(true);
+      } else if (!box.intersects(kept)) {
+        scenic->holdPicture(false);
+      }
+    }
+  }
+
+ private:
+  std::vector<Ref<Scenic>> scenery_;
+};
+
 }  // namespace
 
 void loadScenery(Node& map) {
@@ -88,16 +146,19 @@ void loadScenery(Node& map) {
   map.addAt<Strip>(depth::kLawn, "skyline", 112, Vec2{0.3, 0.55});
   map.addAt<Strip>(depth::kLawn, "lawn", 0);
   map.addAt<Strip>(depth::kGround, "promenade", -210);
+  std::vector<Ref<Scenic>> scenery;
   for (const Decoration& decoration : kDecorations) {
-    map.addAt<Sprite>(decoration.z, picture(fmt::format("decorate/{}", decoration.image)))
-        .setPosition(decoration.at)
+    scenery
+        .emplace_back(map.addAt<Scenic>(decoration.z, picture(fmt::format("decorate/{}", decoration.image))))
+        ->setPosition(decoration.at)
         .setScale(decoration.scale);
   }
   for (const auto& [number, centre] : numbered(kPillars)) {
-    map.addAt<Sprite>(depth::kPillar, picture(fmt::format("pillar/{}", number)))
-        .setPosition(centre)
+    scenery.emplace_back(map.addAt<Scenic>(depth::kPillar, picture(fmt::format("pillar/{}", number))))
+        ->setPosition(centre)
         .setScale(kPillarScale);
   }
+  map.add<Keeper>(std::move(scenery));
 }
 
 }  // namespace nibbleton::doughnut
