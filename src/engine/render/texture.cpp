@@ -14,9 +14,16 @@ namespace {
 /// Fainter pixels, such as the rim of a shadow, do not count as part of the thing.
 constexpr uint8_t kLeastOpaque = 16;
 
-std::vector<bool> hitMaskOf(const Image& image) {
-  std::vector<bool> mask(image.pixels().size());
-  for (size_t i = 0; i < mask.size(); ++i) mask[i] = image.pixels()[i].a >= kLeastOpaque;
+// A bit a pixel, set a word at a time: it is made while the picture decodes.
+std::vector<uint64_t> hitMaskOf(const Image& image) {
+  const std::span<const Color> pixels = image.pixels();
+  std::vector<uint64_t> mask((pixels.size() + 63) / 64);
+  for (size_t word = 0; word < mask.size(); ++word) {
+    const size_t first = word * 64, count = std::min<size_t>(64, pixels.size() - first);
+    uint64_t bits = 0;
+    for (size_t bit = 0; bit < count; ++bit) bits |= uint64_t{pixels[first + bit].a >= kLeastOpaque} << bit;
+    mask[word] = bits;
+  }
   return mask;
 }
 
@@ -28,18 +35,19 @@ std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size
 
 }  // namespace
 
-/// Pixels on their way to GL. Whichever thread gets to them first decodes them.
+/// Pixels on their way to GL. Whichever thread gets to them first decodes them. The hit mask is made with
+/// them, since once GL has the pixels a touch would have to decode the file again.
 struct Texture::Pending {
   std::once_flag once;
   std::optional<Image> image;
   Coverage coverage;
-  std::vector<bool> hitMask;  ///< Only for a picture made from pixels, which has no file to read it again.
+  std::vector<uint64_t> hitMask;
 
   void prepare(const std::filesystem::path& file, PixelSize size) {
     std::call_once(once, [&] {
-      if (image) hitMask = hitMaskOf(*image);
       if (!image) image = loadSized(file, size);
       if (!image) return;
+      hitMask = hitMaskOf(*image);
       image->premultiply();
       coverage = Coverage::of(*image);
     });
@@ -69,12 +77,13 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   const int x = static_cast<int>(std::floor(point.x * kPictureDensity));
   const int y = pixels_.height - 1 - static_cast<int>(std::floor(point.y * kPictureDensity));
   if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return false;
-  if (hitMask_.empty() && file_.empty() && pending_) {
+  if (hitMask_.empty() && pending_) {
     pending_->prepare(file_, pixels_);
     hitMask_ = std::move(pending_->hitMask);
   }
   if (hitMask_.empty()) hitMask_ = hitMaskOf(loadSized(file_, pixels_).value_or(Image(pixels_)));
-  return hitMask_[static_cast<size_t>(y * pixels_.width + x)];
+  const auto pixel = static_cast<size_t>(y * pixels_.width + x);
+  return (hitMask_[pixel / 64] >> (pixel % 64)) & 1;
 }
 
 void Texture::prefetch(DecodePool& pool) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -55,7 +56,7 @@ class Texture {
   mutable std::shared_ptr<Pending> pending_;
   mutable std::unique_ptr<GlTexture> gl_;
   mutable Coverage coverage_;
-  mutable std::vector<bool> hitMask_;
+  mutable std::vector<uint64_t> hitMask_;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -28,6 +28,16 @@ TEST_F(Textures, LogicNeedsNoGl) {
   EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO));
 }
 
+// Reading the file again would take a frame's worth of decoding.
+TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
+  paint("corner.png", {40, 20}, [](Vec2 p) { return p.x < 10 && p.y < 10 ? kRed : kClear; });
+  auto& sprite = stage.add<Sprite>("corner.png").setAnchor({0, 0});
+  look();
+  std::filesystem::remove(fileOf("corner.png"));
+  EXPECT_TRUE(sprite.isTouchOpaque({5, 5}));
+  EXPECT_FALSE(sprite.isTouchOpaque({35, 5}));
+}
+
 TEST_F(Textures, SizesAreKnownBeforeThePictureIsAskedFor) {
   paint("wide.png", {40, 20}, [](Vec2) { return kRed; });
   EXPECT_EQ(textures.sizeOf("wide.png"), (Size{40, 20}));
