@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
 #include "nibbleton/frame/buttons.h"
 #include "nibbleton/frame/cast/casting.h"
 #include "nibbleton/frame/happyending/photo_button.h"
@@ -12,8 +13,12 @@ namespace nibbleton::happyending {
 namespace {
 
 constexpr Seconds kDanceTime = 3;
+/// Enough to decode a full-screen picture beside the dance, which would otherwise stall a frame.
+constexpr Seconds kDecodeAhead = 0.3;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
+
+constexpr const char* kShotMask = "endlayer/shot/mask.png";
 
 constexpr Vec2 kPhotoCorner{170, 40};
 constexpr Size kPhotoSize{624, 360};
@@ -26,6 +31,7 @@ void EndBase::onRender() {
   StepLayer::onRender();
   buildStage(*this, record_.sceneId());
   loadRole();
+  plan(kDanceTime - kDecodeAhead, [this] { shotMaskPicture_ = engine().textures().get(kShotMask); });
   plan(kDanceTime, [this] { invitePhoto(); });
 }
 
@@ -52,7 +58,8 @@ void EndBase::invitePhoto() {
 }
 
 void EndBase::focusPhoto() {
-  shotMask_ = addAt<Backdrop>(1000, "endlayer/shot/mask.png").setName("shotMask").setOpacity(125);
+  shotMask_ = addAt<Backdrop>(1000, kShotMask).setName("shotMask").setOpacity(125);
+  shotMaskPicture_.reset();
   shotFocus_ = addAt<Sprite>(9000000, "endlayer/shot/focus.png").setPosition({screen().centre().x, 215});
   shotFocus_->setScale(2).line(scaleTo(1, 1), forever(sequence(scaleTo(1, 1.2), scaleTo(1, 1))));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/texture.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace nibbleton::happyending {
@@ -36,6 +37,7 @@ class EndBase : public StepLayer {
   Ref<Node> shotMask_;
   Ref<Node> shotFocus_;
   ActionHandle autoNextScene_;
+  engine::TexturePtr shotMaskPicture_;  ///< Until it is shown, so that it is decoded by then.
 };
 
 }  // namespace nibbleton::happyending
