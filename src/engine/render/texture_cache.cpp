@@ -20,6 +20,14 @@ TexturePtr readWhole(const Path& file) {
   return nullptr;
 }
 
+/// A resource picture's file and size, read from its header alone.
+std::optional<std::pair<Path, PixelSize>> locate(const Files& files, const std::string& name) {
+  const auto file = files.find(kPictureFolder + name);
+  const auto size = file ? Image::measure(*file) : std::nullopt;
+  if (!size) return std::nullopt;
+  return std::pair(*file, *size);
+}
+
 size_t bytesOf(const Texture& texture) {
   return size_t(texture.pixelSize().width) * size_t(texture.pixelSize().height) * sizeof(Color);
 }
@@ -53,10 +61,9 @@ TexturePtr TextureCache::find(const std::string& name) {
     return texture;
   }
 
-  const auto file = files_.find(kPictureFolder + name);
-  const auto size = file ? Image::measure(*file) : std::nullopt;
-  if (!size) return nullptr;
-  const auto texture = std::make_shared<Texture>(*file, *size);
+  const auto located = locate(files_, name);
+  if (!located) return nullptr;
+  const auto texture = std::make_shared<Texture>(located->first, located->second);
   if (holdingBack_ > 0) {
     heldBack_.push_back(texture);
   } else {
@@ -67,10 +74,10 @@ TexturePtr TextureCache::find(const std::string& name) {
 }
 
 std::optional<Size> TextureCache::sizeOf(const std::string& name) {
-  const auto file = files_.find(kPictureFolder + name);
-  const auto pixels = file ? Image::measure(*file) : std::nullopt;
-  if (!pixels) return std::nullopt;
-  return Size{pixels->width / kPictureDensity, pixels->height / kPictureDensity};
+  const auto located = locate(files_, name);
+  if (!located) return std::nullopt;
+  const PixelSize pixels = located->second;
+  return Size{pixels.width / kPictureDensity, pixels.height / kPictureDensity};
 }
 
 void TextureCache::loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded) {
