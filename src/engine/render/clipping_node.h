@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -28,6 +30,7 @@ class ClippingNode : public Fluent<ClippingNode, Node> {
  private:
   Node& stencilRoot();
   void drawStencil(Renderer& renderer, const Affine& toWorld);
+  std::optional<Rect> boxOfStencil(const Affine& toWorld) const;
 
   Ref<Node> stencilRoot_;  // A hidden child.
   Ref<Node> borrowedStencil_;

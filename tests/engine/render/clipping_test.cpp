@@ -43,6 +43,37 @@ TEST_F(Clipping, NestsInEveryMixAndLeavesLaterNodesAlone) {
   }
 }
 
+// An opaque upright box is cut out without a mask, and so without drawing its stencil at all.
+TEST_F(Clipping, AnUprightOpaqueBoxNeedsNoMaskAndOtherStencilsStillDo) {
+  struct Case {
+    const char* name;
+    double rotation;
+    double opacity;
+    int drawCalls;
+    Color inside;
+  };
+  for (const Case& c : {Case{"box", 0, 255, 1, kRed}, Case{"turned", 45, 255, 2, kRed},
+                        Case{"faint", 0, 51, 2, kRed.withAlpha(51)}}) {
+    SCOPED_TRACE(c.name);
+    stage.removeChildren();
+    auto& clip = stage.add<ClippingNode>().setPosition({50, 50}).setScale(2);
+    clip.addStencil<ColorLayer>(kWhite, Size{20, 10})
+        .setAnchor({0.5, 0.5})
+        .setRotation(c.rotation)
+        .setOpacity(c.opacity);
+    clip.add<ColorLayer>(kRed).setPosition({-50, -50});
+    EXPECT_EQ(renderer.drawFrame().drawCalls, c.drawCalls);
+    look();
+    const bool upright = c.rotation == 0;
+    expectSeen({{{50, 50}, c.inside},
+                {{66, 50}, upright ? c.inside : kClear},
+                {{50, 59}, c.inside},
+                {{71, 50}, kClear},
+                {{50, 61}, upright ? kClear : c.inside},
+                {{30, 30}, kClear}});
+  }
+}
+
 TEST_F(Clipping, AnIrisClosesFullyOnAScreenWithBars) {
   paintDisc("hole.png", 100, kWhite);
   stage.add<ColorLayer>(kRed);
