@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bake/rig/atlas.h"
 #include "bake/rig/moves.h"
 #include "engine/skeleton/pose.h"
 
@@ -105,6 +106,53 @@ TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {
   Armature armature{.skins = {{"hat", {}}}};
   Atlas({{.picture = square, .pivot = {30, 60}}}, 2).describe(armature);
   EXPECT_EQ(armature.skins[0].looks.at(0).box, (engine::Rect{-11, 9, 42, 32}));
+}
+
+// Cells of very different heights are where shelves leave most space empty.
+TEST(Rigs, CellsLieApartWithoutOverlapInAPictureLittleLargerThanThey) {
+  const auto many = [](std::vector<std::pair<int, int>> sizes, int count, std::pair<int, int> size) {
+    sizes.insert(sizes.end(), count, size);
+    return sizes;
+  };
+  const std::vector<std::vector<std::pair<int, int>>> cases{
+      many({{100, 300}}, 20, {50, 50}),
+      many(many(many({{300, 250}, {280, 260}}, 4, {120, 80}), 8, {60, 40}), 10, {30, 30}),
+      {{64, 64}}};
+  constexpr int kGutter = 6;
+  for (const auto& sizes : cases) {
+    std::vector<Drawing> drawings;
+    Armature armature;
+    double cellArea = 0;
+    for (const auto& [width, height] : sizes) {
+      drawings.push_back(
+          {.picture = {.box = {0, 0, double(width), double(height)}}, .skin = int(drawings.size())});
+      armature.skins.push_back({std::to_string(drawings.size()), {}});
+      cellArea += double(width + kGutter) * (height + kGutter);
+    }
+    Atlas(drawings, 1).describe(armature);
+
+    const engine::Rect& first = armature.skins[0].looks.at(0).atlas;
+    const double atlasWidth = sizes[0].first / first.width, atlasHeight = sizes[0].second / first.height;
+    std::vector<engine::Rect> cells;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      const engine::Rect& atlas = armature.skins[i].looks.at(0).atlas;
+      cells.push_back({atlas.x * atlasWidth, atlas.y * atlasHeight, atlas.width * atlasWidth,
+                       atlas.height * atlasHeight});
+      EXPECT_NEAR(cells.back().width, sizes[i].first, 1e-6);
+      EXPECT_GE(cells.back().x, kGutter - 1e-6);
+      EXPECT_GE(cells.back().y, kGutter - 1e-6);
+      EXPECT_LE(cells.back().right() + kGutter, atlasWidth + 1e-6);
+      EXPECT_LE(cells.back().top() + kGutter, atlasHeight + 1e-6);
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const engine::Rect grown{cells[j].x - kGutter + 1e-6, cells[j].y - kGutter + 1e-6,
+                                 cells[j].width + 2 * kGutter - 2e-6, cells[j].height + 2 * kGutter - 2e-6};
+        EXPECT_FALSE(grown.intersects(cells[i])) << "cells " << j << " and " << i;
+      }
+    }
+    EXPECT_LT(atlasWidth * atlasHeight, 1.25 * cellArea);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
 
 #include "bake/sheet/raster.h"
 
@@ -48,32 +51,93 @@ Atlas::Atlas(std::vector<Drawing> drawings, double density)
   pack();
 }
 
-// Shelves of cells, tallest first, in a roughly square picture.
+// Each cell goes where its bottom lies highest among the free rectangles that hold it, largest cells first;
+// of the widths tried, the one that gives the smallest picture wins. Shelves would leave the space beside
+// a short cell on a tall shelf empty, and a software rasteriser holds every pixel of it.
 void Atlas::pack() {
+  struct Free {
+    int x, y, width, height;
+    bool holds(const Free& other) const {
+      return other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+             other.y + other.height <= y + height;
+    }
+  };
   std::vector<Cell*> order;
   double area = 0;
+  int widest = 0;
   for (Cell& cell : cells_) {
+    if (cell.width == 0 || cell.height == 0) continue;
     order.push_back(&cell);
-    area += (cell.width + kGutter) * (cell.height + kGutter);
-    width_ = std::max(width_, cell.width + 2 * kGutter);
+    area += double(cell.width + kGutter) * (cell.height + kGutter);
+    widest = std::max(widest, cell.width + 2 * kGutter);
   }
-  width_ = std::max({width_, int(std::sqrt(area) * 1.1), kGutter});
-  std::ranges::stable_sort(order, std::greater(), &Cell::height);
+  std::ranges::stable_sort(order, std::greater(), [](const Cell* cell) {
+    return std::pair(std::max(cell->width, cell->height), cell->width * cell->height);
+  });
 
-  int x = kGutter, y = kGutter;
-  height_ = kGutter;
-  for (Cell* cell : order) {
-    if (x + cell->width + kGutter > width_) {
-      x = kGutter;
-      y = height_;
+  // The height that `width` needs, with each cell's place; none when a cell is wider than it.
+  const auto tryWidth = [&](int width, std::vector<std::pair<int, int>>& places) {
+    constexpr int kTall = 1 << 20;
+    std::vector<Free> free{{kGutter, kGutter, width - kGutter, kTall}};
+    int height = kGutter;
+    places.clear();
+    for (const Cell* cell : order) {
+      const int w = cell->width + kGutter, h = cell->height + kGutter;
+      const Free* best = nullptr;
+      for (const Free& space : free) {
+        if (space.width < w || space.height < h) continue;
+        if (!best || std::pair(space.y + h, space.x) < std::pair(best->y + h, best->x)) best = &space;
+      }
+      if (!best) return 0;
+      const Free used{best->x, best->y, w, h};
+      places.emplace_back(used.x, used.y);
+      height = std::max(height, used.y + h);
+      std::vector<Free> next;
+      for (const Free& space : free) {
+        if (used.x >= space.x + space.width || used.x + w <= space.x || used.y >= space.y + space.height ||
+            used.y + h <= space.y) {
+          next.push_back(space);
+          continue;
+        }
+        if (used.x > space.x) next.push_back({space.x, space.y, used.x - space.x, space.height});
+        if (used.x + w < space.x + space.width)
+          next.push_back({used.x + w, space.y, space.x + space.width - used.x - w, space.height});
+        if (used.y > space.y) next.push_back({space.x, space.y, space.width, used.y - space.y});
+        if (used.y + h < space.y + space.height)
+          next.push_back({space.x, used.y + h, space.width, space.y + space.height - used.y - h});
+      }
+      free.clear();
+      for (std::size_t i = 0; i < next.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < next.size() && !inside; ++j) {
+          inside = j != i && next[j].holds(next[i]) && (!next[i].holds(next[j]) || j < i);
+        }
+        if (!inside) free.push_back(next[i]);
+      }
     }
-    cell->x = x;
-    cell->y = y;
-    x += cell->width + kGutter;
-    height_ = std::max(height_, y + cell->height + kGutter);
+    return height;
+  };
+
+  width_ = height_ = kGutter;
+  if (order.empty()) return;
+  std::vector<std::pair<int, int>> places, bestPlaces;
+  double bestArea = 0;
+  const int narrowest = std::max(widest, int(std::sqrt(area) * 0.7));
+  const int widestTried = std::max(narrowest, int(std::sqrt(area) * 1.6));
+  const int step = std::max(4, (widestTried - narrowest) / 48);
+  for (int width = narrowest; width <= widestTried; width += step) {
+    const int height = tryWidth(width, places);
+    if (height == 0 || std::max(width, height) > kLargestSide) continue;
+    const double size = double(width) * height;
+    if (bestPlaces.empty() || size < bestArea) {
+      bestArea = size;
+      bestPlaces = places;
+      width_ = width;
+      height_ = height;
+    }
   }
-  if (std::max(width_, height_) > kLargestSide)
-    throw std::runtime_error("the skins do not fit in one picture");
+  if (bestPlaces.empty()) throw std::runtime_error("the skins do not fit in one picture");
+  for (std::size_t i = 0; i < order.size(); ++i) std::tie(order[i]->x, order[i]->y) = bestPlaces[i];
 }
 
 void Atlas::describe(engine::Armature& armature) const {
