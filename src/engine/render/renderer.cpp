@@ -182,6 +182,7 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
   pass.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
                    std::round(viewport.height)};
   pass.view = pass.visible = engine_.screen().rect();
+  engine_.textures().setDisplayScale(viewport.height / pass.view.height / kPictureDensity);
   batcher.setPass(pass);
   batcher.clear(kBlack);
   engine_.stage().visit(*this, {});

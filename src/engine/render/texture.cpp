@@ -33,6 +33,11 @@ std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size
   return image;
 }
 
+PixelSize halvedSize(PixelSize size, int halvings) {
+  for (int i = 0; i < halvings; ++i) size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+  return size;
+}
+
 }  // namespace
 
 /// Pixels on their way to GL. Whichever thread gets to them first decodes them. The hit mask is made with
@@ -43,12 +48,17 @@ struct Texture::Pending {
   Coverage coverage;
   std::vector<uint64_t> hitMask;
 
-  void prepare(const std::filesystem::path& file, PixelSize size) {
+  void prepare(const std::filesystem::path& file, PixelSize size, int halvings) {
     std::call_once(once, [&] {
+      // One picture at a time is held at its full size to be halved: those are the largest.
+      static std::mutex halving;
+      std::unique_lock<std::mutex> held(halving, std::defer_lock);
+      if (halvings > 0) held.lock();
       if (!image) image = loadSized(file, size);
       if (!image) return;
-      hitMask = hitMaskOf(*image);
       image->premultiply();
+      for (int i = 0; i < halvings; ++i) image = image->halved();
+      hitMask = hitMaskOf(*image);
       coverage = Coverage::of(*image);
     });
   }
@@ -61,8 +71,12 @@ PixelSize pixelsFor(Size size) {
   return {pixels(size.width), pixels(size.height)};
 }
 
-Texture::Texture(std::filesystem::path file, PixelSize pixels)
-    : file_(std::move(file)), pixels_(pixels), pending_(std::make_shared<Pending>()) {}
+Texture::Texture(std::filesystem::path file, PixelSize pixels, int halvings)
+    : file_(std::move(file)),
+      pixels_(halvedSize(pixels, halvings)),
+      filePixels_(pixels),
+      halvings_(halvings),
+      pending_(std::make_shared<Pending>()) {}
 
 Texture::Texture(Image image) : pixels_(image.size()), pending_(std::make_shared<Pending>()) {
   pending_->image = std::move(image);
@@ -78,23 +92,27 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   const int y = pixels_.height - 1 - static_cast<int>(std::floor(point.y * kPictureDensity));
   if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return false;
   if (hitMask_.empty() && pending_) {
-    pending_->prepare(file_, pixels_);
+    pending_->prepare(file_, filePixels_, halvings_);
     hitMask_ = std::move(pending_->hitMask);
   }
-  if (hitMask_.empty()) hitMask_ = hitMaskOf(loadSized(file_, pixels_).value_or(Image(pixels_)));
+  if (hitMask_.empty()) {
+    Pending again;
+    again.prepare(file_, filePixels_, halvings_);
+    hitMask_ = again.image ? std::move(again.hitMask) : hitMaskOf(Image(pixels_));
+  }
   const auto pixel = static_cast<size_t>(y * pixels_.width + x);
   return (hitMask_[pixel / 64] >> (pixel % 64)) & 1;
 }
 
 void Texture::prefetch(DecodePool& pool) {
-  pool.post([weak = std::weak_ptr(pending_), file = file_, size = pixels_] {
-    if (const auto pending = weak.lock()) pending->prepare(file, size);
+  pool.post([weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_] {
+    if (const auto pending = weak.lock()) pending->prepare(file, size, halvings);
   });
 }
 
 bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const auto pending = std::exchange(pending_, nullptr);
-  if (pending) pending->prepare(file_, pixels_);
+  if (pending) pending->prepare(file_, filePixels_, halvings_);
   const bool decoded = pending && pending->image;
   if (decoded) coverage_ = std::move(pending->coverage);
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);

@@ -25,8 +25,8 @@ PixelSize pixelsFor(Size size);
 /// no copy. Whoever shows it shares ownership, so it does not depend on the cache it came from.
 class Texture {
  public:
-  /// The picture in `file`, whose size is already known.
-  Texture(std::filesystem::path file, PixelSize pixels);
+  /// The picture in `file`, whose size is already known, with its sides halved `halvings` times.
+  Texture(std::filesystem::path file, PixelSize pixels, int halvings = 0);
   /// From pixels with straight alpha.
   explicit Texture(Image image);
   /// A transparent one for `Renderer::drawInto`.
@@ -53,6 +53,8 @@ class Texture {
 
   std::filesystem::path file_;
   PixelSize pixels_;
+  PixelSize filePixels_ = pixels_;
+  int halvings_ = 0;
   mutable std::shared_ptr<Pending> pending_;
   mutable std::unique_ptr<GlTexture> gl_;
   mutable Coverage coverage_;

@@ -1,6 +1,9 @@
 #include "engine/render/texture_cache.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -13,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr const char* kPictureFolder = "img/x2/";
+constexpr int kMostHalvings = 2;
 
 TexturePtr readWhole(const Path& file) {
   if (auto image = Image::load(file)) return std::make_shared<Texture>(std::move(*image));
@@ -53,7 +57,17 @@ TexturePtr TextureCache::find(const std::string& name) {
     searchPaths_ = files_.searchPaths();
     clear();
   }
-  if (const auto known = byName_.find(name); known != byName_.end()) {
+  // Halved for as long as a pixel of the half, at the largest scale it shows at, covers no more than a
+  // display pixel. The key tells the halves of one file apart.
+  std::string file = name;
+  int halvings = 0;
+  if (const auto at = name.rfind('@'); at != std::string::npos) {
+    file = name.substr(0, at);
+    const double shown = std::strtod(name.c_str() + at + 1, nullptr) * displayScale_;
+    while (halvings < kMostHalvings && shown > 0 && shown <= 1.0 / (2 << halvings)) ++halvings;
+  }
+  const std::string key = halvings > 0 ? fmt::format("{}@{}", file, 1 << halvings) : file;
+  if (const auto known = byName_.find(key); known != byName_.end()) {
     const auto& texture = known->second.texture;
     if (holdingBack_ == 0 &&
         std::erase_if(heldBack_, [&](const auto& held) { return held.lock() == texture; }))
@@ -61,15 +75,15 @@ TexturePtr TextureCache::find(const std::string& name) {
     return texture;
   }
 
-  const auto located = locate(files_, name);
+  const auto located = locate(files_, file);
   if (!located) return nullptr;
-  const auto texture = std::make_shared<Texture>(located->first, located->second);
+  const auto texture = std::make_shared<Texture>(located->first, located->second, halvings);
   if (holdingBack_ > 0) {
     heldBack_.push_back(texture);
   } else {
     prefetch(texture);
   }
-  byName_[name] = {texture, trims_};
+  byName_[key] = {texture, trims_};
   return texture;
 }
 

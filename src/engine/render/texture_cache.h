@@ -27,6 +27,8 @@ class TextureCache {
   ~TextureCache();
 
   /// Null, with an error in the journal, when the picture is missing or damaged.
+  /// A name may end in "@" and the largest scale that the picture is shown at, "bone/bread/ts1_guge.png@0.5":
+  /// that gives it with its sides halved as often as the display leaves it sharp.
   TexturePtr get(const std::string& name);
   /// The same without the error, for a picture that need not exist, such as a saved painting. An absolute
   /// file is read afresh each time, since it may have been painted anew, unless this engine painted it.
@@ -40,6 +42,10 @@ class TextureCache {
   /// Loads in the background. `loaded` runs on the next tick however far that has got, which keeps a run
   /// replayable, and not at all once `owner` is gone.
   void loadInBackground(const std::string& name, Node& owner, std::function<void()> loaded);
+
+  /// Display pixels to a picture's pixel at scale 1, which decides how far a picture named with its largest
+  /// scale is halved. Until it is known nothing is.
+  void setDisplayScale(double scale) { displayScale_ = scale; }
 
   void removeUnused();
   /// Once a tick: lets the pictures that have gone unused longest go, until those left take no more than
@@ -88,6 +94,7 @@ class TextureCache {
   /// Until there is a pool, in the order they were asked for: the first are what a scene shows first.
   std::vector<std::weak_ptr<Texture>> unprefetched_;
   int holdingBack_ = 0;
+  double displayScale_ = 0;
   /// In the order they were asked for, which is about the order in which they come into sight.
   std::vector<std::weak_ptr<Texture>> heldBack_;
 };

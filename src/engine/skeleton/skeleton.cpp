@@ -57,7 +57,7 @@ void drawStrip(Renderer& renderer, const Texture& texture, const Rect& uv, const
 void Skeleton::onRender() {
   armature_ = engine().skeletons().get(file_);
   if (armature_) {
-    atlas_ = engine().textures().get(file_ + ".png");
+    atlas_ = engine().textures().get(atlasName_);
   } else {
     armature_ = std::make_shared<const Armature>();
   }

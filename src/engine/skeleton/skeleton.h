@@ -76,8 +76,10 @@ class Skeleton : public Fluent<Skeleton, Node> {
  public:
   using Listener = std::function<void(MoveEvent event, const std::string& move)>;
 
-  /// `file` is a resource path without its ending.
-  explicit Skeleton(std::string file) : file_(std::move(file)) {}
+  /// `file` is a resource path without its ending. `atlas` names its picture when that is not the file's,
+  /// as one with the largest scale it shows at does.
+  explicit Skeleton(std::string file, std::string atlas = {})
+      : file_(std::move(file)), atlasName_(atlas.empty() ? file_ + ".png" : std::move(atlas)) {}
 
   const Armature& armature() const { return *armature_; }
 
@@ -135,6 +137,7 @@ class Skeleton : public Fluent<Skeleton, Node> {
   Color paintOf(int bone) const;
 
   std::string file_;
+  std::string atlasName_;
   std::shared_ptr<const Armature> armature_;
   std::shared_ptr<const Texture> atlas_;
   std::vector<Bone::Dress> dresses_;

@@ -11,7 +11,7 @@ std::string withPrefix(int id, std::string_view name) { return fmt::format("ts{}
 
 BreadBase::BreadBase(const Def& def)
     : FoodCharacter({fmt::format("bone/bread/ts{}_guge", def.id),
-                     def.state.empty() ? std::string() : withPrefix(def.id, def.state)},
+                     def.state.empty() ? std::string() : withPrefix(def.id, def.state), def.atlas},
                     Side::right),
       id_(def.id),
       look_(def.look) {}

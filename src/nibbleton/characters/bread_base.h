@@ -21,6 +21,7 @@ class BreadBase : public FoodCharacter {
     int id = 1;
     std::string state;  ///< Its first move.
     Look look = Look::plain;
+    std::string atlas;  ///< Its picture, when not its rig's own.
   };
 
   static constexpr int kKinds = 3;

@@ -10,7 +10,7 @@ namespace nibbleton {
 
 void ArmatureBase::onRender() {
   InGame::onRender();
-  armature_ = add<Skeleton>(def_.file);
+  armature_ = add<Skeleton>(def_.file, def_.atlas);
   setSize(armature_->size()).setAnchor({0.5, 0.5});
   armature_->setPosition(middle());
   armature_->setListener([this](MoveEvent event, const std::string& move) { onMoveEvent(event, move); });

@@ -19,6 +19,7 @@ class ArmatureBase : public InGame<Node> {
   struct Def {
     std::string file;      ///< "bone/cake/dangao_guge". A file holds one armature.
     std::string animName;  ///< Its first move. Without one it stands still.
+    std::string atlas;     ///< Its picture when that is not the file's, such as one halved for the display.
   };
 
   /// The part of the screen to save: the node's unscaled box, moved by `offset` and enlarged by `extra`.

@@ -38,6 +38,37 @@ TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
   EXPECT_FALSE(sprite.isTouchOpaque({35, 5}));
 }
 
+TEST_F(Textures, APictureNamedWithItsLargestScaleIsHalvedOnlyWhereTheDisplayLeavesItSharp) {
+  paint("pair.png", {40, 20}, [](Vec2 p) { return p.x < 20 ? kRed : kBlue.withAlpha(p.y < 10 ? 255 : 0); });
+  TextureCache& textures = engine.textures();
+  const TexturePtr whole = textures.get("pair.png");
+  const struct {
+    double display;
+    const char* name;
+    int halvings;
+  } cases[] = {{0, "pair.png@0.5", 0},  {1, "pair.png@0.6", 0},  {1, "pair.png@0.5", 1},
+               {1, "pair.png@0.25", 2}, {1, "pair.png@0.01", 2}, {2, "pair.png@0.25", 1}};
+  for (const auto& [display, name, halvings] : cases) {
+    SCOPED_TRACE(std::string(name) + " at " + std::to_string(display));
+    textures.setDisplayScale(display);
+    const TexturePtr texture = textures.get(name);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelSize(), (PixelSize{80 >> halvings, 40 >> halvings}));
+    if (halvings == 0) {
+      EXPECT_EQ(texture, whole);
+    }
+    const double shrink = 1.0 / (1 << halvings);
+    EXPECT_TRUE(texture->isOpaqueAt(Vec2{30, 5} * shrink));
+    EXPECT_FALSE(texture->isOpaqueAt(Vec2{30, 15} * shrink));
+
+    stage.removeChildren();
+    stage.add<Sprite>().setTexture(texture).setAnchor({0, 0}).setScale(1 << halvings);
+    look();
+    expectSeen({{{10, 15}, kRed}, {{30, 5}, kBlue}, {{30, 15}, kClear}});
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Textures, SizesAreKnownBeforeThePictureIsAskedFor) {
   paint("wide.png", {40, 20}, [](Vec2) { return kRed; });
   EXPECT_EQ(textures.sizeOf("wide.png"), (Size{40, 20}));

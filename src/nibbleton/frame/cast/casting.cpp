@@ -45,6 +45,12 @@ std::vector<std::string> rigsOf(std::span<const Food> foods) {
   return rigs;
 }
 
+// The three bread dancers' pictures are the largest of any finale, yet there they mostly show at half the
+// size of the close-ups they are drawn for: on a display of up to 1920 x 1080 they are halved.
+std::string lineUpAtlasOf(Food food, const std::string& rig) {
+  return rig + (food == Food::bread ? ".png@0.5" : ".png");
+}
+
 void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,
             std::string rest) {
   character.play(walk);

@@ -51,6 +51,8 @@ const Casting& castingOf(Food food);
 const std::vector<std::string>& rigsOf(Food food);
 /// Those of all these foods, in their order.
 std::vector<std::string> rigsOf(std::span<const Food> foods);
+/// The picture that a rig of the finale's line-up wears.
+std::string lineUpAtlasOf(Food food, const std::string& rig);
 
 /// Adds a character to the finale's stage, at a point laid out for the canvas.
 template <class Character>

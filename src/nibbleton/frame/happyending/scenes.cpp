@@ -12,7 +12,7 @@ zq::Scene::Needs needs(const std::any& record) {
   if (const std::optional<Food> food = std::any_cast<const FinaleRecord&>(record).sceneId()) {
     for (const std::string& rig : cast::rigsOf(*food)) {
       needs.rigs.push_back(rig);
-      needs.pictures.push_back(rig + ".png");
+      needs.pictures.push_back(cast::lineUpAtlasOf(*food, rig));
     }
   }
   return needs;

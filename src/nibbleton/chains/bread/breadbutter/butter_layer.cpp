@@ -82,6 +82,8 @@ void ButterLayer::openDraw() {
 
 void ButterLayer::dryBreadEvent() {
   shotAndSave(bread_->getSaveName(), *mclips().front());
+  // The finale's dancers take a while to decode: they start while the last slice cheers.
+  if (breadId_.empty()) game().readyFinale(Food::bread);
   plan(2 * kTick, [this] {
     clearNode();
     ui()->out();
@@ -93,7 +95,6 @@ void ButterLayer::walkOut() {
   bread_->walkOut();
   if (!breadId_.empty()) return loadBread();
   bread_->run(footsteps(2, bread_->getBoneTime("zoulu1") - kFootstepLead));
-  game().readyFinale(Food::bread);
   plan(0.6, [this] { game().enterFinale(BreadData{}); });
 }
 
