@@ -103,8 +103,13 @@ void Image::unpremultiply() {
   }
 }
 
+PixelSize halvedSize(PixelSize size, int times) {
+  for (int i = 0; i < times; ++i) size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
+  return size;
+}
+
 Image Image::halved() const {
-  Image half({std::max(1, width() / 2), std::max(1, height() / 2)});
+  Image half(halvedSize(size_));
   // Where each pixel of the half falls, read bilinearly with eight-bit weights like GL making mipmaps: on
   // even sides that is the mean of the two pixels it covers, on odd ones a little off the middle.
   struct Tap {

@@ -18,6 +18,9 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+/// The size of an image halved `times` times: each side rounded down, and at least one pixel.
+PixelSize halvedSize(PixelSize size, int times = 1);
+
 /// Pixels in memory, top row first. Alpha is straight, as in a PNG file, until `premultiply` is called.
 class Image {
  public:
@@ -45,8 +48,7 @@ class Image {
 
   void premultiply();
   void unpremultiply();
-  /// Half as wide and high, rounded down, at least one pixel each way. With premultiplied alpha it is the
-  /// next mipmap level.
+  /// Of `halvedSize`. With premultiplied alpha it is the next mipmap level.
   Image halved() const;
 
  private:

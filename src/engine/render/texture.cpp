@@ -33,11 +33,6 @@ std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size
   return image;
 }
 
-PixelSize halvedSize(PixelSize size, int halvings) {
-  for (int i = 0; i < halvings; ++i) size = {std::max(1, size.width / 2), std::max(1, size.height / 2)};
-  return size;
-}
-
 }  // namespace
 
 /// Pixels on their way to GL. Whichever thread gets to them first decodes them. The hit mask is made with
