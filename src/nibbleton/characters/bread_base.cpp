@@ -9,10 +9,12 @@ std::string withPrefix(int id, std::string_view name) { return fmt::format("ts{}
 
 }  // namespace
 
+std::string BreadBase::rigOf(int id) { return fmt::format("bone/bread/ts{}_guge", id); }
+
 BreadBase::BreadBase(const Def& def)
-    : FoodCharacter({fmt::format("bone/bread/ts{}_guge", def.id),
-                     def.state.empty() ? std::string() : withPrefix(def.id, def.state), def.atlas},
-                    Side::right),
+    : FoodCharacter(
+          {rigOf(def.id), def.state.empty() ? std::string() : withPrefix(def.id, def.state), def.atlas},
+          Side::right),
       id_(def.id),
       look_(def.look) {}
 

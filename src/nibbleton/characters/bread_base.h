@@ -25,6 +25,8 @@ class BreadBase : public FoodCharacter {
   };
 
   static constexpr int kKinds = 3;
+  /// The rig of kind `id`.
+  static std::string rigOf(int id);
 
   explicit BreadBase(const Def& def);
 

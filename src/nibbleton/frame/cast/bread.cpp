@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "nibbleton/characters/bread_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
@@ -14,10 +12,9 @@ constexpr std::array<Vec2, 3> kPlaces{{{343.5, 223.2}, {612.5, 224.8}, {464.3, 1
 void lineUp(Node& stage, const FoodData&) {
   const std::array ids = stage.random().chance() ? std::array{1, 3, 2} : std::array{3, 1, 2};
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    const std::string rig = fmt::format("bone/bread/ts{}_guge", ids[i]);
-    onStage<BreadBase>(
-        stage, {.id = ids[i], .state = "tw", .look = Look::painted, .atlas = lineUpAtlasOf(Food::bread, rig)},
-        kPlaces[i], 0.5);
+    const std::string atlas = lineUpAtlasOf(Food::bread, BreadBase::rigOf(ids[i]));
+    onStage<BreadBase>(stage, {.id = ids[i], .state = "tw", .look = Look::painted, .atlas = atlas},
+                       kPlaces[i], 0.5);
   }
 }
 
