@@ -41,7 +41,8 @@ FrameCost FrameMeter::measure(const engine::Callback& tick) {
   return {.ownMs = updateMs + drawn.ownWork * 1000,
           .ownCpuMs = std::chrono::duration<double, std::milli>(update.cpu).count() + drawn.ownCpu * 1000,
           .wholeMs = watch.milliseconds(),
-          .drawCalls = drawn.drawCalls};
+          .drawCalls = drawn.drawCalls,
+          .switches = drawn.switches};
 }
 
 }  // namespace bench

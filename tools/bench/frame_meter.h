@@ -12,6 +12,7 @@ struct FrameCost {
   double ownCpuMs = 0;  ///< The same, counting only while the main thread ran.
   double wholeMs = 0;
   int drawCalls = 0;
+  int switches = 0;  ///< Of frame buffer.
 };
 
 /// Really draws frames, in a window without vsync, and times them. Without a display the window is an

@@ -28,11 +28,12 @@ struct Visit {
   Samples ownCpu;
   Samples whole;
   int drawCalls = 0;
+  int switches = 0;
   double peakMb = residentMegabytes();
 
   static void printHeading() {
-    fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>11}{:>11}{:>7}{:>8}\n", "scene", "entry_ms", "own_p50",
-               "own_p99", "cpu_p99", "frame_p50", "frame_p99", "calls", "peak_mb");
+    fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>11}{:>11}{:>7}{:>9}{:>8}\n", "scene", "entry_ms", "own_p50",
+               "own_p99", "cpu_p99", "frame_p50", "frame_p99", "calls", "switches", "peak_mb");
   }
 
   void add(const FrameCost& cost) {
@@ -40,13 +41,14 @@ struct Visit {
     ownCpu.add(cost.ownCpuMs);
     whole.add(cost.wholeMs);
     drawCalls = std::max(drawCalls, cost.drawCalls);
+    switches = std::max(switches, cost.switches);
     peakMb = std::max(peakMb, residentMegabytes());
   }
 
   void print() const {
-    fmt::print("{:<22}{:>9.1f}{:>9.3f}{:>9.3f}{:>9.3f}{:>11.2f}{:>11.2f}{:>7}{:>8.1f}\n", scene, entryMs,
+    fmt::print("{:<22}{:>9.1f}{:>9.3f}{:>9.3f}{:>9.3f}{:>11.2f}{:>11.2f}{:>7}{:>9}{:>8.1f}\n", scene, entryMs,
                own.median(), own.percentile(99), ownCpu.percentile(99), whole.median(), whole.percentile(99),
-               drawCalls, peakMb);
+               drawCalls, switches, peakMb);
     std::fflush(stdout);
   }
 };

@@ -37,7 +37,7 @@ void Batcher::clear(Color premultiplied) {
   flush();
   const Spent start = Spent::now();
   const auto [r, g, b, a] = premultiplied;
-  glBindFramebuffer(GL_FRAMEBUFFER, pass_.framebuffer);
+  device_.bindFramebuffer(pass_.framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -54,7 +54,7 @@ Batcher::Point* Batcher::append(const Material& material, size_t count) {
 
 void Batcher::applyPass() {
   const Rect& viewport = pass_.viewport;
-  glBindFramebuffer(GL_FRAMEBUFFER, pass_.framebuffer);
+  device_.bindFramebuffer(pass_.framebuffer);
   glViewport(GLint(viewport.x), GLint(viewport.y), GLint(viewport.width), GLint(viewport.height));
   scissorTo(pass_);
   device_.bindMask(pass_.mask);
@@ -87,6 +87,9 @@ void Batcher::flush() {
   totals_.inGl += Spent::now() - start;
 }
 
-Batcher::Totals Batcher::takeTotals() { return std::exchange(totals_, {}); }
+Batcher::Totals Batcher::takeTotals() {
+  totals_.switches = device_.takeSwitches();
+  return std::exchange(totals_, {});
+}
 
 }  // namespace engine

@@ -46,6 +46,7 @@ class Batcher {
 
   struct Totals {
     int drawCalls = 0;
+    int switches = 0;  ///< Times drawing moved to another frame buffer.
     Spent inGl;
   };
 

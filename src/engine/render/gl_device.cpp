@@ -105,7 +105,7 @@ GlTexture::~GlTexture() {
 unsigned GlTexture::framebuffer() {
   if (framebuffer_ == 0) {
     glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (const auto device = device_.lock()) device->bindFramebuffer(framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
   }
   hasMipmaps_ = false;
@@ -191,6 +191,11 @@ void GlDevice::makeSamplers() {
   }
 }
 
+void GlDevice::bindFramebuffer(unsigned framebuffer) {
+  if (std::exchange(boundFramebuffer_, framebuffer) != framebuffer) ++switches_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 void GlDevice::drawLevels(unsigned texture, PixelSize size) {
   struct Corner {
     float x, y, u, v;
@@ -200,7 +205,7 @@ void GlDevice::drawLevels(unsigned texture, PixelSize size) {
   constexpr std::array<Corner, 4> kCorners{
       {{-1, -1, 0, 0, kOpaque}, {1, -1, 1, 0, kOpaque}, {-1, 1, 0, 1, kOpaque}, {1, 1, 1, 1, kOpaque}}};
   if (levelFramebuffer_ == 0) glGenFramebuffers(1, &levelFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, levelFramebuffer_);
+  bindFramebuffer(levelFramebuffer_);
   useProgram({.textured = true}, {1, 1, 0, 0}, 0);
   bindPicture(texture, GlTexture::Filter::bilinear);
   glDisable(GL_BLEND);

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -72,6 +73,10 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   void useProgram(Features features, const std::array<float, 4>& projection, float threshold);
   void bindPicture(unsigned texture, GlTexture::Filter filter);
   void bindMask(unsigned texture);
+  /// Binds it for drawing and reading.
+  void bindFramebuffer(unsigned framebuffer);
+  /// Times another frame buffer was bound since the last call.
+  int takeSwitches() { return std::exchange(switches_, 0); }
 
  private:
   friend class GlTexture;
@@ -98,6 +103,8 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   std::array<unsigned, 3> samplers_{};
   std::vector<Dropped> dropped_;
   unsigned levelFramebuffer_ = 0;
+  unsigned boundFramebuffer_ = 0;
+  int switches_ = 0;
 };
 
 }  // namespace engine

@@ -82,9 +82,9 @@ Pass passInto(GlTexture& target, const Rect& view) {
           .visible = view};
 }
 
-Image readBack(GlTexture& target) {
+Image readBack(GlDevice& device, GlTexture& target) {
   Image image(target.size());
-  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
+  device.bindFramebuffer(target.framebuffer());
   glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
   return image;
 }
@@ -190,7 +190,7 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
 
   const Batcher::Totals totals = batcher.takeTotals();
   const Spent own = Spent::now() - begun - totals.inGl - gpu_->inGlBesidesBatches;
-  return {totals.drawCalls, std::chrono::duration<Seconds>(own.wall).count(),
+  return {totals.drawCalls, totals.switches, std::chrono::duration<Seconds>(own.wall).count(),
           std::chrono::duration<Seconds>(own.cpu).count()};
 }
 
@@ -202,7 +202,7 @@ Image Renderer::captureScreen(PixelSize display) {
   start();
   GlTexture target(*gpu_->device, display, GlTexture::Format::rgba, nullptr);
   drawStage({.framebuffer = target.framebuffer(), .surface = display});
-  return readBack(target);
+  return readBack(*gpu_->device, target);
 }
 
 Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
@@ -214,7 +214,7 @@ Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
     if (node) drawInPlace(*node);
   }
   gpu_->batcher.flush();
-  Image image = readBack(target);
+  Image image = readBack(*gpu_->device, target);
   image.unpremultiply();
   return image;
 }

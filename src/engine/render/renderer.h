@@ -23,6 +23,9 @@ class Renderer {
  public:
   struct FrameStats {
     int drawCalls = 0;
+    /// Times drawing moved to another frame buffer. A software rasteriser begins a scene at each, and keeps
+    /// as many as the busiest frame needed.
+    int switches = 0;
     Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
     Seconds ownCpu = 0;   ///< Of that, what this thread really ran, without the spells it was switched out.
   };

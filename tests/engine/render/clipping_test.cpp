@@ -43,17 +43,18 @@ TEST_F(Clipping, NestsInEveryMixAndLeavesLaterNodesAlone) {
   }
 }
 
-// An opaque upright box is cut out without a mask, and so without drawing its stencil at all.
+// An opaque upright box is cut out without a mask, and so without a frame buffer or its stencil drawn.
 TEST_F(Clipping, AnUprightOpaqueBoxNeedsNoMaskAndOtherStencilsStillDo) {
   struct Case {
     const char* name;
     double rotation;
     double opacity;
     int drawCalls;
+    int switches;
     Color inside;
   };
-  for (const Case& c : {Case{"box", 0, 255, 1, kRed}, Case{"turned", 45, 255, 2, kRed},
-                        Case{"faint", 0, 51, 2, kRed.withAlpha(51)}}) {
+  for (const Case& c : {Case{"box", 0, 255, 1, 0, kRed}, Case{"turned", 45, 255, 2, 2, kRed},
+                        Case{"faint", 0, 51, 2, 2, kRed.withAlpha(51)}}) {
     SCOPED_TRACE(c.name);
     stage.removeChildren();
     auto& clip = stage.add<ClippingNode>().setPosition({50, 50}).setScale(2);
@@ -62,7 +63,10 @@ TEST_F(Clipping, AnUprightOpaqueBoxNeedsNoMaskAndOtherStencilsStillDo) {
         .setRotation(c.rotation)
         .setOpacity(c.opacity);
     clip.add<ColorLayer>(kRed).setPosition({-50, -50});
-    EXPECT_EQ(renderer.drawFrame().drawCalls, c.drawCalls);
+    renderer.drawFrame();  // After the last case's capture.
+    const Renderer::FrameStats stats = renderer.drawFrame();
+    EXPECT_EQ(stats.drawCalls, c.drawCalls);
+    EXPECT_EQ(stats.switches, c.switches) << "to the mask and back";
     look();
     const bool upright = c.rotation == 0;
     expectSeen({{{50, 50}, c.inside},
