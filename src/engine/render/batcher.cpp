@@ -66,10 +66,15 @@ void Batcher::applyMaterial() {
                       .thresholded = pass_.threshold.has_value()},
                      projectionOf(pass_), pass_.threshold.value_or(0));
   device_.bindPicture(material_.texture, material_.filter);
+  const bool keeps = material_.mix == Mix::keep;
   const bool erases = material_.mix == Mix::erase || pass_.cutting;
-  const bool blends = erases || material_.mix == Mix::over || pass_.mask != 0;
+  const bool blends = keeps || erases || material_.mix == Mix::over || pass_.mask != 0;
   (blends ? glEnable : glDisable)(GL_BLEND);
-  glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (keeps) {
+    glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
+  } else {
+    glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 }
 
 void Batcher::flush() {

@@ -29,7 +29,8 @@ struct Pass {
 /// Gathers triangles for as long as they can share a draw call.
 class Batcher {
  public:
-  enum class Mix { replace, over, erase };
+  /// `keep` scales what lies below by the alpha drawn, to cut a shape out of it.
+  enum class Mix { replace, over, erase, keep };
 
   struct Material {
     unsigned texture = 0;

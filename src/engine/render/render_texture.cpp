@@ -34,20 +34,36 @@ void RenderTexture::clear(Color color) {
   blank_ = color.a == 0;
 }
 
+RenderTexture& RenderTexture::setShape(std::shared_ptr<const Texture> shape, double threshold) {
+  shape_ = std::move(shape);
+  threshold_ = threshold;
+  shaped_ = shape_ ? std::make_shared<Texture>(size()) : nullptr;
+  shapedIsStale_ = true;
+  return *this;
+}
+
 void RenderTexture::catchUp(Renderer& renderer) {
-  if (waiting_.empty() && !waitingClear_) return;
-  renderer.drawInto(*canvas_, [&] {
-    if (waitingClear_) renderer.clear(*waitingClear_);
-    for (const auto& [picture, toCanvas, paint] : waiting_) renderer.drawPicture(*picture, toCanvas, paint);
+  if (!waiting_.empty() || waitingClear_) {
+    renderer.drawInto(*canvas_, [&] {
+      if (waitingClear_) renderer.clear(*waitingClear_);
+      for (const auto& [picture, toCanvas, paint] : waiting_) renderer.drawPicture(*picture, toCanvas, paint);
+    });
+    waitingClear_.reset();
+    waiting_.clear();
+    shapedIsStale_ = true;
+  }
+  if (!shape_ || !std::exchange(shapedIsStale_, false)) return;
+  renderer.drawInto(*shaped_, [&] {
+    renderer.clear(kBlack.withAlpha(0));
+    renderer.drawPicture(*canvas_, {}, {});
+    renderer.keepWithin(*shape_, threshold_);
   });
-  waitingClear_.reset();
-  waiting_.clear();
 }
 
 void RenderTexture::draw(Renderer& renderer, const Affine& toWorld) {
   if (blank_) return;
   catchUp(renderer);
-  renderer.drawPicture(*canvas_, toWorld, Paint::of(*this));
+  renderer.drawPicture(shaped_ ? *shaped_ : *canvas_, toWorld, Paint::of(*this));
 }
 
 }  // namespace engine

@@ -32,6 +32,10 @@ class RenderTexture : public Fluent<RenderTexture, Node> {
   /// Stamps the sprite's own picture as it is now, as if the sprite were a child of the canvas.
   void stamp(const Sprite& brush);
   void clear(Color color = kBlack.withAlpha(0));
+  /// From now on shows only where `shape`, stretched over the canvas, has alpha above `threshold` (0 to 1),
+  /// with a smooth edge. Everything stamped is kept whole, so painting over the edge again and again leaves
+  /// it as it was.
+  RenderTexture& setShape(std::shared_ptr<const Texture> shape, double threshold);
 
  protected:
   void draw(Renderer& renderer, const Affine& toWorld) override;
@@ -46,6 +50,12 @@ class RenderTexture : public Fluent<RenderTexture, Node> {
   void catchUp(Renderer& renderer);
 
   std::shared_ptr<const Texture> canvas_;
+  // The shape is cut out of a copy each time something new is stamped, not in every frame: a mask costs a
+  // frame buffer of its own, and each switch of frame buffer makes a software rasteriser begin a scene.
+  std::shared_ptr<const Texture> shape_;
+  std::shared_ptr<const Texture> shaped_;
+  double threshold_ = 0;
+  bool shapedIsStale_ = false;
   std::optional<Color> waitingClear_;  // Comes before the waiting stamps.
   std::vector<Waiting> waiting_;
   bool blank_ = true;

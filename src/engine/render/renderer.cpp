@@ -395,6 +395,21 @@ void Renderer::drawInto(const Texture& canvas, const std::function<void()>& cont
   batcher.setPass(outer);
 }
 
+void Renderer::keepWithin(const Texture& shape, double threshold) {
+  Batcher& batcher = gpu_->batcher;
+  const Pass outer = batcher.pass();
+  Pass cutting = outer;
+  cutting.threshold = float(threshold);
+  batcher.setPass(cutting);
+  // The whole picture, transparent border too, so that nothing outside the shape is kept.
+  const Rect whole = Rect::of(shape.size());
+  const Affine toWorld = Affine::scaling({outer.view.width / whole.width, outer.view.height / whole.height});
+  const double scale = stretchOf(toWorld) * density() / kPictureDensity;
+  GlTexture& gl = resident(shape, scale);
+  addBox(batcher, {gl.name(), gpu_->filterFor(gl, scale), Mix::keep}, {0, 0, 1, 1}, whole, toWorld, kWhite);
+  batcher.setPass(outer);
+}
+
 void Renderer::clear(Color color) { gpu_->batcher.clear(premultiplied(color)); }
 
 }  // namespace engine

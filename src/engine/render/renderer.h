@@ -94,6 +94,9 @@ class Renderer {
   void drawWithin(const Rect& box, const std::function<void()>& content);
   /// Sends what `content` draws into `canvas`, whose box then is the world.
   void drawInto(const Texture& canvas, const std::function<void()>& content);
+  /// Keeps of what the canvas being drawn into holds only what lies where `shape`, stretched over the canvas,
+  /// has alpha above `threshold` (0 to 1), with a smooth edge.
+  void keepWithin(const Texture& shape, double threshold);
   /// Replaces everything in the canvas being drawn into.
   void clear(Color color);
   /// Real pixels to a design pixel in what is being drawn.

@@ -5,7 +5,7 @@
 namespace nibbleton {
 namespace {
 
-constexpr double kStencilThreshold = 0.45;
+constexpr double kShapeThreshold = 0.45;
 /// A stamp reaches the check points nearer than this.
 constexpr double kReach = 15;
 constexpr double kEdgeClearance = 4;
@@ -48,10 +48,9 @@ std::vector<Vec2> spreadCheckPoints(const Texture& picture, int count) {
 }
 
 void Canvas::onRender() {
-  ClippingNode::onRender();
-  setAlphaThreshold(kStencilThreshold).setSize(base_->size()).setPosition(base_->boundingBox().origin());
-  addStencil<Sprite>().setTexture(base_->texture()).setAnchor({0, 0});
-  texture_ = add<RenderTexture>(size()).setPosition(middle());
+  Node::onRender();
+  setSize(base_->size()).setPosition(base_->boundingBox().origin());
+  texture_ = add<RenderTexture>(size()).setPosition(middle()).setShape(base_->texture(), kShapeThreshold);
   if (base_->texture()) partPoints_ = spreadCheckPoints(*base_->texture(), lenth_);
   lenth_ = int(partPoints_.size());
 }

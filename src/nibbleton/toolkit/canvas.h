@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/clipping_node.h"
 #include "engine/render/render_texture.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
@@ -15,7 +14,7 @@ std::vector<Vec2> spreadCheckPoints(const Texture& picture, int count);
 
 /// The paint on one part of a food: it shows only within the part's shape, and knows how much of it is
 /// still bare. It lies exactly over the part's base picture.
-class Canvas : public ClippingNode {
+class Canvas : public Node {
  public:
   /// `base` must be unscaled, in the same parent.
   Canvas(Sprite& base, int checkPoints) : base_(base), lenth_(checkPoints) {}

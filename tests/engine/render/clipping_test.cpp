@@ -96,16 +96,52 @@ TEST_F(Clipping, AnIrisClosesFullyOnAScreenWithBars) {
 TEST_F(Canvas, PaintStaysInsideItsPartWithASoftEdge) {
   paintDisc("part.png", 40, kWhite);
   paintBox("brush.png", {10, 10}, kWhite);
-  auto& clip = stage.add<ClippingNode>().setAlphaThreshold(0.45).setPosition({10, 10});
-  clip.addStencil<Sprite>("part.png").setAnchor({0, 0});
-  auto& canvas = clip.add<RenderTexture>(Size{80, 80}).setPosition({40, 40});
+  for (const bool shaped : {false, true}) {
+    SCOPED_TRACE(shaped ? "shaped" : "clipped");
+    stage.removeChildren();
+    Node* part = &stage.add<Node>();
+    if (!shaped) {
+      auto& clip = stage.add<ClippingNode>().setAlphaThreshold(0.45);
+      clip.addStencil<Sprite>("part.png").setAnchor({0, 0});
+      part = &clip;
+    }
+    auto& canvas = part->setPosition({10, 10}).add<RenderTexture>(Size{80, 80}).setPosition({40, 40});
+    if (shaped) canvas.setShape(textures.get("part.png"), 0.45);
 
-  canvas.stamp({.image = "brush.png", .at = {10, 10}, .scale = {6, 6}, .color = kRed});
+    canvas.stamp({.image = "brush.png", .at = {10, 10}, .scale = {6, 6}, .color = kRed});
+    look();
+    canvas.stamp(engine.make<Sprite>("brush.png")->setPosition({50, 60}).setColor(kBlue));
+    look();
+    expectSeen({{{35, 35}, kRed}, {{15, 15}, kClear}, {{60, 70}, kBlue}, {{70, 35}, kClear}});
+    EXPECT_GT(countSeen([](Color c) { return c.a > 30 && c.a < 225; }), 30);
+  }
+}
+
+// The shape is cut out of what was stamped, not out of what was shown, so the edge neither hardens nor wears
+// away however often it is painted over, and a canvas left alone costs no frame buffer.
+TEST_F(Canvas, AShapedCanvasKeepsItsEdgeUnderEveryStrokeAndCostsNothingLeftAlone) {
+  paintDisc("part.png", 40, kWhite);
+  paintBox("brush.png", {10, 10}, kWhite);
+  auto& canvas = stage.add<RenderTexture>(Size{80, 80}).setPosition({40, 40});
+  canvas.setShape(textures.get("part.png"), 0.45);
+  const auto strokeOverTheEdge = [&] {
+    canvas.stamp({.image = "brush.png", .at = {10, 40}, .scale = {2, 8}, .color = kRed});
+  };
+
+  strokeOverTheEdge();
   look();
-  canvas.stamp(engine.make<Sprite>("brush.png")->setPosition({50, 60}).setColor(kBlue));
+  const Image once = seen;
+  EXPECT_GT(countSeen([](Color c) { return c.a > 20 && c.a < 235; }), 20) << "a soft edge";
+  for (int stroke = 0; stroke < 20; ++stroke) {
+    strokeOverTheEdge();
+    EXPECT_GE(renderer.drawFrame().switches, 2);
+  }
   look();
-  expectSeen({{{35, 35}, kRed}, {{15, 15}, kClear}, {{60, 70}, kBlue}, {{70, 35}, kClear}});
-  EXPECT_GT(countSeen([](Color c) { return c.a > 30 && c.a < 225; }), 30);
+  EXPECT_TRUE(std::ranges::equal(seen.pixels(), once.pixels()));
+  expectSeen({{{10, 40}, kRed}, {{3, 10}, kClear}, {{30, 40}, kClear}});
+
+  renderer.drawFrame();
+  EXPECT_EQ(renderer.drawFrame().switches, 0);
 }
 
 TEST_F(Canvas, ErasedPlacesOpenAClipThatUsesItAsStencil) {
