@@ -24,9 +24,11 @@ Droplight::Droplight(int id) : Sprite(fmt::format("endlayer/droplight/{}.png", i
 void Droplight::onRender() {
   Sprite::onRender();
   const bool left = id_ == 1;
+  // Drawn upright, the beam needs a picture only as wide as itself.
   addAt<Sprite>(18, fmt::format("endlayer/droplight/light_{}.png", id_))
       .setAnchor({0.5, 1})
-      .setPosition(left ? Vec2{239, 31} : Vec2{-191, 42});
+      .setPosition(left ? Vec2{72, 23} : Vec2{38, 23})
+      .setRotation(left ? -18 : 18);
   const double swing = left ? -15 : 15;
   cycle(rotateBy(0.65, swing), rotateBy(0.65, -swing));
 }
