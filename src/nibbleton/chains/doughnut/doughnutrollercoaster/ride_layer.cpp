@@ -33,7 +33,9 @@ void RideLayer::onRender() {
   dashboard_ = add<Dashboard>();
   loadScenery(*map_);
 
-  physics_.createWorld({.gravity = kGravity});
+  // The wheels cling to the rail, so they cannot slip through it between two steps; sweeping them for that
+  // took half of every step.
+  physics_.createWorld({.gravity = kGravity, .isContinuousPhysics = false});
   physics_.openContactListener([this](const Contact& contact) { noteContact(contact); });
   track_.emplace(*map_, physics_);
   train_.emplace(*map_, physics_, sounds_, doughnutsInfo_);
