@@ -24,8 +24,12 @@ void Hole::cut(Vec2 from, Vec2 to) {
     const Vec2 point = trace_->toLocal(lerp(from, to, along / length));
     trace_->stamp({.image = "bread/butter/paint.png", .at = point, .blend = Blend::erase});
   }
-  lip_->drawLine(from, to, 12, kLip);
-  groove_->drawLine(from, to, 6, kGroove);
+  // One line, drawn again as it grows: a piece of line for each move would have a round end each, and the
+  // rounds would come to thousands of corners in every frame.
+  if (cutSoFar_.empty()) cutSoFar_.push_back(from);
+  cutSoFar_.push_back(to);
+  lip_->clear().drawPolyline(cutSoFar_, 12, kLip);
+  groove_->clear().drawPolyline(cutSoFar_, 6, kGroove);
 }
 
 }  // namespace nibbleton::bread

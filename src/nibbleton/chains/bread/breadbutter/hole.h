@@ -19,6 +19,7 @@ class Hole : public Node {
   int breadId_;
   Ref<RenderTexture> trace_;
   Ref<DrawNode> lip_, groove_;
+  std::vector<Vec2> cutSoFar_;
 };
 
 }  // namespace nibbleton::bread
