@@ -41,8 +41,14 @@ void Director::update() {
   if (std::exchange(leftScene_, false)) {
     engine_.freeRemoved();
     engine_.textures().removeUnused();
-    // What a scene freed stays in the heaps unless handed back: 5 to 10 MB after a finale, for under a ms.
+    // What a scene freed stays in the heaps unless handed back: 5 to 10 MB after a finale. That takes up to
+    // 1.6 ms, so it is done beside the game; the heaps lock themselves meanwhile. Under the address sanitizer
+    // the C library's heaps go unused until the first trim sets them up, which two threads must not do.
+#if defined(__SANITIZE_ADDRESS__)
     malloc_trim(0);
+#else
+    trimming_ = std::async(std::launch::async, [] { malloc_trim(0); });
+#endif
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +51,7 @@ class Director {
   std::vector<std::shared_ptr<const void>> ahead_;
   bool backPressed_ = false;
   bool leftScene_ = false;  ///< The leaving scene has been removed, and this update frees it.
+  std::future<void> trimming_;
 };
 
 }  // namespace zq
