@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -66,10 +69,24 @@ Action image(std::string prefix, int count, Seconds perFrame) {
 
 Action imageRange(std::string prefix, int first, int last, Seconds perFrame) {
   const int step = first <= last ? 1 : -1;
-  std::vector<Action> steps;
+  // Held for as long as the sequence lives: the cache soon lets a picture go that is off screen for a
+  // moment, and decoding it again at its next turn costs that frame.
+  struct Pictures {
+    std::vector<std::string> names;
+    std::vector<TexturePtr> held;
+  };
+  const auto pictures = std::make_shared<Pictures>();
   for (int frame = first; frame != last + step; frame += step) {
-    steps.push_back(withNode([name = prefix + std::to_string(frame) + ".png"](Node& node) {
-      dynamic_cast<Sprite&>(node).setImage(name);
+    pictures->names.push_back(prefix + std::to_string(frame) + ".png");
+  }
+  std::vector<Action> steps;
+  for (size_t frame = 0; frame < pictures->names.size(); ++frame) {
+    steps.push_back(withNode([pictures, frame](Node& node) {
+      if (pictures->held.empty()) {
+        for (const auto& name : pictures->names)
+          pictures->held.push_back(node.engine().textures().find(name));
+      }
+      dynamic_cast<Sprite&>(node).setImage(pictures->names[frame]);
     }));
     steps.push_back(delay(perFrame));
   }

@@ -43,8 +43,8 @@ class Sprite : public Fluent<Sprite, Node> {
   bool flipY_ = false;
 };
 
-/// Frame sequences, for sprites. Each picture is held for `perFrame`, the last one stays, and `reverse()`
-/// plays them backwards.
+/// Frame sequences, for sprites. Each picture is shown for `perFrame`, the last one stays, and `reverse()`
+/// plays them backwards. A sequence keeps all its pictures decoded for as long as it lives.
 namespace words {
 
 /// Shows `prefix` + "1.png" to `prefix` + `count` + ".png".

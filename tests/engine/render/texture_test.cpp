@@ -210,5 +210,25 @@ TEST_F(Textures, FrameSequencesPlayForwardAndBackward) {
   EXPECT_EQ(story, "12321!1");
 }
 
+// A picture that is off for a moment would otherwise be let go and decoded again at its next turn.
+TEST_F(Textures, AFrameSequenceHoldsItsPicturesForAsLongAsItsSpriteLives) {
+  for (const char* name : {"f1.png", "f2.png", "f3.png"}) paintBox(name, {4, 4}, kRed);
+  auto& sprite = stage.add<Sprite>();
+  sprite.cycle(image("f", 3, 2 * kTick));
+  ticks(1);
+  std::vector<std::weak_ptr<const Texture>> held;
+  for (const char* name : {"f1.png", "f2.png", "f3.png"}) held.emplace_back(textures.find(name));
+  for (int tick = 0; tick < 8; ++tick, ticks(1)) {
+    textures.removeUnused();
+    for (const auto& picture : held) EXPECT_FALSE(picture.expired()) << "at tick " << tick;
+  }
+
+  sprite.removeFromParent();
+  ticks(1);
+  textures.removeUnused();
+  for (const auto& picture : held) EXPECT_TRUE(picture.expired());
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace engine
