@@ -1,5 +1,7 @@
 #include "nibbleton/frame/happyending/end_base.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -13,12 +15,16 @@ namespace nibbleton::happyending {
 namespace {
 
 constexpr Seconds kDanceTime = 3;
-/// Enough to decode a full-screen picture beside the dance, which would otherwise stall a frame.
+/// Enough to decode the full-screen pictures that follow beside the dance; each would otherwise stall the
+/// frame that first shows it, the photo's border most of all.
 constexpr Seconds kDecodeAhead = 0.3;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
 
 constexpr const char* kShotMask = "endlayer/shot/mask.png";
+constexpr const char* kShotFocus = "endlayer/shot/focus.png";
+constexpr const char* kBorder = "endlayer/border.png";
+constexpr std::array kShownLater{kShotMask, kShotFocus, PhotoButton::kImage, kBorder};
 
 constexpr Vec2 kPhotoCorner{170, 40};
 constexpr Size kPhotoSize{624, 360};
@@ -31,7 +37,9 @@ void EndBase::onRender() {
   StepLayer::onRender();
   buildStage(*this, record_.sceneId());
   loadRole();
-  plan(kDanceTime - kDecodeAhead, [this] { shotMaskPicture_ = engine().textures().get(kShotMask); });
+  plan(kDanceTime - kDecodeAhead, [this] {
+    for (const char* picture : kShownLater) shownLater_.push_back(engine().textures().get(picture));
+  });
   plan(kDanceTime, [this] { invitePhoto(); });
 }
 
@@ -59,8 +67,7 @@ void EndBase::invitePhoto() {
 
 void EndBase::focusPhoto() {
   shotMask_ = addAt<Backdrop>(1000, kShotMask).setName("shotMask").setOpacity(125);
-  shotMaskPicture_.reset();
-  shotFocus_ = addAt<Sprite>(9000000, "endlayer/shot/focus.png").setPosition({screen().centre().x, 215});
+  shotFocus_ = addAt<Sprite>(9000000, kShotFocus).setPosition({screen().centre().x, 215});
   shotFocus_->setScale(2).line(scaleTo(1, 1), forever(sequence(scaleTo(1, 1.2), scaleTo(1, 1))));
 }
 
@@ -100,7 +107,8 @@ Seconds EndBase::endSound() {
 void EndBase::showPhoto(const Path& photo, Seconds stay) {
   record(Event::photoShown);
   addAt<ColorLayer>(800, kBlack.withAlpha(200));
-  Sprite& frame = addAt<Sprite>(8000, "endlayer/border.png");
+  Sprite& frame = addAt<Sprite>(8000, kBorder);
+  shownLater_.clear();
   frame.setPosition(screen().centred({481, 230})).setScale(2).run(scaleTo(0.5, 0.6));
   frame.addAt<Sprite>(-1, photo.string())
       .setName("photo")

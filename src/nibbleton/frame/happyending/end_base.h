@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/texture.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
@@ -37,7 +39,7 @@ class EndBase : public StepLayer {
   Ref<Node> shotMask_;
   Ref<Node> shotFocus_;
   ActionHandle autoNextScene_;
-  engine::TexturePtr shotMaskPicture_;  ///< Until it is shown, so that it is decoded by then.
+  std::vector<engine::TexturePtr> shownLater_;  ///< Until they are shown, so that they are decoded by then.
 };
 
 }  // namespace nibbleton::happyending

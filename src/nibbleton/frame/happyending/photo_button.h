@@ -7,7 +7,9 @@ namespace nibbleton::happyending {
 /// The pulsing camera. Its first touch spends it, and presses it only on an opaque pixel. It claims no touch.
 class PhotoButton : public Sprite {
  public:
-  explicit PhotoButton(Callback pressed) : Sprite("common/button.png"), pressed_(std::move(pressed)) {}
+  static constexpr const char* kImage = "common/button.png";
+
+  explicit PhotoButton(Callback pressed) : Sprite(kImage), pressed_(std::move(pressed)) {}
 
  protected:
   void onRender() override;
