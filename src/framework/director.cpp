@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <system_error>
+
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_cache.h"
@@ -47,7 +49,11 @@ void Director::update() {
 #if defined(__SANITIZE_ADDRESS__)
     malloc_trim(0);
 #else
-    trimming_ = std::async(std::launch::async, [] { malloc_trim(0); });
+    try {
+      trimming_ = std::async(std::launch::async, [] { malloc_trim(0); });
+    } catch (const std::system_error&) {
+      malloc_trim(0);  // Refused a thread, the frame pays.
+    }
 #endif
   }
 }
