@@ -230,6 +230,8 @@ void GlDevice::drawLevels(unsigned texture, PixelSize size) {
 void GlDevice::activate() {
   SDL_GL_MakeCurrent(surface_->window, surface_->context);
   for (const Dropped& dropped : dropped_) {
+    // Deleting the bound frame buffer binds the window's, and its name may come back for another.
+    if (dropped.framebuffer == boundFramebuffer_) boundFramebuffer_ = 0;
     glDeleteFramebuffers(1, &dropped.framebuffer);
     glDeleteTextures(1, &dropped.texture);
   }
