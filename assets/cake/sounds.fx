@@ -8,9 +8,9 @@
 # Coming close and going back
 20302007   grow        : boing len=.3 pitch=-3 gain=-4 + harp "C4 E4 G4 C5 E5 G5:2" beat=.06 len=1.4 shape=fall + thud at=.45 gain=-4
 20302009   shrink      : harp "G5 E5 C5 G4 E4 C4:2" beat=.06 len=1.4 shape=fall + whoosh len=.4 gain=-8 + thud pitch=3 at=.45 gain=-6
-20302020_1 laugh       : laugh pitch=-1
-20302020_2 laugh       : giggle pitch=-2
-20302020_3 laugh       : yay pitch=-1 > laugh count=3 pitch=-1
+20302020_1 laugh voice : laugh pitch=-1
+20302020_2 laugh voice : giggle pitch=-2
+20302020_3 laugh voice : yay pitch=-1 > laugh count=3 pitch=-1
 
 # The hunt
 20302010   candleFlies : slideUp len=.4 tremolo=14 > slideDown len=.35 pitch=2 tremolo=14
@@ -32,7 +32,7 @@
 
 # The cloud and the party
 20302016   blow loop   : wind len=2 pitch=3
-20302021_1 blownAt loop : whoa len=.9 pitch=-1 > rest len=.5
-20302021_2 blownAt loop : cry "Ooh!" len=.8 tune="0 3 1 3" vibrato=1 rate=9 > giggle count=3 pitch=-1 > rest len=.3
+20302021_1 blownAt loop voice : whoa len=.9 pitch=-1 > rest len=.5
+20302021_2 blownAt loop voice : cry "Ooh!" len=.8 tune="0 3 1 3" vibrato=1 rate=9 > giggle count=3 pitch=-1 > rest len=.3
 20302017   fireworks   : bang pitch=-4 times=3 every=.22 vary=2 fade=2 + crackle len=1.2 at=.1 shape=fall gain=-9
     + fanfare at=.15 gain=-5

@@ -7,14 +7,14 @@
 20301012   slideIn     : whoosh len=.4 gain=-3 + marimba "C5 E5 G5:2" beat=.07 at=.14 gain=-3
 20301013   fillPlate   : pop pitch=-5 times=8 every=.1 step=1.2 vary=.6
 20301016   slideOut    : whoosh len=.4 pitch=-3 gain=-3 + marimba "G5 E5 C5:2" beat=.07 at=.04 gain=-3
-20301030   refuse      : hum tune="3 4" len=.28 > rest len=.06 > hum tune="1 -1 -2" len=.5
+20301030   refuse voice : hum tune="3 4" len=.28 > rest len=.06 > hum tune="1 -1 -2" len=.5
 20302004   popUp       : pop
 20302005   pulse       : tone "520 780 560" len=.22 wave=soft shape=swell gain=-5
 20302006   spread loop : smear
 20302008   setInPlace  : bloop + celesta "E6 G6:2" beat=.07 at=.03 gain=-3
 20302011   sparkle     : sparkle
 20302018   balloonPop  : bang + squeak len=.08 pitch=5 gain=-14
-20302019   hello       : hello pitch=-1
+20302019   hello voice : hello pitch=-1
 20305001   lidFlies    : clink pitch=-4 gain=-4 + slideUp len=.45 at=.03 + whoosh len=.5 gain=-6
 20303031   wellDone    : pop pitch=-3 gain=-4 + xylophone "C5 E5 G5 C6:2" beat=.06 + sparkle at=.18 gain=-3
 20307009   steam       : spray len=.8 shape=pluck gain=-3 + whoosh len=.5 gain=-3 + sizzle len=.9 shape=fall gain=-8
@@ -31,8 +31,8 @@
 20311004   chooserIcon : boing len=.3 pitch=7 gain=-4 + glockenspiel "G5 C6:3" beat=.08
 
 # The intro
-20311005   enterLaughing : giggle + laugh pitch=-2 at=.4 gain=-2 + giggle count=4 pitch=3 at=.95 gain=-3
-20311006   happyCheer    : cheer + applause len=2 at=.2 gain=-12
+20311005   enterLaughing voice : giggle + laugh pitch=-2 at=.4 gain=-2 + giggle count=4 pitch=3 at=.95 gain=-3
+20311006   happyCheer voice : cheer + applause len=2 at=.2 gain=-12
 
 # The finale
 let strum text="r" : guitar $text beat=.22 times=4

@@ -23,23 +23,23 @@ let crunch len=.2 : crackle len=$len count=34 pitch=-5 shape=fall + noise "1900 
 20303032   mended      : magic + celesta "E5+G5+C6:5" at=.5 gain=-5
 
 # Voices, in the order of the cookies' numbers
-20303014   greeting    : hello pitch=3 + crunch len=.1 at=.05 gain=-14
-20303022   greeting    : cry "Hi!" len=.45 tune="1 5 2" pitch=4
-20303019   greeting    : cry "Hey there!" len=.65 tune="3 2 0 1" pitch=0
-20303027   greeting    : cry "Yoo hoo!" len=.7 tune="5 5 1 2" pitch=3
-20303016   jumpCry     : whee len=.5 pitch=2 > whoa len=.6 pitch=2
-20303024   jumpCry     : whee len=.55 pitch=4 > uhOh pitch=4
-20303021   jumpCry     : cry "Hup!" len=.25 tune="0 4" > cry "Yahoo!" len=.8 tune="0 2 6 3"
-20303029   jumpCry     : whee len=1 pitch=3
-20303017   sad         : cry "Ow!" len=.4 tune="3 0 -2" pitch=2 times=3 every=.55 step=-1 fade=2
-20303025   sad         : cry "Boo hoo" len=.8 tune="3 1 3 -2" pitch=4 times=2 every=.9 step=-1 fade=2
-20303018   wail        : cry "Wah!" len=.9 tune="2 4 1 -2" pitch=2 tremolo=9 depth=.5
-20303026   wail        : cry "Oh no!" len=.9 tune="3 5 2 -2" pitch=4 tremolo=9 depth=.4
-20303015_1 laughOne    : giggle count=4 pitch=3
-20303015_2 laughOne    : laugh count=2 pitch=3 > giggle count=2 pitch=4
-20303023_1 laughTwo    : giggle count=6 pitch=4
-20303023_2 laughTwo    : cry "Tee hee!" len=.5 tune="3 5 3" pitch=3 > giggle count=3 pitch=4
-20303020_1 laughThree  : laugh count=5 pitch=-1
-20303020_2 laughThree  : yay > laugh count=2
-20303028_1 laughFour   : giggle count=4 pitch=2 > whee len=.4 pitch=3
-20303028_2 laughFour   : laugh count=3 pitch=4
+20303014   greeting voice : hello pitch=3 + crunch len=.1 at=.05 gain=-14
+20303022   greeting voice : cry "Hi!" len=.45 tune="1 5 2" pitch=4
+20303019   greeting voice : cry "Hey there!" len=.65 tune="3 2 0 1" pitch=0
+20303027   greeting voice : cry "Yoo hoo!" len=.7 tune="5 5 1 2" pitch=3
+20303016   jumpCry voice : whee len=.5 pitch=2 > whoa len=.6 pitch=2
+20303024   jumpCry voice : whee len=.55 pitch=4 > uhOh pitch=4
+20303021   jumpCry voice : cry "Hup!" len=.25 tune="0 4" > cry "Yahoo!" len=.8 tune="0 2 6 3"
+20303029   jumpCry voice : whee len=1 pitch=3
+20303017   sad voice   : cry "Ow!" len=.4 tune="3 0 -2" pitch=2 times=3 every=.55 step=-1 fade=2
+20303025   sad voice   : cry "Boo hoo" len=.8 tune="3 1 3 -2" pitch=4 times=2 every=.9 step=-1 fade=2
+20303018   wail voice  : cry "Wah!" len=.9 tune="2 4 1 -2" pitch=2 tremolo=9 depth=.5
+20303026   wail voice  : cry "Oh no!" len=.9 tune="3 5 2 -2" pitch=4 tremolo=9 depth=.4
+20303015_1 laughOne voice : giggle count=4 pitch=3
+20303015_2 laughOne voice : laugh count=2 pitch=3 > giggle count=2 pitch=4
+20303023_1 laughTwo voice : giggle count=6 pitch=4
+20303023_2 laughTwo voice : cry "Tee hee!" len=.5 tune="3 5 3" pitch=3 > giggle count=3 pitch=4
+20303020_1 laughThree voice : laugh count=5 pitch=-1
+20303020_2 laughThree voice : yay > laugh count=2
+20303028_1 laughFour voice : giggle count=4 pitch=2 > whee len=.4 pitch=3
+20303028_2 laughFour voice : laugh count=3 pitch=4

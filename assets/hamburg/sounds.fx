@@ -5,10 +5,10 @@
 20310002   tearLeft    : rustle len=.15 count=8 gain=-4 > rip len=.22 pitch=3
 20310003   tearRight   : rip len=.28 pitch=-3 + rustle len=.35 pitch=2 at=.12 gain=-5
 20310004   footstep    : (footstep pitch=-3 + puff pitch=-6 len=.08 gain=-12) gain=-4
-20310012   greet       : hello pitch=1
-20310013   greet       : cry "Hi there!" len=.7 tune="3 2 0 -1" pitch=-2
-20310014   walkLaugh   : giggle count=6 pitch=0
-20310015   walkLaugh   : say "ho" len=.17 pitch=5 glide="2 0" shape=swell times=4 every=.2 step=-.7 fade=1
+20310012   greet voice : hello pitch=1
+20310013   greet voice : cry "Hi there!" len=.7 tune="3 2 0 -1" pitch=-2
+20310014   walkLaugh voice : giggle count=6 pitch=0
+20310015   walkLaugh voice : say "ho" len=.17 pitch=5 glide="2 0" shape=swell times=4 every=.2 step=-.7 fade=1
 
 # Lettuce and tomato
 20310005   dropIn      : slideDown len=.22 gain=-8 > thud pitch=2 + boing len=.4 pitch=2 gain=-5
@@ -26,10 +26,10 @@
 20310024   turnOver    : swish pitch=-2 + clank pitch=7 gain=-12 + splat at=.38 gain=-4
 
 # Catching
-20310016   landShout   : thud + cry "Hey!" len=.4 tune="1 4 1" at=.05
-20310017   runLaugh    : giggle count=5 pitch=-1
-20310018   runLaugh    : laugh count=4
-20310019   runLaugh    : whee len=.7 pitch=-1
-20310020   joy         : (yay pitch=1 > giggle count=7) gain=-7
-20310021   joy         : cry "Hooray!" len=.9 pitch=-2 > laugh count=6 pitch=-2
+20310016   landShout voice : thud + cry "Hey!" len=.4 tune="1 4 1" at=.05
+20310017   runLaugh voice : giggle count=5 pitch=-1
+20310018   runLaugh voice : laugh count=4
+20310019   runLaugh voice : whee len=.7 pitch=-1
+20310020   joy voice   : (yay pitch=1 > giggle count=7) gain=-7
+20310021   joy voice   : cry "Hooray!" len=.9 pitch=-2 > laugh count=6 pitch=-2
 20310025   catchFood   : boing len=.25 pitch=4 gain=-4 + munch count=1 at=.27 + thud pitch=5 at=.42 gain=-8

@@ -5,7 +5,7 @@
 20308002   tapSlice    : pop pitch=-4 + marimba "D5 A5" beat=.05 gain=-4
 20308003   smoke       : puff + celesta "A5 D6 F#6 A6:2" beat=.05 at=.08 gain=-8
 20308004   walk loop   : (footsteps every=.25 + crackle len=.05 count=4 times=4 every=.25 gain=-12) gain=-3
-20308009   greet       : hello pitch=-2
+20308009   greet voice : hello pitch=-2
 
 # Slicing
 20308005_2 slice       : swish gain=-4 + chop at=.04 + marimba "D5" at=.05 gain=-6
@@ -19,14 +19,14 @@
 20308008_1 caught      : bloop pitch=-2 + glockenspiel "D6" at=.03 gain=-5
 20308008_2 caught      : bloop + glockenspiel "F#6" at=.03 gain=-5
 20308008_3 caught      : bloop pitch=2 + glockenspiel "A6" at=.03 gain=-5
-20308010   runLaugh    : giggle count=4 pitch=-1 gain=-4 > rest len=.4
-20308011   runLaugh    : whee len=.7 pitch=-1 gain=-4 > rest len=.4
-20308012   runLaugh    : laugh count=3 gain=-4 > rest len=.4
-20308013   bowlFull    : (yay pitch=-1 > laugh pitch=-1) + chime gain=-8
+20308010   runLaugh voice : giggle count=4 pitch=-1 gain=-4 > rest len=.4
+20308011   runLaugh voice : whee len=.7 pitch=-1 gain=-4 > rest len=.4
+20308012   runLaugh voice : laugh count=3 gain=-4 > rest len=.4
+20308013   bowlFull voice : (yay pitch=-1 > laugh pitch=-1) + chime gain=-8
 
 # Topping
-20308014   tickled     : giggle count=3 pitch=-1
-20308015   tickled     : laugh count=3 pitch=-2
-20308016   tickled     : yum pitch=-1
-20308017   kickLaugh   : (whee len=.7 pitch=1 > giggle count=6 pitch=1) + drums "tambourine" beat=.25 times=8 gain=-12
-20308018   twistLaugh  : (yay pitch=-2 > laugh count=4 pitch=-1) + drums "maracas" beat=.19 times=8 gain=-12
+20308014   tickled voice : giggle count=3 pitch=-1
+20308015   tickled voice : laugh count=3 pitch=-2
+20308016   tickled voice : yum pitch=-1
+20308017   kickLaugh voice : (whee len=.7 pitch=1 > giggle count=6 pitch=1) + drums "tambourine" beat=.25 times=8 gain=-12
+20308018   twistLaugh voice : (yay pitch=-2 > laugh count=4 pitch=-1) + drums "maracas" beat=.19 times=8 gain=-12

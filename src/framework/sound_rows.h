@@ -11,14 +11,16 @@ namespace zq {
 /// An effect that plays once, over whatever else sounds.
 struct Effect {
   std::string_view id;
-  bool solo = false;  ///< Starting it again cuts its last play short.
+  bool solo = false;   ///< Starting it again cuts its last play short.
+  bool voice = false;  ///< A character's voice, which the mix treats apart from other effects.
 };
 
 /// An effect that plays until it is stopped or its owner goes.
 struct Loop {
   std::string_view id;
+  bool voice = false;
 
-  constexpr Effect once() const { return {id}; }
+  constexpr Effect once() const { return {.id = id, .voice = voice}; }
 };
 
 /// A narrator's line.

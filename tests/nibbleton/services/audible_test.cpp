@@ -5,6 +5,8 @@
 #include "drive/headless_game.h"
 #include "nibbleton/services/in_game.h"
 #include "nibbleton/services/step_scene.h"
+#include "sounds/cake.h"
+#include "sounds/icecream.h"
 #include "sounds/jelly.h"
 
 namespace nibbleton {
@@ -16,6 +18,10 @@ using testing::UnorderedElementsAre;
 
 static_assert(voice::tip[foodId(Food::bread)].id == "203057" && voice::tip[11].id == "203009");
 static_assert(jelly::fx::struggle[2].id == "20301025_2" && jelly::fx::land.id == "20301001");
+// The rows' options, each alone and together.
+static_assert(jelly::fx::burp.voice && !jelly::fx::plop.voice && !jelly::fx::plop.solo);
+static_assert(icecream::fx::hopAlong.solo && icecream::fx::hopAlong.voice);
+static_assert(cake::fx::blownAt[1].voice && !fx::spread.voice && fx::spread.once().id == fx::spread.id);
 
 struct Singer : Group {
   HeldSound held{*this};

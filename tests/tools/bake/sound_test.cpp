@@ -43,7 +43,7 @@ TEST_F(SoundBaking, LoopsAndTunesLastExactlyAsWritten) {
       {"jelly/sounds.fx",
        "1 a loop : beep len=.3 pitch=7\n  > rest len=.2\n"
        "2 b loop : beep + marimba \"C5 r E5+G5:2\" beat=.25 | reverb 50\n"
-       "3 c loop : say \"Hello\" len=.7 pitch=5 times=2\n"},
+       "3 c loop voice : say \"Hello\" len=.7 pitch=5 times=2\n"},
       {"jelly/tune.abc", "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\nCDE | G z2 |]\n"},
   });
   ASSERT_THAT(report.errors, IsEmpty());
@@ -86,6 +86,9 @@ TEST_F(SoundBaking, MistakesAndAttemptsToRunCodeAreRefusedWithTheirLine) {
       {"sounds.fx", "1 a : piano \"H4\"", "not a note"},
       {"sounds.fx", "1 a : rest", "silent"},
       {"sounds.fx", "1 a lop : rest", "expected id name"},
+      {"sounds.fx", "1 a voice loop : rest", "expected id name"},
+      {"sounds.fx", "1 a loop solo : rest", "expected id name"},
+      {"narration.voice", "1 a voice : Hi!", "expected id name"},
       {"sounds.fx", "../1 a : rest", "expected id name"},
       {"sounds.fx", "let echo : echo", "unknown sound"},
       {"sounds.fx", "1 a : sox \"synth 1 sine 440; touch x\"", "may not be given"},

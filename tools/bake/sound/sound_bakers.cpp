@@ -63,8 +63,9 @@ Row readRow(const Statement& statement, const std::regex& head, const std::strin
   return {.id = match[1], .flag = match[2], .body = match.suffix()};
 }
 
-std::regex rowHead(const std::string& flags) {
-  return std::regex("^([A-Za-z0-9_]+) +[a-z][A-Za-z0-9]*(?: +(" + flags + "))? *: *");
+/// `options` follow the name; their first group is the row's flag.
+std::regex rowHead(const std::string& options) {
+  return std::regex("^([A-Za-z0-9_]+) +[a-z][A-Za-z0-9]*" + options + " *: *");
 }
 
 /// The package keeps its sounds in a folder that a launch record can replace with another language's.
@@ -81,11 +82,11 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
   Kit kit;
   if (kitSource)
     forEachStatement(*kitSource, [&](const Statement& statement) { defineWord(kit, statement); });
-  const std::regex head = rowHead("loop|solo");
+  const std::regex head = rowHead("(?: +(loop|solo))?(?: +voice)?");
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
     if (statement.text.starts_with(kLet)) return defineWord(kit, statement);
-    const Row row = readRow(statement, head, "id name [loop|solo] : recipe");
+    const Row row = readRow(statement, head, "id name [loop|solo] [voice] : recipe");
     const Recipe recipe = kit.parse(row.body);
     const bool loop = row.flag == "loop";
     jobs.push_back({.where = statement.where,
@@ -102,7 +103,7 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
 }
 
 std::vector<Job> planNarration(const Source& source) {
-  const std::regex head = rowHead("");
+  const std::regex head = rowHead("()");
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
     const Row row = readRow(statement, head, "id name : The line.");
