@@ -130,6 +130,17 @@ TEST_F(CakeHunt, WhatATapHasFoundIsNotFoundAgainByItsFruit) {
   EXPECT_TRUE(game.waitForScene("cakelighting"));
 }
 
+// Taps land by opaque pixel, so a fruit that went see-through in its middle would stop a child who keeps
+// tapping there.
+TEST_F(CakeHunt, EveryFruitSqueezesToTheEndUnderAFingerThatStaysOnItsMiddle) {
+  game.wait(1.6);
+  for (const auto& fruit : child.all<Fruit>()) {
+    const Vec2 middle = fruit->worldBox().centre();
+    for (int taps = 0; taps < 3; ++taps) game.tap(middle);
+  }
+  EXPECT_EQ(played(fx::squeeze[4]), 8);
+}
+
 TEST_F(CakeHunt, MarshmallowsRunRightOffAWideScreen) {
   game.wait(1.6);
   support::Sightings marshmallows(support::Sightings::every<Marshmallow>());
