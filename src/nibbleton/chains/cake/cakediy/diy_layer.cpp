@@ -90,7 +90,7 @@ void DiyLayer::loadTray() {
                    .out = {.soundAt = std::nullopt}},
           .penImage = "cake/diy/{}.png",
           .penName = "pen_{}",
-          .places = {{85, 380}, {85, 280}, {85, 180}, {85, 80}},
+          .places = {{85, 385}, {85, 290}, {85, 195}, {85, 100}},
           .onShow = [this] { playVoice(voice::chooseCream); },
           .onPick = [this](int pen) { record(nth(Event::cakePenPicked, pen)); }});
 }

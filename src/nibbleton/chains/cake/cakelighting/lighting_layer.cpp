@@ -12,6 +12,7 @@ namespace nibbleton::cake {
 namespace {
 
 constexpr int kCakeZ = 10, kCloudZ = 10, kPropZ = 30, kFireworksZ = 100, kBalloonZ = 10000;
+constexpr Seconds kNightFade = 1;
 constexpr std::array<Vec2, 4> kBalloons{{{142, -100}, {345, -100}, {619, -100}, {820, -100}}};
 
 }  // namespace
@@ -38,7 +39,11 @@ void LightingLayer::lightCandles() {
 void LightingLayer::makeAWish() {
   cake_->scaleToOrigin([this] { loadRomanticBg(); });
   auto& box = addAt<MusicBox>(kPropZ, screen(), *cake_, [this] {
-    romanticBg_.remove();
+    // Evening went as it came, over a second; a cut to day was a flash.
+    for (const Ref<Node>& night : {romanticBg_, romanticPt_}) {
+      if (night) night->run(fadeOut(kNightFade));
+    }
+    plan(kNightFade, [this] { romanticBg_.remove(); });
     plan(MusicBox::kExitTime, [this] { blowCandlesOut(); });
   });
   Tools::setNodeName(box, "musicBox");
@@ -46,8 +51,9 @@ void LightingLayer::makeAWish() {
 
 void LightingLayer::loadRomanticBg() {
   romanticBg_ = add<Backdrop>("cake/insert/bg.png");
-  romanticBg_->setOpacity(0).run(fadeIn(1));
-  addParticles(*romanticBg_, "particle/supercool.plist", romanticBg_->middle()).setOpacity(0).run(fadeIn(1));
+  romanticBg_->setOpacity(0).run(fadeIn(kNightFade));
+  romanticPt_ = addParticles(*romanticBg_, "particle/supercool.plist", romanticBg_->middle());
+  romanticPt_->setOpacity(0).run(fadeIn(kNightFade));
 }
 
 void LightingLayer::blowCandlesOut() {

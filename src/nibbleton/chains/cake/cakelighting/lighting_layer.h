@@ -24,6 +24,7 @@ class LightingLayer : public StepLayer {
 
   Ref<BirthdayCake> cake_;
   Ref<Node> romanticBg_;
+  Ref<Node> romanticPt_;
 };
 
 }  // namespace nibbleton::cake

@@ -8,12 +8,19 @@ namespace {
 constexpr std::array<Vec2, CakeBase::kCandles> kWicks{
     {{430, 440}, {218, 229}, {368, 171}, {505, 173}, {643, 218}}};
 constexpr Size kTapArea{100, 100};
+/// The room dims over this, which reads as the lights going down; at once, it blinked.
+constexpr Seconds kDimming = 0.6;
+/// It brightens only as the evening comes in, after the cake has shrunk back, so that the light does not
+/// pump.
+constexpr Seconds kBrightening = 1.6;
 
 }  // namespace
 
 void Wicks::onRender() {
   Group::onRender();
-  Tools::setNodeName(add<Backdrop>("cake/insert/mask.png"), "mask");
+  mask_ = add<Backdrop>("cake/insert/mask.png");
+  Tools::setNodeName(*mask_, "mask");
+  mask_->setOpacity(0).run(eased(Ease::sineInOut, fadeIn(kDimming)));
   for (const auto& [lineId, place] : numbered(kWicks)) {
     Node& area = Tools::loadHelpRect(*this, screen().at(place), kTapArea).setOpacity(0);
     Tools::setNodeName(area, "helpNode_{}", lineId);
@@ -32,7 +39,9 @@ void Wicks::light(Node& area, int lineId) {
 void Wicks::countFlame() {
   guide_.stopStandby();
   if (++hasLightingCandleNum_ < CakeBase::kCandles) return guide_.standby();
-  removeFromParent();
+  mask_->stopAllActions();
+  line(fn([this] { mask_->run(eased(Ease::sineInOut, fadeOut(kBrightening))); }), delay(kBrightening),
+       removeSelf());
   onLit_();
 }
 

@@ -27,6 +27,7 @@ class Wicks : public Group {
   Callback onLit_;
   std::vector<Ref<Node>> helpNodes_;
   Ref<Node> lastHelpNode_;
+  Ref<Node> mask_;
   int hasLightingCandleNum_ = 0;
   IdleGuide guide_{*this, {.wait = 1, .prompt = [this] { pointAtWick(); }}};
 };
