@@ -21,6 +21,8 @@ constexpr int kMostPieces = 25;
 /// How far short of the guided lane a drag is good enough.
 constexpr double kHoldReach = 20;
 constexpr Seconds kWalkSoundLinger = 10.0 / 60;
+/// High enough for its feet and for the whole spotlight ring round it, which reaches 165 below its middle.
+constexpr double kFootY = 66;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ class Pile : public Node {
 void Catcher::onRender() {
   PizzaBase::onRender();
   Tools::setNodeName(*this, "pizza");
-  setAnchor({0.5, 0}).setPosition({stopX(kStartLane), -15}).setScale(0.8);
+  setAnchor({0.5, 0}).setPosition({stopX(kStartLane), kFootY}).setScale(0.8);
   pile_ = armature().add<Pile>(armature());
   pile_->setSize(size()).setAnchor({0.5, 0.5});
   bindTouch();
