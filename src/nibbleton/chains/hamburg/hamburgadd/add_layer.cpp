@@ -21,9 +21,9 @@ void AddLayer::onRender() {
 
 void AddLayer::loadHamburg(int id) {
   endPos_.clear();
-  for (const Vec2 point : kCatchPoints) endPos_.push_back(screen().at(point));
+  for (const Vec2 point : kCatchPoints) endPos_.push_back(screen().at(point - Vec2{0, kCounterDrop}));
   random().shuffle(endPos_);
-  hamburg_ = addAt<Catcher>(100, *this, id);
+  hamburg_ = addAt<Catcher>(kHamburgZ, *this, id);
 }
 
 void AddLayer::loadPlateWithId(int id) { addAt<Plate>(10, *this, id, ++inNum_[id - 1]); }

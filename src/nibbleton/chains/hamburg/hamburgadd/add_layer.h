@@ -10,6 +10,11 @@ class Catcher;
 /// "hamburgadd": the child throws foods from three plates, and each hamburger in turn catches five.
 class AddLayer : public StepLayer {
  public:
+  /// The hamburger stands on the counter, this far below the floor of the first layout: from the floor its
+  /// head lifted out of the top of a 540-high screen at every catch.
+  static constexpr double kCounterDrop = 120;
+  static constexpr int kHamburgZ = 100;
+
   Catcher& hamburg() const { return *hamburg_; }
   /// The five points to which the foods fly, in this hamburger's order.
   std::vector<Vec2>& endPos() { return endPos_; }

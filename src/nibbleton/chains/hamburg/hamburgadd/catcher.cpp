@@ -30,7 +30,7 @@ void Catcher::onRender() {
 void Catcher::onEnterTransitionFinish() {
   playEffect(kRushOfAir);
   animalPlay("xl");
-  line(jumpTo(0.5, screen().at(kLanding), 150), [this] { touchDown(); });
+  line(jumpTo(0.5, screen().at(kLanding - Vec2{0, AddLayer::kCounterDrop}), 150), [this] { touchDown(); });
 }
 
 void Catcher::touchDown() {

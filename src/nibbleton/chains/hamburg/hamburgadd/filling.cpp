@@ -41,6 +41,9 @@ void Filling::release(Drag& drag) {
 void Filling::fly() {
   const std::optional<Vec2> caughtAt = layer_.hamburg().moveToFood(*this);
   const Vec2 target = caughtAt ? *caughtAt : *Tools::getItemForTableExcept(random(), layer_.endPos());
+  // A food that will be caught passes behind the face, and shows again in the gap as the head lifts; in front
+  // of it, it hit the face before the head was up.
+  if (caughtAt) setZ(AddLayer::kHamburgZ - 1);
   setScale(1).line(together(jumpTo(kFlightTime, target + kAboveFeet, 100), rotateBy(kFlightTime, 720)),
                    [this, caughtAt] {
                      layer_.openGuideTimer();
