@@ -26,6 +26,26 @@ TEST(Intro, IsTheFirstSceneAndTimedByItsLines) {
   EXPECT_NEAR(game.events().timeOf("scene", "loading"), time + 1.5, 0.05);
 }
 
+// The lollipop's cheer is a move its rig plays once, so the show must loop it; the others dance as their rigs
+// say.
+TEST(Intro, LoopsOnlyTheLollipopsAndThePizzasDancesAndAllDanceToTheEnd) {
+  drive::HeadlessGame game;
+  const auto show = game.child().find<IntroLayer>();
+  ASSERT_TRUE(show);
+  for (const auto& [food, parts] : show->parts()) {
+    for (const cast::IntroPart& part : parts) {
+      EXPECT_EQ(part.loopsDance, food == Food::lollipop || food == Food::pizza) << part.dance;
+    }
+  }
+  ASSERT_TRUE(game.playUntil([&] { return game.events().has("sound", fx::happyCheer.id); }));
+  game.wait(1.45);
+  ASSERT_EQ(game.scene(), "intro");
+  for (const auto& [food, parts] : show->parts()) {
+    for (const cast::IntroPart& part : parts)
+      EXPECT_TRUE(part.character->armature().isPlaying()) << part.dance;
+  }
+}
+
 TEST(Intro, TheCastWalksInFromBeyondTheEdgeOfEveryScreen) {
   for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
     SCOPED_TRACE(size.width);

@@ -31,9 +31,10 @@ struct LoadingRow {
 /// A character's part in the intro, once it has walked in.
 struct IntroPart {
   Ref<FoodCharacter> character;
-  std::string dance;  ///< Looped.
-  std::string talk;   ///< For a food with lines; it goes back to `rest` after each.
+  std::string dance;
+  std::string talk;  ///< For a food with lines; it goes back to `rest` after each.
   std::string rest;
+  bool loopsDance = false;  ///< Looped even if its rig plays it once; otherwise as its rig says.
 };
 
 struct Casting {

@@ -49,9 +49,9 @@ std::vector<IntroPart> intro(Node& square) {
   const int id = square.random().between(1, kHeadShapes);
   auto& lollipop = inWings<LollipopBase>(
       square, {.animName = "bbt_hx1", .id = id, .no = id, .walksPlain = true}, kEntrance);
-  lollipop.hideShade();
+  // It keeps its shadow, which it needs up at the back of the square to stand on the cobbles.
   lollipop.walk(2, Side::left, kEntrance.way(square.screen()) / 2);
-  return {{.character = lollipop, .dance = "bbtcz_kx"}};
+  return {{.character = lollipop, .dance = "bbtcz_kx", .loopsDance = true}};
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::vector<IntroPart> intro(Node& square) {
   pizza.hideShade();
   pizza.turnTo(Side::left);
   walkIn(pizza, kEntrance, 1.6, "ps1_zou1", "ps1_huxi");
-  return {{.character = pizza, .dance = "ps1_tw1", .talk = "ps1_sh", .rest = "ps1_huxi"}};
+  return {{.character = pizza, .dance = "ps1_tw1", .talk = "ps1_sh", .rest = "ps1_huxi", .loopsDance = true}};
 }
 
 }  // namespace

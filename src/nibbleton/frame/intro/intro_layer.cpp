@@ -43,7 +43,9 @@ Action IntroLayer::cue(Food food, std::string cast::IntroPart::*move) {
 void IntroLayer::allHappy() {
   playEffect(fx::happyCheer);
   for (const auto& [food, parts] : parts_) {
-    for (const cast::IntroPart& part : parts) part.character->play(part.dance, {.loop = true});
+    for (const cast::IntroPart& part : parts) {
+      part.character->play(part.dance, {.loop = part.loopsDance ? std::optional(true) : std::nullopt});
+    }
   }
   addParticles(*this, "particle/townconfetti.plist", screen().at({480, 200}), 20);
   plan(kDanceTime, [this] { game().enterSelect(); });

@@ -14,6 +14,9 @@ inline constexpr std::array kWalkers{Food::cookies, Food::lollipop, Food::icecre
 
 /// The opening show: six foods walk into the town square, two of them tell of the party, and all dance.
 class IntroLayer : public StepLayer {
+ public:
+  const std::map<Food, std::vector<cast::IntroPart>>& parts() const { return parts_; }
+
  protected:
   void onRender() override;
 
