@@ -9,7 +9,9 @@ namespace {
 
 constexpr Vec2 kMachine{315.1, 217.8}, kSmoke{355, 330};
 constexpr std::array<Vec2, 4> kDotted{{{269.3, 307.1}, {437.5, 307.7}, {275.2, 175.2}, {439.6, 176.3}}};
-constexpr std::array<Vec2, 4> kPlateSlots{{{80.4, 76.8}, {133.2, 82.9}, {149.3, 77.6}, {101.8, 70.8}}};
+/// Two tidy rows, the front one a little lower: scattered across the plate, they lay on one another as a
+/// jumble.
+constexpr std::array<Vec2, 4> kPlateSlots{{{95, 80}, {139, 80}, {95, 63}, {139, 63}}};
 constexpr Vec2 kHamburg{753.9, 267.1};
 constexpr Vec2 kTray{875.9, 228.2}, kTopBottle{879, 360}, kNextBottle{0, -130};
 constexpr int kSeasonings = 2;
