@@ -125,6 +125,25 @@ TEST(PizzaCut, AnEarlySliceDoesAwayWithTheGuideAndThirtyEndTheStep) {
   EXPECT_EQ(played(game, voice::helpCut), 0);
 }
 
+TEST(PizzaCollect, ThePizzaAndTheWholeRingOfItsSpotlightAreInSightOnEveryScreen) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
+    drive::HeadlessGame game({.scene = "pizzacollect", .size = size});
+    ASSERT_TRUE(game.waitForScene("pizzacollect"));
+    const auto spotlight = game.child().find<Spotlight>();
+    ASSERT_TRUE(spotlight);
+    const Rect screen = spotlight->screen().rect();
+    std::vector<Rect> seen{game.child().find<CollectLayer>()->pizza().worldBox()};
+    for (const auto& part : spotlight->children()) {
+      if (dynamic_cast<const Sprite*>(part.get())) seen.push_back(part->worldBox());
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Rect& box : seen) {
+      EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()}))
+          << size.width << "x" << size.height << " from y " << box.y;
+    }
+  }
+}
+
 class PizzaCatch : public testing::Test {
  protected:
   drive::HeadlessGame game{{.scene = "pizzacollect"}};
