@@ -115,6 +115,32 @@ TEST(HamburgBbq, OnlySprinklesThatLandCountAndTwoHandsEndTheSeasoningOnce) {
   EXPECT_TRUE(game.play());
 }
 
+// The head lifts 170 at each catch, from 15 higher after each, so the fifth lift is the highest.
+TEST(HamburgAdd, EveryLiftOfTheHeadStaysWithinALowScreen) {
+  for (const Size size : {Size{960, 540}, Size{1260, 540}}) {
+    drive::HeadlessGame game({.scene = "hamburgadd", .size = size});
+    drive::Player& child = game.child();
+    const auto layer = child.find<AddLayer>();
+    const auto headPokesOut = [&] {
+      const auto head =
+          child.find<ArmatureBase>([&](ArmatureBase& node) { return node.parent() == &layer->hamburg(); });
+      if (!head) return false;
+      const Rect box = head->worldBox();
+      for (double x = box.x; x < box.right(); x += 3) {
+        for (const double above : {1, 6, 12}) {
+          if (head->isTouchOpaque({x, head->screen().height + above})) return true;
+        }
+      }
+      return false;
+    };
+    for (int catches = 0; catches < 5; ++catches) {
+      ASSERT_TRUE(game.waitUntil([&] { return layer->isFoodCanTouch() && layer->hamburg().canCatch(); }));
+      child.swipe(child.touchable<Filling>(), {0, 150});
+      EXPECT_FALSE(game.waitUntil(headPokesOut, 1)) << size.width << ", catch " << catches + 1;
+    }
+  }
+}
+
 class HamburgCatch : public testing::Test {
  protected:
   void SetUp() override {
