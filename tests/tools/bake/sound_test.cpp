@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "bake/oven.h"
+#include "bake/sound/likeness.h"
 #include "bake/sound/performer.h"
 #include "bake/sound/sound_bakers.h"
 #include "engine/audio/mp3_length.h"
@@ -102,6 +103,16 @@ TEST_F(SoundBaking, MistakesAndAttemptsToRunCodeAreRefusedWithTheirLine) {
   }
   EXPECT_THAT(bake({{"jelly/tune.abc", "X:1\nM:3/4\nL:1/4\nK:C\nCDE | CD | CDE | CDE |]\n"}}).errors,
               ElementsAre(HasSubstr("Bar ")));
+}
+
+TEST_F(SoundBaking, LikenessHearsTheSameSoundAtAnotherPaceButNotAnotherSound) {
+  const auto heard = [&](const std::string& recipe) { return spectrogram(perform(recipe, false)); };
+  const Spectrogram glide = heard("tone \"300 900 500\" len=.4 wave=buzz");
+  EXPECT_GT(likeness(glide, heard("tone \"300 900 500\" len=.7 wave=buzz")), 0.95);
+  EXPECT_GT(likeness(glide, glide), 0.999);
+  const char* others[] = {"tone \"900 300 600\" len=.4 wave=buzz", "tone \"300 900 500\" len=.4 wave=bell",
+                          "noise \"300 900 500\" len=.4"};
+  for (const char* other : others) EXPECT_LT(likeness(glide, heard(other)), 0.9) << other;
 }
 
 }  // namespace

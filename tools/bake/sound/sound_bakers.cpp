@@ -1,8 +1,12 @@
 #include "bake/sound/sound_bakers.h"
 
+#include <algorithm>
+#include <cstring>
 #include <regex>
 #include <sstream>
+#include <thread>
 
+#include "bake/sound/likeness.h"
 #include "bake/sound/performer.h"
 
 namespace bake {
@@ -132,7 +136,57 @@ std::vector<Job> planMusic(const Source& source) {
            .cost = 3}};
 }
 
+struct Heard {
+  std::string meaning;
+  std::string id;
+  Spectrogram spectrogram;
+};
+
+std::vector<Heard> hearEffects(const Assets& assets, const std::filesystem::path& tree,
+                               const Workbench& bench) {
+  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)[^:]*:");
+  std::vector<Heard> heard;
+  for (const Source* source : assets.endingIn(".fx")) {
+    forEachStatement(*source, [&](const Statement& statement) {
+      std::smatch match;
+      if (statement.text.starts_with(kLet) || !std::regex_search(statement.text, match, head)) return;
+      const std::string id = match[1];
+      bench.run({"sox", "-V1", std::filesystem::absolute(tree / soundFile(*source, "effect/" + id)).string(),
+                 "-t", "f32", "-r", "44100", "-c", "1", "heard.f32"});
+      const std::string bytes = readFile(bench.file("heard.f32"));
+      Wave wave{.samples = std::vector<float>(bytes.size() / sizeof(float))};
+      std::memcpy(wave.samples.data(), bytes.data(), wave.samples.size() * sizeof(float));
+      heard.push_back({source->owner() + "/" + match[2].str(), id, spectrogram(wave)});
+    });
+  }
+  return heard;
+}
+
 }  // namespace
+
+std::vector<Alike> mostAlikeEffects(const Assets& assets, const std::filesystem::path& tree,
+                                    const Workbench& bench, unsigned threads) {
+  const std::vector<Heard> heard = hearEffects(assets, tree, bench);
+  std::vector<std::vector<Alike>> found(std::max(threads, 1U));
+  std::vector<std::jthread> workers;
+  for (std::size_t worker = 0; worker < found.size(); ++worker) {
+    workers.emplace_back([&, worker] {
+      for (std::size_t i = worker; i < heard.size(); i += found.size()) {
+        for (std::size_t j = i + 1; j < heard.size(); ++j) {
+          if (heard[i].meaning == heard[j].meaning) continue;
+          found[worker].push_back({.first = heard[i].id,
+                                   .second = heard[j].id,
+                                   .likeness = likeness(heard[i].spectrogram, heard[j].spectrogram)});
+        }
+      }
+    });
+  }
+  workers.clear();
+  std::vector<Alike> all;
+  for (auto& part : found) std::ranges::move(part, std::back_inserter(all));
+  std::ranges::sort(all, std::ranges::greater(), &Alike::likeness);
+  return all;
+}
 
 Baker effectBaker(const Assets& assets) {
   const Source* kit = assets.find(kKitPath);
