@@ -1,4 +1,5 @@
 # The cake is big and soft: a low voice, and a cushioned landing.
+speaker pitch=-4 size=1.32 breath=.3
 
 # The gift box
 20302001   lidOff      : pop pitch=-7 + slideUp len=.5 at=.03 gain=-5 + sparkle at=.15 gain=-8
@@ -8,8 +9,8 @@
 # Coming close and going back
 20302007   grow        : boing len=.3 pitch=-3 gain=-4 + harp "C4 E4 G4 C5 E5 G5:2" beat=.06 len=1.4 shape=fall + thud at=.45 gain=-4
 20302009   shrink      : harp "G5 E5 C5 G4 E4 C4:2" beat=.06 len=1.4 shape=fall + whoosh len=.4 gain=-8 + thud pitch=3 at=.45 gain=-6
-20302020_1 laugh voice : laugh pitch=-1
-20302020_2 laugh voice : giggle pitch=-2
+20302020_1 laugh voice : laugh "he ha he hah" pitch=-1
+20302020_2 laugh voice : giggle "hu hih hu" pitch=-2
 20302020_3 laugh voice : yay pitch=-1 > laugh count=3 pitch=-1
 
 # The hunt

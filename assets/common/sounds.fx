@@ -1,4 +1,5 @@
 # Effects that more than one chain plays, and those of the intro, the chooser and the finale.
+speaker pitch=2
 
 # Things that are touched, moved and put down
 20301001   land        : thud pitch=3 + knock pitch=-7 gain=-7 + thud pitch=6 at=.15 gain=-14

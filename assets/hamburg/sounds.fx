@@ -1,4 +1,5 @@
 # The hamburgers are round and hearty: the first has the higher voice, the second a deep chuckle.
+speaker pitch=-7 size=1.45 breath=-.1
 
 # The wrappers
 20310001   tearFront   : rip len=.32 + rustle len=.3 at=.15 gain=-6
@@ -7,8 +8,8 @@
 20310004   footstep    : (footstep pitch=-3 + puff pitch=-6 len=.08 gain=-12) gain=-4
 20310012   greet voice : hello pitch=1
 20310013   greet voice : cry "Hi there!" len=.7 tune="3 2 0 -1" pitch=-2
-20310014   walkLaugh voice : giggle count=6 pitch=0
-20310015   walkLaugh voice : say "ho" len=.17 pitch=5 glide="2 0" shape=swell times=4 every=.2 step=-.7 fade=1
+20310014   walkLaugh voice : giggle "heh hi heh" count=6 pitch=0
+20310015   walkLaugh voice : laugh "ho hu hoh hu" count=4 pitch=-2
 
 # Lettuce and tomato
 20310005   dropIn      : slideDown len=.22 gain=-8 > thud pitch=2 + boing len=.4 pitch=2 gain=-5
@@ -27,9 +28,9 @@
 
 # Catching
 20310016   landShout voice : thud + cry "Hey!" len=.4 tune="1 4 1" at=.05
-20310017   runLaugh voice : giggle count=5 pitch=-1
-20310018   runLaugh voice : laugh count=4
-20310019   runLaugh voice : whee len=.7 pitch=-1
+20310017   runLaugh voice : giggle "hoh hi ho" count=5 pitch=-1
+20310018   runLaugh voice : laugh "hah hee ha" count=4 pitch=2
+20310019   runLaugh voice : whee len=.55 pitch=-1
 20310020   joy voice   : (yay pitch=1 > giggle count=7) gain=-7
 20310021   joy voice   : cry "Hooray!" len=.9 pitch=-2 > laugh count=6 pitch=-2
-20310025   catchFood   : boing len=.25 pitch=4 gain=-4 + munch count=1 at=.27 + thud pitch=5 at=.42 gain=-8
+20310025   catchFood   : boing len=.25 pitch=4 gain=-4 + munch count=1 len=.27 at=.27 + thud pitch=5 at=.42 gain=-8

@@ -1,4 +1,5 @@
 # The ice creams are cold and crisp: wafer footsteps, glassy bells, and bright voices.
+speaker pitch=3 size=.8 breath=.35
 
 let wafer : footstep pitch=4 + crackle len=.05 count=4 gain=-9
 
@@ -12,7 +13,7 @@ let wafer : footstep pitch=4 + crackle len=.05 count=4 gain=-9
 20309001 fridgeDoor   : click pitch=-9 + pop pitch=-10 at=.04 + wind len=.9 pitch=8 shape=fall at=.08 gain=-8
     + celesta "E7 B6 G6 E6:3" beat=.07 at=.2 gain=-9
 20309010 cheer voice  : yay pitch=2 + chime at=.15 len=.5 gain=-12
-20309011 cheer voice  : whee len=.55 pitch=3
+20309011 cheer voice : whee len=.45 pitch=3
 20309012 cheer voice  : cry "Woo hoo!" len=.55 tune="0 5 2 6"
 
 # The wishes

@@ -1,11 +1,15 @@
 #include "bake/sound/sound_bakers.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <regex>
 #include <sstream>
 #include <thread>
 
+#include "bake/lines.h"
 #include "bake/sound/likeness.h"
 #include "bake/sound/performer.h"
 
@@ -14,9 +18,10 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 6;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
+constexpr std::string_view kSpeaker = "speaker ";
 
 struct Statement {
   Where where;
@@ -82,7 +87,32 @@ void defineWord(Kit& kit, const Statement& statement) {
   kit.define(std::string_view(statement.text).substr(kLet.size()));
 }
 
+/// `speaker pitch=3 size=.8 breath=.2`: the voice of the rows below.
+Speaker readSpeaker(std::string_view text) {
+  Speaker speaker;
+  for (const std::string& word : split(text.substr(kSpeaker.size()))) {
+    const std::size_t equals = word.find('=');
+    const std::string key = word.substr(0, equals);
+    const double value = equals == std::string::npos ? NAN : toNumber(word.substr(equals + 1));
+    if (key == "pitch" && std::abs(value) <= 24) {
+      speaker.pitch = value;
+    } else if (key == "size" && value >= 0.3 && value <= 3) {
+      speaker.size = value;
+    } else if (key == "breath" && std::abs(value) <= 1) {
+      speaker.breath = value;
+    } else {
+      throw RecipeError("expected speaker pitch=-24..24 size=.3..3 breath=-1..1");
+    }
+  }
+  return speaker;
+}
+
 std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
+  Speaker speaker;
+  // Only rows that speak are remade for another speaker.
+  const auto voiceOf = [&](const Recipe& recipe) {
+    return recipe.speaks() ? fmt::format(" {} {} {} ", speaker.pitch, speaker.size, speaker.breath) : "";
+  };
   Kit kit;
   if (kitSource)
     forEachStatement(*kitSource, [&](const Statement& statement) { defineWord(kit, statement); });
@@ -90,16 +120,20 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
     if (statement.text.starts_with(kLet)) return defineWord(kit, statement);
+    if (statement.text.starts_with(kSpeaker)) {
+      speaker = readSpeaker(statement.text);
+      return;
+    }
     const Row row = readRow(statement, head, "id name [loop|solo] [voice] : recipe");
     const Recipe recipe = kit.parse(row.body);
     const bool loop = row.flag == "loop";
     jobs.push_back({.where = statement.where,
                     .output = soundFile(source, "effect/" + row.id),
-                    .recipe = (loop ? "loop" : "once") + recipe.fingerprint(),
+                    .recipe = (loop ? "loop" : "once") + voiceOf(recipe) + recipe.fingerprint(),
                     .make =
                         [=](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performEffect(recipe, loop, studio));
+                          studio.encode(performEffect(recipe, loop, studio, speaker));
                         },
                     .cost = 0.2});
   });
@@ -144,7 +178,7 @@ struct Heard {
 
 std::vector<Heard> hearEffects(const Assets& assets, const std::filesystem::path& tree,
                                const Workbench& bench) {
-  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)[^:]*:");
+  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)[^:=]*:");
   std::vector<Heard> heard;
   for (const Source* source : assets.endingIn(".fx")) {
     forEachStatement(*source, [&](const Statement& statement) {
