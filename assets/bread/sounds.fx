@@ -10,7 +10,7 @@ speaker pitch=-2 size=1.1 breath=.05
 # The cutting board
 20306005 crouch      : puff pitch=-6 + thud gain=-3 + tone "420 210" len=.2 wave=soft shape=fall gain=-8
 20306006 sliceOff    : chop + crackle len=.25 count=14 shape=fall gain=-7
-20306007 hopAside    : boing len=.35 pitch=2
+20306007 hopAside    : boing len=.35 pitch=-2 + crackle len=.2 count=10 pitch=-6 shape=fall gain=-8
 20306015 saw loop    : (saw every=.16 times=3 + crackle len=.96 count=30 gain=-9) gain=-3
 20306016 offcutFalls : rip len=.12 pitch=-6 gain=-6 > slideDown len=.45 pitch=-3
 20306017 crumbs      : sprinkle len=.5 count=16 pitch=-12 shape=fall + crackle len=.5 count=18 shape=fall gain=-3

@@ -14,7 +14,8 @@ speaker pitch=-4 size=1.32 breath=.3
 20302020_3 laugh voice : yay pitch=-1 > laugh count=3 pitch=-1
 
 # The hunt
-20302010   candleFlies : slideUp len=.4 tremolo=14 > slideDown len=.35 pitch=2 tremolo=14
+20302010   candleFlies : (slideUp len=.4 tremolo=14 > slideDown len=.35 pitch=2 tremolo=14)
+    + noise "2600" q=1.5 len=.75 tremolo=9 shape=swell gain=-8
 20302023_2 squeeze     : squish + rustle len=.08 count=6 pitch=-6 gain=-5
 20302023_3 squeeze     : squish pitch=3 + rustle len=.08 count=6 pitch=-3 gain=-5
 20302023_4 squeeze     : splat pitch=3 + bubbles len=.25 count=5 pitch=5 at=.06 gain=-6 + pop at=.16 gain=-3

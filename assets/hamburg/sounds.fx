@@ -23,7 +23,7 @@ speaker pitch=-7 size=1.45 breath=-.1
 20310010   onGrill     : splat pitch=-2 + sizzle len=.7 shape=fall at=.04 gain=-3
 20310011   shake       : drums "maracas maracas cabasa maracas" beat=.11
 20310022   seasoning loop : (sprinkle len=1.2 count=60 + drums "shaker shaker shaker shaker shaker shaker" beat=.2 gain=-3) gain=-4
-20310023   sizzle      : sizzle len=2.4 shape=swell gain=-5
+20310023   sizzle      : sizzle len=2.4 shape=swell gain=-5 + crackle len=2.4 count=45 pitch=-14 gain=-4
 20310024   turnOver    : swish pitch=-2 + clank pitch=7 gain=-12 + splat at=.38 gain=-4
 
 # Catching
@@ -33,4 +33,4 @@ speaker pitch=-7 size=1.45 breath=-.1
 20310019   runLaugh voice : whee len=.55 pitch=-1
 20310020   joy voice   : (yay pitch=1 > giggle count=7) gain=-7
 20310021   joy voice   : cry "Hooray!" len=.9 pitch=-2 > laugh count=6 pitch=-2
-20310025   catchFood   : boing len=.25 pitch=4 gain=-4 + munch count=1 len=.27 at=.27 + thud pitch=5 at=.42 gain=-8
+20310025   catchFood   : boing len=.25 pitch=4 gain=-4 + chew at=.27 gain=2 + gulp pitch=-3 at=.42 gain=-6

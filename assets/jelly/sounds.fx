@@ -21,7 +21,7 @@ speaker pitch=4 size=.88 breath=.15
 # The meal
 20301014   think       : bloop times=3 every=.12 step=4 gain=-4
 20301015   fruitHome   : swish pitch=-5 gain=-5 > bloop pitch=-4
-20301017   hopDown     : boing len=.4 pitch=3
+20301017   hopDown     : boing len=.4 pitch=3 + squish pitch=4 at=.05 gain=-6
 20301018   turn        : swish pitch=-3 gain=-4 + wobble len=.3 pitch=7
 20301022_1 giggle voice : giggle pitch=1
 20301022_2 giggle voice : laugh "hu ha hu hah" pitch=2
