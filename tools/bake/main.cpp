@@ -17,8 +17,8 @@ namespace {
 constexpr auto kUsage = R"(Run from the top of the project:
   bake all TREE                        bakes assets/ into the folder TREE
   bake preview SHEET OUT.png [TEXT]    lays out a sheet's pictures (those whose path holds TEXT)
-  bake alike TREE                      lists the baked effects of different names that sound most alike,
-                                       and fails if any two are more than 0.95 alike
+  bake alike TREE [voices]             lists the baked effects (or the characters' voices) of different names
+                                       that sound most alike, and fails if any two are more than 0.95 alike
 )";
 
 unsigned threadCount() {
@@ -50,13 +50,14 @@ int preview(const std::string& sheet, const std::string& file, const std::string
   return 0;
 }
 
-int compareEffects(const std::string& tree) {
+int compareEffects(const std::string& tree, bool voicesOnly) {
   constexpr double kMostAlike = 0.95;
   constexpr std::size_t kShown = 12;
   const auto assets = bake::Assets::read("assets");
   const auto scratch = std::filesystem::temp_directory_path() / fmt::format("bake-alike-{}", getpid());
   std::filesystem::create_directories(scratch);
-  const auto pairs = bake::mostAlikeEffects(assets, tree, bake::Workbench(scratch), threadCount());
+  const auto pairs =
+      bake::mostAlikeEffects(assets, tree, bake::Workbench(scratch), threadCount(), voicesOnly);
   std::filesystem::remove_all(scratch);
   std::size_t over = 0;
   for (const bake::Alike& pair : pairs) {
@@ -73,7 +74,9 @@ int compareEffects(const std::string& tree) {
 int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "all") return bakeTree(words[1]);
-  if (words.size() == 2 && words[0] == "alike") return compareEffects(words[1]);
+  if ((words.size() == 2 || (words.size() == 3 && words[2] == "voices")) && words[0] == "alike") {
+    return compareEffects(words[1], words.size() == 3);
+  }
   if ((words.size() == 3 || words.size() == 4) && words[0] == "preview") {
     return preview(words[1], words[2], words.size() == 4 ? words[3] : "");
   }

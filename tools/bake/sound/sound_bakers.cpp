@@ -177,13 +177,14 @@ struct Heard {
 };
 
 std::vector<Heard> hearEffects(const Assets& assets, const std::filesystem::path& tree,
-                               const Workbench& bench) {
-  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)[^:=]*:");
+                               const Workbench& bench, bool voicesOnly) {
+  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)((?: +(?:loop|solo))?( +voice)?) *:");
   std::vector<Heard> heard;
   for (const Source* source : assets.endingIn(".fx")) {
     forEachStatement(*source, [&](const Statement& statement) {
       std::smatch match;
       if (statement.text.starts_with(kLet) || !std::regex_search(statement.text, match, head)) return;
+      if (voicesOnly && !match[4].matched) return;
       const std::string id = match[1];
       bench.run({"sox", "-V1", std::filesystem::absolute(tree / soundFile(*source, "effect/" + id)).string(),
                  "-t", "f32", "-r", "44100", "-c", "1", "heard.f32"});
@@ -199,8 +200,8 @@ std::vector<Heard> hearEffects(const Assets& assets, const std::filesystem::path
 }  // namespace
 
 std::vector<Alike> mostAlikeEffects(const Assets& assets, const std::filesystem::path& tree,
-                                    const Workbench& bench, unsigned threads) {
-  const std::vector<Heard> heard = hearEffects(assets, tree, bench);
+                                    const Workbench& bench, unsigned threads, bool voicesOnly) {
+  const std::vector<Heard> heard = hearEffects(assets, tree, bench, voicesOnly);
   std::vector<std::vector<Alike>> found(std::max(threads, 1U));
   std::vector<std::jthread> workers;
   for (std::size_t worker = 0; worker < found.size(); ++worker) {
