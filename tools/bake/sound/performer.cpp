@@ -89,8 +89,8 @@ unsigned seedOf(const std::string& text) {
 
 class Performer {
  public:
-  Performer(const Studio& studio, const Speaker& speaker, const std::string& text)
-      : studio_(studio), speaker_(speaker), random_(seedOf(text)) {}
+  Performer(const Studio& studio, const Speaker& speaker, const std::string& fingerprint)
+      : studio_(studio), speaker_(speaker), random_(seedOf(fingerprint)) {}
 
   /// Pitch and the mouth's size are handed down to the sources, so that they never change a sound's timing.
   Wave perform(const Recipe& recipe, double pitch, double size) {
