@@ -1,4 +1,5 @@
 # Bread is soft and dry: a deep voice for the loaf, lighter ones for its slices, and crumbs in everything.
+speaker pitch=-2 size=1.1 breath=.05
 
 # The bag
 20306001 untie       : rustle len=.35 count=16 gain=-4 + stretch len=.3 pitch=3 gain=-6
@@ -9,7 +10,7 @@
 # The cutting board
 20306005 crouch      : puff pitch=-6 + thud gain=-3 + tone "420 210" len=.2 wave=soft shape=fall gain=-8
 20306006 sliceOff    : chop + crackle len=.25 count=14 shape=fall gain=-7
-20306007 hopAside    : boing len=.35 pitch=2
+20306007 hopAside    : boing len=.35 pitch=-2 + crackle len=.2 count=10 pitch=-6 shape=fall gain=-8
 20306015 saw loop    : (saw every=.16 times=3 + crackle len=.96 count=30 gain=-9) gain=-3
 20306016 offcutFalls : rip len=.12 pitch=-6 gain=-6 > slideDown len=.45 pitch=-3
 20306017 crumbs      : sprinkle len=.5 count=16 pitch=-12 shape=fall + crackle len=.5 count=18 shape=fall gain=-3
@@ -22,7 +23,7 @@
 20306011 ride        : slideDown len=1.1 + wind len=1.1 shape=swell gain=-9 + xylophone "C6 A5 G5 E5 D5 C5" beat=.17 gain=-9
 20306020 laugh voice : whee len=.6 > giggle count=4
 20306021 tumbleCry voice : whoa len=.8 at=.2 > cry "Oof!" len=.3 times=2 every=.5 step=2 at=.3
-20306022 laugh voice : laugh count=6 pitch=-1
+20306022 laugh voice : laugh "ha hah ha ha he" count=6 pitch=-1
 20306023 laugh voice : giggle count=4 pitch=1 > whoa len=.75 pitch=1
 
 # The toaster
@@ -31,7 +32,7 @@
 20306014 popOut      : boing len=.4 pitch=5 + ding gain=-5 + whoosh len=.5 at=.05 gain=-8
 20306018 toastReady  : ding + glockenspiel "G6:3" at=.14 gain=-3
 20306024 jumpCry voice : yay pitch=1
-20306025 jumpCry voice : whee len=.7 pitch=2
+20306025 jumpCry voice : whee len=.55 pitch=2
 20306026 jumpCry voice : cry "Yahoo!" len=.7 tune="0 1 6 3"
 
 # The animals jump for joy

@@ -1,4 +1,5 @@
 # The cake is big and soft: a low voice, and a cushioned landing.
+speaker pitch=-4 size=1.32 breath=.3
 
 # The gift box
 20302001   lidOff      : pop pitch=-7 + slideUp len=.5 at=.03 gain=-5 + sparkle at=.15 gain=-8
@@ -8,12 +9,13 @@
 # Coming close and going back
 20302007   grow        : boing len=.3 pitch=-3 gain=-4 + harp "C4 E4 G4 C5 E5 G5:2" beat=.06 len=1.4 shape=fall + thud at=.45 gain=-4
 20302009   shrink      : harp "G5 E5 C5 G4 E4 C4:2" beat=.06 len=1.4 shape=fall + whoosh len=.4 gain=-8 + thud pitch=3 at=.45 gain=-6
-20302020_1 laugh voice : laugh pitch=-1
-20302020_2 laugh voice : giggle pitch=-2
+20302020_1 laugh voice : laugh "he ha he hah" pitch=-1
+20302020_2 laugh voice : giggle "hu hih hu" pitch=-2
 20302020_3 laugh voice : yay pitch=-1 > laugh count=3 pitch=-1
 
 # The hunt
-20302010   candleFlies : slideUp len=.4 tremolo=14 > slideDown len=.35 pitch=2 tremolo=14
+20302010   candleFlies : (slideUp len=.4 tremolo=14 > slideDown len=.35 pitch=2 tremolo=14)
+    + noise "2600" q=1.5 len=.75 tremolo=9 shape=swell gain=-8
 20302023_2 squeeze     : squish + rustle len=.08 count=6 pitch=-6 gain=-5
 20302023_3 squeeze     : squish pitch=3 + rustle len=.08 count=6 pitch=-3 gain=-5
 20302023_4 squeeze     : splat pitch=3 + bubbles len=.25 count=5 pitch=5 at=.06 gain=-6 + pop at=.16 gain=-3

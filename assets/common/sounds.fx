@@ -1,9 +1,10 @@
 # Effects that more than one chain plays, and those of the intro, the chooser and the finale.
+speaker pitch=2
 
 # Things that are touched, moved and put down
 20301001   land        : thud pitch=3 + knock pitch=-7 gain=-7 + thud pitch=6 at=.15 gain=-14
 20301006   drag        : bloop pitch=5 + marimba "G5" at=.04 gain=-7
-20301008   tap         : pop pitch=-2 + marimba "C6" gain=-5
+20301008   tap         : pop pitch=-2 + marimba "E6" gain=-5
 20301012   slideIn     : whoosh len=.4 gain=-3 + marimba "C5 E5 G5:2" beat=.07 at=.14 gain=-3
 20301013   fillPlate   : pop pitch=-5 times=8 every=.1 step=1.2 vary=.6
 20301016   slideOut    : whoosh len=.4 pitch=-3 gain=-3 + marimba "G5 E5 C5:2" beat=.07 at=.04 gain=-3
@@ -50,5 +51,5 @@ let strum text="r" : guitar $text beat=.22 times=4
        > strum "r F4+A4+C5" > strum "r E4+G4+C5" > strum "r D4+F4+A4" > strum "r D4+G4+B4"
        > strum "r E4+G4+C5" > strum "r F4+A4+C5" > strum "r D4+G4+B4" > strum "r E4+G4+C5") gain=-10
     + drums "kick shaker clap shaker kick kick+shaker clap tambourine" beat=.22 times=16 gain=-8
-20301020   shutter     : shutter
-20301021   photoZoom   : slideUp len=.3 gain=-8 + chime at=.2
+20301020   shutter     : shutter + ratchet count=3 every=.04 at=.16 gain=-8
+20301021   photoZoom   : slideUp len=.3 gain=-8 + sparkle at=.2 gain=-3

@@ -1,4 +1,5 @@
 # The cookies have small, crisp voices: 1 is cheeky, 2 sweet, 3 hearty and 4 bright.
+speaker pitch=1 size=1.02 breath=-.2
 let crunch len=.2 : crackle len=$len count=34 pitch=-5 shape=fall + noise "1900 800" len=.09 shape=pluck gain=-3
 
 # The box
@@ -27,19 +28,19 @@ let crunch len=.2 : crackle len=$len count=34 pitch=-5 shape=fall + noise "1900 
 20303022   greeting voice : cry "Hi!" len=.45 tune="1 5 2" pitch=4
 20303019   greeting voice : cry "Hey there!" len=.65 tune="3 2 0 1" pitch=0
 20303027   greeting voice : cry "Yoo hoo!" len=.7 tune="5 5 1 2" pitch=3
-20303016   jumpCry voice : whee len=.5 pitch=2 > whoa len=.6 pitch=2
+20303016   jumpCry voice : whee len=.4 pitch=2 > whoa len=.6 pitch=2
 20303024   jumpCry voice : whee len=.55 pitch=4 > uhOh pitch=4
 20303021   jumpCry voice : cry "Hup!" len=.25 tune="0 4" > cry "Yahoo!" len=.8 tune="0 2 6 3"
-20303029   jumpCry voice : whee len=1 pitch=3
+20303029   jumpCry voice : whee len=.8 pitch=3
 20303017   sad voice   : cry "Ow!" len=.4 tune="3 0 -2" pitch=2 times=3 every=.55 step=-1 fade=2
 20303025   sad voice   : cry "Boo hoo" len=.8 tune="3 1 3 -2" pitch=4 times=2 every=.9 step=-1 fade=2
 20303018   wail voice  : cry "Wah!" len=.9 tune="2 4 1 -2" pitch=2 tremolo=9 depth=.5
 20303026   wail voice  : cry "Oh no!" len=.9 tune="3 5 2 -2" pitch=4 tremolo=9 depth=.4
-20303015_1 laughOne voice : giggle count=4 pitch=3
+20303015_1 laughOne voice : giggle "hee hih" count=4 pitch=3
 20303015_2 laughOne voice : laugh count=2 pitch=3 > giggle count=2 pitch=4
-20303023_1 laughTwo voice : giggle count=6 pitch=4
+20303023_1 laughTwo voice : giggle "hi hee hi" count=6 pitch=4 size=.9
 20303023_2 laughTwo voice : cry "Tee hee!" len=.5 tune="3 5 3" pitch=3 > giggle count=3 pitch=4
-20303020_1 laughThree voice : laugh count=5 pitch=-1
-20303020_2 laughThree voice : yay > laugh count=2
+20303020_1 laughThree voice : laugh "ha ha hoh" count=5 pitch=-1 size=1.1
+20303020_2 laughThree voice : yay > laugh "hah ho" count=2 size=1.1
 20303028_1 laughFour voice : giggle count=4 pitch=2 > whee len=.4 pitch=3
-20303028_2 laughFour voice : laugh count=3 pitch=4
+20303028_2 laughFour voice : laugh "he ha heh" count=3 pitch=4

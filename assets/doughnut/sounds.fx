@@ -1,4 +1,5 @@
 # The doughnuts are the smallest of the cast: soft, bouncy and quick to laugh.
+speaker pitch=7 size=.62 breath=.1
 
 # The plates
 20305002   jumpDown     : boing len=.35 pitch=4 + thud pitch=6 at=.5 gain=-5
@@ -34,12 +35,12 @@ let clack every=.4 : (knock pitch=-9 + knock pitch=-6 at=.09 gain=-3) len=$every
 20305015   streamers    : bang pitch=3 gain=-3 + slideUp len=.2 pitch=5 gain=-8 + rustle len=.7 at=.08 shape=fall gain=-7
 20305021_1 rideLaugh voice : (giggle pitch=2 + laugh pitch=0 at=.5 gain=-2 + giggle count=4 pitch=4 at=1.2) gain=-4
 20305021_2 rideLaugh voice : (rest len=.4 > laugh pitch=3 + whee pitch=1 at=.5 gain=-3 + giggle count=3 at=1.3) gain=-4
-20305022_1 excited voice : whee pitch=2 + whee pitch=-1 at=.08 gain=-4
+20305022_1 excited voice : whee len=.7 pitch=2 + whee len=.7 pitch=-1 at=.08 gain=-4
 20305022_2 excited voice : yay pitch=3 + yay at=.07 gain=-4
 20305022_3 excited voice : cry "Up we go!" len=.9 tune="0 2 5 4" pitch=2
-20305023   loopCry voice : whoa len=1.5 pitch=3 + whee len=1.5 pitch=1 at=.1 gain=-3 | reverb 30
+20305023   loopCry voice : whoa len=1.2 pitch=3 + whee len=1.1 pitch=1 at=.1 gain=-3 | reverb 30
 20305024_1 frightened voice : whoa pitch=3 + whoa at=.1 gain=-4
-20305024_2 frightened voice : cry "Aah!" len=1 tune="6 5 2 -2" pitch=2 + whee at=.1 gain=-6
+20305024_2 frightened voice : cry "Aah!" len=1 tune="6 5 2 -2" pitch=2 + whee len=.8 at=.1 gain=-6
 20305024_3 frightened voice : uhOh pitch=2 > cry "Wee!" len=.8 tune="6 5 2 -1" pitch=2
 20305027   rideStops    : noise "3200 1800" q=.8 len=.6 shape=fall gain=-6 + clank pitch=-6 gain=-6 + bells "G5 E5 C5:4" beat=.14 at=.2
 20305028   trainWhistle : panflute "E5+G5:2 r E5+G5:4" beat=.09

@@ -1,18 +1,19 @@
 # The ice creams are cold and crisp: wafer footsteps, glassy bells, and bright voices.
+speaker pitch=3 size=.8 breath=.35
 
 let wafer : footstep pitch=4 + crackle len=.05 count=4 gain=-9
 
 # Getting about
 20309002 walk loop    : (wafer len=.25 > wafer pitch=3 len=.25) times=2 every=.5 gain=-4
 20309009 hop          : (boing len=.2 pitch=8 gain=-5 + wafer) gain=-4
-20309015 hopAlong solo voice : hum tune="5 7" len=.2 > hum tune="9" len=.2 > hum tune="12 12" len=.3 > rest len=.08
-    > cry "La la la!" len=.7 tune="4 2 0 4"
+20309015 hopAlong solo voice : hum tune="5 7" len=.2 > hum tune="9" len=.2 > hum tune="12 12" len=.25 > rest len=.08
+    > cry "La la la!" len=.5 tune="4 2 0 4"
 
 # The fridge
 20309001 fridgeDoor   : click pitch=-9 + pop pitch=-10 at=.04 + wind len=.9 pitch=8 shape=fall at=.08 gain=-8
     + celesta "E7 B6 G6 E6:3" beat=.07 at=.2 gain=-9
 20309010 cheer voice  : yay pitch=2 + chime at=.15 len=.5 gain=-12
-20309011 cheer voice  : whee len=.55 pitch=3
+20309011 cheer voice : whee len=.45 pitch=3
 20309012 cheer voice  : cry "Woo hoo!" len=.55 tune="0 5 2 6"
 
 # The wishes

@@ -1,4 +1,5 @@
 # The jellies are small, wet and rubbery: high voices, and a wobble in everything they do.
+speaker pitch=4 size=.88 breath=.15
 
 # The cups
 20301002   lidHint     : (squeak len=.12 > rest len=.08 > squeak len=.14 pitch=3) gain=-5
@@ -20,11 +21,11 @@
 # The meal
 20301014   think       : bloop times=3 every=.12 step=4 gain=-4
 20301015   fruitHome   : swish pitch=-5 gain=-5 > bloop pitch=-4
-20301017   hopDown     : boing len=.4 pitch=3
+20301017   hopDown     : boing len=.4 pitch=3 + squish pitch=4 at=.05 gain=-6
 20301018   turn        : swish pitch=-3 gain=-4 + wobble len=.3 pitch=7
 20301022_1 giggle voice : giggle pitch=1
-20301022_2 giggle voice : laugh pitch=2
+20301022_2 giggle voice : laugh "hu ha hu hah" pitch=2
 20301026   openMouth voice : cry "Aah!" len=.8 tune="-1 1 2 2" pitch=1
-20301027   chew voice  : munch count=4 pitch=2
+20301027   chew voice : munch count=4 len=.95 pitch=2
 20301028   swallow voice : gulp pitch=2
-20301029   burp voice  : burp pitch=4 > rest len=.12 > giggle count=2 pitch=1 gain=-6
+20301029   burp voice : burp > rest len=.12 > giggle count=2 pitch=1 gain=-6

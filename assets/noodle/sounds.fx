@@ -1,10 +1,11 @@
 # The noodles are light and springy, and their day is all water, warm air and steam.
+speaker pitch=0 size=.95 breath=.3
 
 # The bag
 20307001   tear loop    : rip len=1.2 + rustle len=1.2 count=30 gain=-8
 20307002   jumpOut      : rustle len=.18 count=10 gain=-6 + boing len=.4 pitch=5 at=.04 + slideUp len=.35 gain=-10
 20307008   wavyStep     : (footstep pitch=4 + rustle len=.05 count=3 gain=-10) gain=-4
-20307012   whoop voice  : whee len=.7 pitch=3 + boing len=.3 pitch=6 gain=-12
+20307012   whoop voice : whee len=.55 pitch=3 + boing len=.3 pitch=6 gain=-12
 20307013   whoop voice  : yay pitch=2 vibrato=.6 rate=6
 20307014   whoop voice  : cry "Yahoo!" len=.7 tune="0 -1 6 4" pitch=1
 20307015   hi voice     : cry "Hi!" len=.5 tune="0 4 3 1" pitch=2
@@ -26,10 +27,10 @@
 20307019   spotIron voice : wow pitch=1 vibrato=.5 rate=5
 
 # On the way
-20307016   chuckle voice : giggle count=4 pitch=1
-20307017   chuckle voice : hum tune="0 4" len=.22 pitch=5 times=3 every=.24 step=2
+20307016   chuckle voice : giggle "hih he hih" count=4 pitch=1
+20307017   chuckle voice : laugh "heh he heh" count=3 pitch=2 > hum tune="2 4" len=.2
 20307018   chuckle voice : talk "La la la!" pitch=3
 20307021   laugh voice  : giggle count=6 pitch=3
-20307022   laugh voice  : laugh pitch=3 vibrato=.4 rate=7
+20307022   laugh voice : laugh "ha he ha heh" pitch=3 vibrato=.4 rate=7
 20307023   laugh voice  : laugh count=2 pitch=1 > giggle count=3 pitch=2
 20307024   painted      : harp "G4 B4 D5 G5 B5 D6:3" beat=.05 + sparkle pitch=-5 at=.2 gain=-3

@@ -1,4 +1,5 @@
 # The pizzas are crisp and hearty: crunchy steps and round, lowish voices.
+speaker pitch=-5 size=1.22 breath=-.25
 
 # The box
 20308001   saw loop    : saw + crackle len=1 count=30 gain=-8
@@ -19,14 +20,14 @@
 20308008_1 caught      : bloop pitch=-2 + glockenspiel "D6" at=.03 gain=-5
 20308008_2 caught      : bloop + glockenspiel "F#6" at=.03 gain=-5
 20308008_3 caught      : bloop pitch=2 + glockenspiel "A6" at=.03 gain=-5
-20308010   runLaugh voice : giggle count=4 pitch=-1 gain=-4 > rest len=.4
-20308011   runLaugh voice : whee len=.7 pitch=-1 gain=-4 > rest len=.4
-20308012   runLaugh voice : laugh count=3 gain=-4 > rest len=.4
+20308010   runLaugh voice : giggle "hu hi hu" count=4 pitch=-1 gain=-4 > rest len=.4
+20308011   runLaugh voice : whee len=.55 tune="0 6 3 7 2" pitch=2 gain=-4 > rest len=.4
+20308012   runLaugh voice : laugh "ho ha hah" count=3 gain=-4 > rest len=.4
 20308013   bowlFull voice : (yay pitch=-1 > laugh pitch=-1) + chime gain=-8
 
 # Topping
 20308014   tickled voice : giggle count=3 pitch=-1
-20308015   tickled voice : laugh count=3 pitch=-2
-20308016   tickled voice : yum pitch=-1
+20308015   tickled voice : laugh "hi ha hi hah" count=3 pitch=-2
+20308016   tickled voice : laugh "hoh ha ha" count=3 pitch=1 > giggle "hee hih" count=2 pitch=2
 20308017   kickLaugh voice : (whee len=.7 pitch=1 > giggle count=6 pitch=1) + drums "tambourine" beat=.25 times=8 gain=-12
 20308018   twistLaugh voice : (yay pitch=-2 > laugh count=4 pitch=-1) + drums "maracas" beat=.19 times=8 gain=-12

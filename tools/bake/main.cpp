@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -7,12 +10,15 @@
 #include "bake/oven.h"
 #include "bake/sheet/preview.h"
 #include "bake/sheet/sheets.h"
+#include "bake/sound/sound_bakers.h"
 
 namespace {
 
 constexpr auto kUsage = R"(Run from the top of the project:
   bake all TREE                        bakes assets/ into the folder TREE
   bake preview SHEET OUT.png [TEXT]    lays out a sheet's pictures (those whose path holds TEXT)
+  bake alike TREE [voices]             lists the baked effects (or the characters' voices) of different names
+                                       that sound most alike, and fails if any two are more than 0.95 alike
 )";
 
 unsigned threadCount() {
@@ -44,11 +50,33 @@ int preview(const std::string& sheet, const std::string& file, const std::string
   return 0;
 }
 
+int compareEffects(const std::string& tree, bool voicesOnly) {
+  constexpr double kMostAlike = 0.95;
+  constexpr std::size_t kShown = 12;
+  const auto assets = bake::Assets::read("assets");
+  const auto scratch = std::filesystem::temp_directory_path() / fmt::format("bake-alike-{}", getpid());
+  std::filesystem::create_directories(scratch);
+  const auto pairs =
+      bake::mostAlikeEffects(assets, tree, bake::Workbench(scratch), threadCount(), voicesOnly);
+  std::filesystem::remove_all(scratch);
+  std::size_t over = 0;
+  for (const bake::Alike& pair : pairs) {
+    if (pair.likeness > kMostAlike) ++over;
+    if (&pair - pairs.data() < static_cast<std::ptrdiff_t>(kShown) || pair.likeness > kMostAlike)
+      fmt::print("{:.3f} {} {}\n", pair.likeness, pair.first, pair.second);
+  }
+  fmt::print("alike: {} pairs compared, {} more than {} alike\n", pairs.size(), over, kMostAlike);
+  return over == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "all") return bakeTree(words[1]);
+  if ((words.size() == 2 || (words.size() == 3 && words[2] == "voices")) && words[0] == "alike") {
+    return compareEffects(words[1], words.size() == 3);
+  }
   if ((words.size() == 3 || words.size() == 4) && words[0] == "preview") {
     return preview(words[1], words[2], words.size() == 4 ? words[3] : "");
   }

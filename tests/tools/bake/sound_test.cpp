@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "bake/oven.h"
+#include "bake/sound/likeness.h"
 #include "bake/sound/performer.h"
 #include "bake/sound/sound_bakers.h"
 #include "engine/audio/mp3_length.h"
@@ -24,6 +27,10 @@ class SoundBaking : public testing::Test {
     const Assets assets(std::move(sources));
     return bakeAll(assets, {effectBaker(assets), narrationBaker(), musicBaker()},
                    {.tree = folder / "res", .cache = folder / "cache"});
+  }
+
+  std::filesystem::path effect(const std::string& id) const {
+    return folder / "res/subModules/nibbleton/res/i18n/effect" / (id + ".mp3");
   }
 
   double seconds(const std::string& name) const {
@@ -92,6 +99,9 @@ TEST_F(SoundBaking, MistakesAndAttemptsToRunCodeAreRefusedWithTheirLine) {
       {"sounds.fx", "../1 a : rest", "expected id name"},
       {"sounds.fx", "let echo : echo", "unknown sound"},
       {"sounds.fx", "1 a : sox \"synth 1 sine 440; touch x\"", "may not be given"},
+      {"sounds.fx", "1 a : vocal \"hxy\"", "no vowel"},
+      {"sounds.fx", "1 a : vocal \"hap\"", "may end only in m, n or h"},
+      {"sounds.fx", "speaker pitch=2 loud=3", "expected speaker"},
       {"sounds.fx", "1 a : tone \"440\" | gain 0 noiseprof x", "may not be given"},
       {"narration.voice", "1 a : Hi\") (system \"touch x", "only letters"},
   };
@@ -102,6 +112,97 @@ TEST_F(SoundBaking, MistakesAndAttemptsToRunCodeAreRefusedWithTheirLine) {
   }
   EXPECT_THAT(bake({{"jelly/tune.abc", "X:1\nM:3/4\nL:1/4\nK:C\nCDE | CD | CDE | CDE |]\n"}}).errors,
               ElementsAre(HasSubstr("Bar ")));
+}
+
+std::string bytesOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(SoundBaking, AFilesSpeakerChangesOnlyTheRowsThatSpeak) {
+  const auto bakeWith = [&](const std::string& speaker) {
+    const Report report =
+        bake({{"jelly/sounds.fx", speaker + "\n1 a : tone \"440\"\n2 b : vocal \"ah\"\n3 c : say \"Hi\"\n"}});
+    EXPECT_THAT(report.errors, IsEmpty());
+    std::vector<std::string> files;
+    for (const char* id : {"1", "2", "3"}) files.push_back(bytesOf(effect(id)));
+    return std::pair{report, files};
+  };
+  const auto [plain, before] = bakeWith("");
+  const auto [changed, after] = bakeWith("speaker pitch=5 size=.8 breath=.2");
+  EXPECT_EQ(changed.unchanged, 1);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_NE(after[1], before[1]);
+  EXPECT_NE(after[2], before[2]);
+}
+
+/// Decibels more around the first formant of a small child's "ah" than above its second: the shape of its
+/// mouth. A gliding pitch spreads the harmonics over both bands, so that neither falls between them.
+double formantBalance(const Wave& wave, const Studio& studio) {
+  const auto energy = [&](const std::string& band) {
+    double sum = 0;
+    for (const float sample : studio.sox(wave, band).samples) sum += sample * sample;
+    return sum;
+  };
+  return 10 * std::log10(energy("bandpass 1000 700h") / energy("bandpass 2400 800h"));
+}
+
+TEST_F(SoundBaking, ASungVoiceKeepsItsFormantsWhenItsPitchRisesButNotWhenItIsResampled) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  const std::string ah = "vocal \"ah\" hold=.5 tune=\"-3 3\" droop=0 vary=0 breath=0 ";
+  const double plain = formantBalance(perform(ah, false), studio);
+  const struct {
+    std::string settings;
+    bool moves;
+  } cases[] = {{"pitch=7", false}, {"pitch=-5", false}, {"size=.7", true}, {"glide=\"7 7\"", true}};
+  for (const auto& [settings, moves] : cases) {
+    const double shift = formantBalance(perform(ah + settings, false), studio) - plain;
+    if (moves) {
+      EXPECT_GT(std::abs(shift), 5) << settings;
+    } else {
+      EXPECT_LT(std::abs(shift), 2) << settings;
+    }
+  }
+}
+
+TEST_F(SoundBaking, SyllablesComeUnevenlyUnlessTheVoiceIsToldNotToVary) {
+  // Where each syllable starts, from the envelope in 10 ms steps.
+  const auto starts = [](const Wave& wave) {
+    const std::size_t step = toSamples(0.01);
+    std::vector<double> levels;
+    for (std::size_t i = 0; i + step <= wave.samples.size(); i += step) {
+      double sum = 0;
+      for (std::size_t j = i; j < i + step; ++j) sum += wave.samples[j] * wave.samples[j];
+      levels.push_back(sum);
+    }
+    const double loudest = *std::ranges::max_element(levels);
+    std::vector<double> found;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      const double before = k == 0 ? 0 : levels[k - 1];
+      if (levels[k] > loudest / 50 && before <= loudest / 50) found.push_back(0.01 * static_cast<double>(k));
+    }
+    return found;
+  };
+  const auto spread = [&](const std::string& recipe) {
+    const std::vector<double> at = starts(perform(recipe, false));
+    EXPECT_EQ(at.size(), 6) << recipe;
+    std::vector<double> gaps;
+    for (std::size_t k = 1; k < at.size(); ++k) gaps.push_back(at[k] - at[k - 1]);
+    return *std::ranges::max_element(gaps) - *std::ranges::min_element(gaps);
+  };
+  EXPECT_LT(spread("vocal \"a\" count=6 hold=.1 every=.2 vary=0"), 0.015);
+  EXPECT_GT(spread("vocal \"a\" count=6 hold=.1 every=.2 vary=.6"), 0.05);
+}
+
+TEST_F(SoundBaking, LikenessHearsTheSameSoundAtAnotherPaceButNotAnotherSound) {
+  const auto heard = [&](const std::string& recipe) { return spectrogram(perform(recipe, false)); };
+  const Spectrogram glide = heard("tone \"300 900 500\" len=.4 wave=buzz");
+  EXPECT_GT(likeness(glide, heard("tone \"300 900 500\" len=.7 wave=buzz")), 0.95);
+  EXPECT_GT(likeness(glide, glide), 0.999);
+  const char* others[] = {"tone \"900 300 600\" len=.4 wave=buzz", "tone \"300 900 500\" len=.4 wave=bell",
+                          "noise \"300 900 500\" len=.4"};
+  for (const char* other : others) EXPECT_LT(likeness(glide, heard(other)), 0.9) << other;
 }
 
 }  // namespace

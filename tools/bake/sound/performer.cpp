@@ -9,6 +9,7 @@
 
 #include "bake/lines.h"
 #include "bake/sound/midi.h"
+#include "bake/sound/voice.h"
 
 namespace bake::sound {
 namespace {
@@ -24,6 +25,8 @@ constexpr double kNarrationSpeed = 0.88;
 constexpr double kBreathLevel = 20;
 constexpr double kLongest = 60;
 constexpr double kTurn = 2 * std::numbers::pi;
+/// A small child's voice, where a character's pitch is 0.
+constexpr double kVoiceHertz = 250;
 
 /// Hands out a recipe's settings, and objects to any that nothing asked for.
 class Settings {
@@ -77,16 +80,25 @@ Wave transposed(const Wave& wave, double semitones) {
   return resample(wave, [speed = semitoneRatio(semitones)](double, double) { return speed; });
 }
 
+/// Seeds each recipe's chances by its own text, so that two variants of a sound never come out alike.
+unsigned seedOf(const std::string& text) {
+  std::uint32_t hash = 2166136261U;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+  return hash;
+}
+
 class Performer {
  public:
-  explicit Performer(const Studio& studio) : studio_(studio) {}
+  Performer(const Studio& studio, const Speaker& speaker, const std::string& fingerprint)
+      : studio_(studio), speaker_(speaker), random_(seedOf(fingerprint)) {}
 
-  /// Pitch is handed down to the sources, so that it never changes a sound's timing.
-  Wave perform(const Recipe& recipe, double pitch) {
+  /// Pitch and the mouth's size are handed down to the sources, so that they never change a sound's timing.
+  Wave perform(const Recipe& recipe, double pitch, double size) {
     Settings settings(recipe);
     pitch += settings.semitones("pitch");
+    size *= settings.number("size", 1, 0.3, 3);
     const bool steady = recipe.word == "tone" || recipe.word == "noise";
-    Wave wave = bent(make(recipe, settings, pitch), settings);
+    Wave wave = bent(make(recipe, settings, pitch, size), settings);
     if (steady) wave.cutTo(wave.length);
     if (settings.has("len")) wave.cutTo(toSamples(settings.seconds("len", 0)));
     if (steady || settings.has("shape")) {
@@ -106,19 +118,20 @@ class Performer {
   }
 
  private:
-  Wave make(const Recipe& recipe, Settings& settings, double pitch) {
-    if (recipe.kind == Recipe::Kind::source) return source(recipe, settings, pitch);
+  Wave make(const Recipe& recipe, Settings& settings, double pitch, double size) {
+    if (recipe.kind == Recipe::Kind::source) return source(recipe, settings, pitch, size);
     Wave wave;
     for (const Recipe& part : recipe.parts) {
-      wave.mix(perform(part, pitch), recipe.kind == Recipe::Kind::sequence ? wave.length : 0);
+      wave.mix(perform(part, pitch, size), recipe.kind == Recipe::Kind::sequence ? wave.length : 0);
     }
     return recipe.kind == Recipe::Kind::filter ? filtered(wave, recipe.text) : wave;
   }
 
-  Wave source(const Recipe& recipe, Settings& settings, double pitch) {
+  Wave source(const Recipe& recipe, Settings& settings, double pitch, double size) {
     if (recipe.word == "rest") return {.length = toSamples(settings.seconds("len", 0.1))};
     if (recipe.text.empty()) throw RecipeError(recipe.word + " needs a text in quotes");
-    if (recipe.word == "say") return speech(recipe.text, settings, pitch);
+    if (recipe.word == "say") return speech(recipe.text, settings, pitch, size);
+    if (recipe.word == "vocal") return vocal(recipe.text, settings, pitch, size);
     if (recipe.word == "sox") {
       Wave wave = transposed(studio_.sox(recipe.text), pitch);
       wave.softenEdges();
@@ -143,18 +156,40 @@ class Performer {
     return wave;
   }
 
-  /// sox stretches a vowel evenly, where the synthesiser would draw out only its dying end.
-  Wave speech(const std::string& line, Settings& settings, double pitch) const {
-    Wave wave = transposed(studio_.speak(line, 1), pitch);
+  double voiceHertz(double pitch) const { return kVoiceHertz * semitoneRatio(pitch + speaker_.pitch); }
+
+  /// The glide is the voice's own intonation, which leaves the formants where the mouth puts them. sox
+  /// stretches a vowel evenly, where the synthesiser would draw out only its dying end.
+  Wave speech(const std::string& line, Settings& settings, double pitch, double size) const {
+    std::vector<double> tune;
+    for (const double semitones : Settings::numbers("glide", settings.text("glide", "0"), -36, 36)) {
+      tune.push_back(voiceHertz(pitch + semitones));
+    }
+    const double mouth = kChildMouth * size * speaker_.size;
+    Wave wave = studio_.speakAs(line, tune, mouth);
     wave.trimStart(kBreathLevel);
     wave.trimEnd(kBreathLevel);
-    double tempo = settings.number("speed", 1, 0.2, 4) / semitoneRatio(pitch);
+    double tempo = settings.number("speed", 1, 0.2, 4) * mouth;
     if (settings.has("len")) {
       tempo = static_cast<double>(wave.samples.size()) / kSampleRate / settings.seconds("len", 0);
     }
     wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
     wave.softenEdges();
     return wave;
+  }
+
+  Wave vocal(const std::string& text, Settings& settings, double pitch, double size) {
+    Vocal vocal{.text = text, .hertz = voiceHertz(pitch), .size = size * speaker_.size, .seed = seed()};
+    if (settings.has("tune")) vocal.tune = Settings::numbers("tune", settings.text("tune", ""), -36, 36);
+    vocal.count = static_cast<std::size_t>(settings.number("count", 0, 0, 100));
+    vocal.hold = settings.seconds("hold", vocal.hold);
+    vocal.every = settings.seconds("every", vocal.every);
+    vocal.droop = settings.number("droop", vocal.droop, -24, 24);
+    vocal.breath = std::clamp(settings.number("breath", vocal.breath, 0, 1) + speaker_.breath, 0.0, 1.0);
+    vocal.rough = settings.number("rough", vocal.rough, 0, 1);
+    vocal.vary = settings.number("vary", vocal.vary, 0, 1);
+    vocal.fade = settings.number("fade", vocal.fade, -20, 20);
+    return vocalise(vocal);
   }
 
   Wave filtered(Wave wave, const std::string& effects) {
@@ -222,13 +257,14 @@ class Performer {
   double chance() { return static_cast<double>(random_()) / std::mt19937::max(); }
 
   const Studio& studio_;
+  Speaker speaker_;
   std::mt19937 random_;
 };
 
 }  // namespace
 
-Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio) {
-  Wave wave = Performer(studio).perform(recipe, 0);
+Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const Speaker& speaker) {
+  Wave wave = Performer(studio, speaker, recipe.fingerprint()).perform(recipe, 0, 1);
   const double quieter = std::min(1.0, wave.peak());
   if (quieter < 1e-3) throw RecipeError("the recipe is silent");
   if (loop) {

@@ -6,8 +6,16 @@
 
 namespace bake::sound {
 
+/// Who speaks an owner's voice sources (`say`, `vocal`): semitones above a small child's pitch, a mouth so
+/// many times a small child's, and how breathily.
+struct Speaker {
+  double pitch = 0;
+  double size = 1;
+  double breath = 0;  ///< Added to a sung syllable's own.
+};
+
 /// The finished sound of a recipe: levelled, and with soft edges or, for a loop, with no seam.
-Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio);
+Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const Speaker& speaker = {});
 
 /// A narrator's line, unhurried and louder than any effect or music.
 Wave performNarration(const std::string& line, const Studio& studio);

@@ -14,8 +14,8 @@ using Settings = std::map<std::string, std::string>;
 constexpr std::string_view kWordEnds = " \t()+>|=:\"";
 
 bool isSourceWord(const std::string& word) {
-  return word == "tone" || word == "noise" || word == "say" || word == "sox" || word == "rest" ||
-         isInstrument(word);
+  return word == "tone" || word == "noise" || word == "say" || word == "vocal" || word == "sox" ||
+         word == "rest" || isInstrument(word);
 }
 
 Recipe group(Recipe::Kind kind, std::vector<Recipe> parts) {
@@ -167,6 +167,10 @@ std::string Recipe::fingerprint() const {
   for (const auto& [key, value] : settings) result += key + "=\"" + value + '"';
   for (const Recipe& part : parts) result += part.fingerprint();
   return result + ")";
+}
+
+bool Recipe::speaks() const {
+  return word == "say" || word == "vocal" || std::ranges::any_of(parts, &Recipe::speaks);
 }
 
 double toNumber(const std::string& text) {

@@ -25,6 +25,8 @@ struct Recipe {
 
   /// Equal for two recipes only if they make the same sound.
   std::string fingerprint() const;
+  /// Whether a voice source (`say`, `vocal`) is among its parts, which the owner's speaker changes.
+  bool speaks() const;
 };
 
 /// Named recipes with parameters, which other recipes use as words.

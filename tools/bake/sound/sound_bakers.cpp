@@ -1,8 +1,16 @@
 #include "bake/sound/sound_bakers.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <regex>
 #include <sstream>
+#include <thread>
 
+#include "bake/lines.h"
+#include "bake/sound/likeness.h"
 #include "bake/sound/performer.h"
 
 namespace bake {
@@ -10,9 +18,10 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 4;
+constexpr int kVersion = 6;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
+constexpr std::string_view kSpeaker = "speaker ";
 
 struct Statement {
   Where where;
@@ -78,7 +87,32 @@ void defineWord(Kit& kit, const Statement& statement) {
   kit.define(std::string_view(statement.text).substr(kLet.size()));
 }
 
+/// `speaker pitch=3 size=.8 breath=.2`: the voice of the rows below.
+Speaker readSpeaker(std::string_view text) {
+  Speaker speaker;
+  for (const std::string& word : split(text.substr(kSpeaker.size()))) {
+    const std::size_t equals = word.find('=');
+    const std::string key = word.substr(0, equals);
+    const double value = equals == std::string::npos ? NAN : toNumber(word.substr(equals + 1));
+    if (key == "pitch" && std::abs(value) <= 24) {
+      speaker.pitch = value;
+    } else if (key == "size" && value >= 0.3 && value <= 3) {
+      speaker.size = value;
+    } else if (key == "breath" && std::abs(value) <= 1) {
+      speaker.breath = value;
+    } else {
+      throw RecipeError("expected speaker pitch=-24..24 size=.3..3 breath=-1..1");
+    }
+  }
+  return speaker;
+}
+
 std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
+  Speaker speaker;
+  // Only rows that speak are remade for another speaker.
+  const auto voiceOf = [&](const Recipe& recipe) {
+    return recipe.speaks() ? fmt::format(" {} {} {} ", speaker.pitch, speaker.size, speaker.breath) : "";
+  };
   Kit kit;
   if (kitSource)
     forEachStatement(*kitSource, [&](const Statement& statement) { defineWord(kit, statement); });
@@ -86,16 +120,20 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
     if (statement.text.starts_with(kLet)) return defineWord(kit, statement);
+    if (statement.text.starts_with(kSpeaker)) {
+      speaker = readSpeaker(statement.text);
+      return;
+    }
     const Row row = readRow(statement, head, "id name [loop|solo] [voice] : recipe");
     const Recipe recipe = kit.parse(row.body);
     const bool loop = row.flag == "loop";
     jobs.push_back({.where = statement.where,
                     .output = soundFile(source, "effect/" + row.id),
-                    .recipe = (loop ? "loop" : "once") + recipe.fingerprint(),
+                    .recipe = (loop ? "loop" : "once") + voiceOf(recipe) + recipe.fingerprint(),
                     .make =
                         [=](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performEffect(recipe, loop, studio));
+                          studio.encode(performEffect(recipe, loop, studio, speaker));
                         },
                     .cost = 0.2});
   });
@@ -132,7 +170,58 @@ std::vector<Job> planMusic(const Source& source) {
            .cost = 3}};
 }
 
+struct Heard {
+  std::string meaning;
+  std::string id;
+  Spectrogram spectrogram;
+};
+
+std::vector<Heard> hearEffects(const Assets& assets, const std::filesystem::path& tree,
+                               const Workbench& bench, bool voicesOnly) {
+  const std::regex head("^([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)((?: +(?:loop|solo))?( +voice)?) *:");
+  std::vector<Heard> heard;
+  for (const Source* source : assets.endingIn(".fx")) {
+    forEachStatement(*source, [&](const Statement& statement) {
+      std::smatch match;
+      if (statement.text.starts_with(kLet) || !std::regex_search(statement.text, match, head)) return;
+      if (voicesOnly && !match[4].matched) return;
+      const std::string id = match[1];
+      bench.run({"sox", "-V1", std::filesystem::absolute(tree / soundFile(*source, "effect/" + id)).string(),
+                 "-t", "f32", "-r", "44100", "-c", "1", "heard.f32"});
+      const std::string bytes = readFile(bench.file("heard.f32"));
+      Wave wave{.samples = std::vector<float>(bytes.size() / sizeof(float))};
+      std::memcpy(wave.samples.data(), bytes.data(), wave.samples.size() * sizeof(float));
+      heard.push_back({source->owner() + "/" + match[2].str(), id, spectrogram(wave)});
+    });
+  }
+  return heard;
+}
+
 }  // namespace
+
+std::vector<Alike> mostAlikeEffects(const Assets& assets, const std::filesystem::path& tree,
+                                    const Workbench& bench, unsigned threads, bool voicesOnly) {
+  const std::vector<Heard> heard = hearEffects(assets, tree, bench, voicesOnly);
+  std::vector<std::vector<Alike>> found(std::max(threads, 1U));
+  std::vector<std::jthread> workers;
+  for (std::size_t worker = 0; worker < found.size(); ++worker) {
+    workers.emplace_back([&, worker] {
+      for (std::size_t i = worker; i < heard.size(); i += found.size()) {
+        for (std::size_t j = i + 1; j < heard.size(); ++j) {
+          if (heard[i].meaning == heard[j].meaning) continue;
+          found[worker].push_back({.first = heard[i].id,
+                                   .second = heard[j].id,
+                                   .likeness = likeness(heard[i].spectrogram, heard[j].spectrogram)});
+        }
+      }
+    });
+  }
+  workers.clear();
+  std::vector<Alike> all;
+  for (auto& part : found) std::ranges::move(part, std::back_inserter(all));
+  std::ranges::sort(all, std::ranges::greater(), &Alike::likeness);
+  return all;
+}
 
 Baker effectBaker(const Assets& assets) {
   const Source* kit = assets.find(kKitPath);

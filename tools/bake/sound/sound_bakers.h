@@ -9,4 +9,13 @@ Baker effectBaker(const Assets& assets);
 Baker narrationBaker();
 Baker musicBaker();
 
+struct Alike {
+  std::string first, second;
+  double likeness;
+};
+/// Every pair of baked effect rows of different names, or only of `voice` rows, most alike first; see
+/// sound::likeness.
+std::vector<Alike> mostAlikeEffects(const Assets& assets, const std::filesystem::path& tree,
+                                    const Workbench& bench, unsigned threads, bool voicesOnly);
+
 }  // namespace bake

@@ -57,12 +57,48 @@ void writeWave(const std::filesystem::path& file, const Wave& wave) {
   writeFile(file, {reinterpret_cast<const char*>(wave.samples.data()), wave.samples.size() * sizeof(float)});
 }
 
-}  // namespace
+/// Festival's intonation for a character: its pitch walks evenly through `tune_points` over the utterance.
+constexpr auto kTuneTargets = R"((begin
+  (define (tune_walk points x)
+    (if (or (< x 1) (null? (cdr (cdr points))))
+        (+ (car points) (* (if (< x 1) x 1) (- (car (cdr points)) (car points))))
+        (tune_walk (cdr points) (- x 1))))
+  (define (tune_at progress) (tune_walk tune_points (* progress (- (length tune_points) 1))))
+  (define (tune_targets utt syllable)
+    (let ((whole (item.feat (utt.relation.last utt 'Segment) 'end))
+          (start (item.feat syllable 'syllable_start))
+          (end (item.feat syllable 'syllable_end)))
+      (list (list (+ start 0.01) (tune_at (/ start whole)))
+            (list (/ (+ start end) 2) (tune_at (/ (+ start end) 2 whole)))
+            (list (- end 0.01) (tune_at (/ end whole))))))
+  (voice_kal_diphone)
+  (Parameter.set 'Int_Target_Method Int_Targets_General)
+  (set! int_general_params (list (list 'targ_func tune_targets)))))";
 
-Wave Studio::speak(const std::string& line, double speed) const {
+void checkLine(const std::string& line) {
   if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
     throw RecipeError("a spoken line may hold only letters, digits and . , ! ? ' -");
   }
+}
+
+}  // namespace
+
+Wave Studio::speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const {
+  checkLine(line);
+  std::string points;
+  // The voice is sped up afterwards, which raises its pitch as much as its formants.
+  for (const double value : hertz) points += fmt::format(" {:.1f}", value * mouth);
+  if (hertz.size() == 1) points += points;
+  bench_.run({"festival", "--heap", kFestivalHeap, "-b", kTuneTargets, "(set! tune_points '(" + points + "))",
+              "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
+  Wave wave = runSox("spoken.wav", fmt::format("speed {:.4f} gain -9 highpass 90", 1 / mouth));
+  wave.trimStart();
+  wave.trimEnd();
+  return wave;
+}
+
+Wave Studio::speak(const std::string& line, double speed) const {
+  checkLine(line);
   bench_.run({"festival", "--heap", kFestivalHeap, "-b", "(voice_cmu_us_slt_arctic_hts)",
               fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed),
               "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});

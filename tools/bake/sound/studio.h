@@ -15,6 +15,9 @@ class Studio {
 
   /// The line, spoken, without silence at its ends.
   Wave speak(const std::string& line, double speed) const;
+  /// The line in a character's voice: a man's, with its pitch following `hertz` from the first syllable to
+  /// the last, and its mouth made `mouth` times as large (formants and pace rise together).
+  Wave speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const;
 
   Wave sox(const std::string& effects) const;
   Wave sox(const Wave& input, const std::string& effects) const;
