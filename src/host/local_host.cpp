@@ -5,6 +5,7 @@
 #include "engine/audio/mp3_length.h"
 #include "engine/core/log.h"
 #include "framework/app.h"
+#include "host/throw_trace.h"
 #include "host/version.h"
 #include "nibbleton/package.h"
 #include "shell/shell.h"
@@ -18,6 +19,7 @@ LocalHost::LocalHost(const Config& config)
           *this, zq::App::Config{
                      .engine = {.root = config.resourceRoot, .pixels = config.pixels, .seed = config.seed},
                      .dataFolder = config.dataFolder})) {
+  recordThrows();
   for (const zq::Package& package : config.packages) packages_.add(package);
   packages_.add(nibbleton::package());
 }
