@@ -72,7 +72,9 @@ void LocalHost::appStatus(zq::AppStatus status) {
 
 void LocalHost::launchRefused(std::string_view reason) {
   // After the game exit the shell finds no record, which is as it should be.
-  if (!hasEnded()) refusal_ = reason;
+  if (hasEnded()) return;
+  engine::log::warning("nothing entered: {}", reason);
+  refusal_ = reason;
 }
 
 void LocalHost::showToast(std::string_view text) {
