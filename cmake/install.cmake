@@ -17,14 +17,17 @@ install(DIRECTORY ${resources} DESTINATION ${NIBBLETON_RESOURCES} COMPONENT game
 # A menu's launcher may not have ~/.local/bin on its PATH, so the desktop entry names the program by its full
 # path. Both are known only when installing: `cmake --install --prefix` may choose another than configuring did.
 set(package_folder ${PROJECT_SOURCE_DIR}/cmake/package)
+install(TARGETS nibbleton DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT game)
 install(CODE "
   set(bin \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
   if(CMAKE_INSTALL_PREFIX STREQUAL /usr)
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}/usr/games\")
+    file(RENAME \"\$ENV{DESTDIR}\${bin}/nibbleton\" \"\$ENV{DESTDIR}/usr/games/nibbleton\")
+    file(GLOB others \"\$ENV{DESTDIR}\${bin}/*\")
+    if(NOT others)
+      file(REMOVE_RECURSE \"\$ENV{DESTDIR}\${bin}\")
+    endif()
     set(bin /usr/games)
-  endif()
-  file(INSTALL \"$<TARGET_FILE:nibbleton>\" DESTINATION \"\${bin}\" USE_SOURCE_PERMISSIONS)
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${bin}/nibbleton\" COMMAND_ERROR_IS_FATAL ANY)
   endif()
   set(CMAKE_INSTALL_FULL_BINDIR \"\${bin}\")
   configure_file(\"${package_folder}/nibbleton.desktop.in\" \"${PROJECT_BINARY_DIR}/nibbleton.desktop\" @ONLY)
