@@ -7,8 +7,9 @@ file(CONFIGURE OUTPUT ${EMPTY_SOURCE} CONTENT "")
 # Headers of the project are given as they are included, so that no absolute path defeats ccache.
 function(add_profile name optimize)
   add_library(${name}_profile OBJECT ${EMPTY_SOURCE})
-  set_target_properties(${name}_profile PROPERTIES EXCLUDE_FROM_ALL ON
-    CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/sum-header;${CMAKE_CXX_COMPILER_LAUNCHER}")
+  # Without ccache, as in a player's build, the launcher is sum-header alone.
+  set(launcher ${PROJECT_SOURCE_DIR}/cmake/sum-header ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set_target_properties(${name}_profile PROPERTIES EXCLUDE_FROM_ALL ON CXX_COMPILER_LAUNCHER "${launcher}")
   target_compile_options(${name}_profile PRIVATE ${optimize})
   foreach(header IN LISTS ARGN)
     if(header MATCHES "^<")

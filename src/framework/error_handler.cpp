@@ -1,8 +1,6 @@
 #include "framework/error_handler.h"
 
-#include <dlfcn.h>
-
-#include <array>
+#include <atomic>
 #include <boost/stacktrace.hpp>
 
 #include "engine/core/journal.h"
@@ -11,26 +9,22 @@
 
 namespace {
 
-// By the time an exception is caught its stack is gone, so each throw leaves its return addresses here.
-thread_local std::array<void*, 64> lastThrow;
+constexpr std::size_t kDeepest = 64;
 
-std::string traceOfLastThrow() {
-  return to_string(boost::stacktrace::stacktrace::from_dump(lastThrow.data(), sizeof lastThrow));
+std::atomic<zq::ErrorHandler::ThrowTrace> throwTrace = nullptr;
+
+std::string traceHere() { return to_string(boost::stacktrace::stacktrace(2, kDeepest)); }
+
+std::string traceOfThrow() {
+  const zq::ErrorHandler::ThrowTrace trace = throwTrace.load();
+  return trace ? trace() : traceHere();
 }
 
 }  // namespace
 
-// Stands in front of the C++ runtime's entry for every `throw`, those in libraries included.
-namespace __cxxabiv1 {
-extern "C" void __cxa_throw(void* exception, std::type_info* type, void (*destroy)(void*)) {
-  static const auto kRuntimeThrow = reinterpret_cast<decltype(&__cxa_throw)>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  boost::stacktrace::safe_dump_to(1, lastThrow.data(), sizeof lastThrow);
-  kRuntimeThrow(exception, type, destroy);
-  __builtin_unreachable();
-}
-}  // namespace __cxxabiv1
-
 namespace zq {
+
+void ErrorHandler::setThrowTrace(ThrowTrace trace) { throwTrace = trace; }
 
 ErrorHandler::ErrorHandler(Host& host, engine::Journal& journal, RunningScene runningScene)
     : host_(host), journal_(journal), runningScene_(std::move(runningScene)) {}
@@ -40,16 +34,14 @@ bool ErrorHandler::protectedCall(const std::function<void()>& work) const {
     work();
     return true;
   } catch (const std::exception& error) {
-    handle(error.what(), traceOfLastThrow());
+    handle(error.what(), traceOfThrow());
   } catch (...) {
-    handle("an error that is not a std::exception", traceOfLastThrow());
+    handle("an error that is not a std::exception", traceOfThrow());
   }
   return false;
 }
 
-void ErrorHandler::report(std::string_view message) const {
-  handle(message, to_string(boost::stacktrace::stacktrace(1, lastThrow.size())));
-}
+void ErrorHandler::report(std::string_view message) const { handle(message, traceHere()); }
 
 std::string ErrorHandler::label() const {
   const std::optional<std::string> scene = runningScene_();

@@ -19,6 +19,12 @@ class ErrorHandler {
  public:
   /// Gives the running scene's name, which may be empty, or nothing when no scene runs.
   using RunningScene = std::function<std::optional<std::string>()>;
+  /// Gives the trace of the last throw on the calling thread.
+  using ThrowTrace = std::string (*)();
+
+  /// A program that records where each throw starts hands that here. Without it an error carries the trace
+  /// of where it was caught: the game does not hook the throws of a host that embeds it.
+  static void setThrowTrace(ThrowTrace trace);
 
   ErrorHandler(Host& host, engine::Journal& journal, RunningScene runningScene);
 

@@ -22,6 +22,7 @@ using Duration = std::chrono::duration<double>;
 
 constexpr int kMouseFinger = 0;
 constexpr int kToastZ = 1000;
+constexpr int kBackgroundWakeMs = 100;
 
 }  // namespace
 
@@ -41,7 +42,8 @@ void DesktopHost::run() {
   while (state_ != State::closed && !hasEnded()) {
     SDL_Event event;
     if (isInBackground()) {
-      if (SDL_WaitEvent(&event)) handle(event);
+      // SDL waits on X11 through signals, so a quit asked for by SIGTERM would wait for the next X event.
+      if (SDL_WaitEventTimeout(&event, kBackgroundWakeMs)) handle(event);
       last = Clock::now();
       continue;
     }

@@ -5,6 +5,7 @@
 #include "engine/audio/mp3_length.h"
 #include "engine/core/log.h"
 #include "framework/app.h"
+#include "host/throw_trace.h"
 #include "host/version.h"
 #include "nibbleton/package.h"
 #include "shell/shell.h"
@@ -18,6 +19,7 @@ LocalHost::LocalHost(const Config& config)
           *this, zq::App::Config{
                      .engine = {.root = config.resourceRoot, .pixels = config.pixels, .seed = config.seed},
                      .dataFolder = config.dataFolder})) {
+  recordThrows();
   for (const zq::Package& package : config.packages) packages_.add(package);
   packages_.add(nibbleton::package());
 }
@@ -70,7 +72,9 @@ void LocalHost::appStatus(zq::AppStatus status) {
 
 void LocalHost::launchRefused(std::string_view reason) {
   // After the game exit the shell finds no record, which is as it should be.
-  if (!hasEnded()) refusal_ = reason;
+  if (hasEnded()) return;
+  engine::log::warning("nothing entered: {}", reason);
+  refusal_ = reason;
 }
 
 void LocalHost::showToast(std::string_view text) {

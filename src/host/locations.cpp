@@ -22,7 +22,7 @@ fs::path absolutePathIn(const char* variable) {
 
 fs::path findResourceRoot() {
   const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-  const fs::path installed = prefix / "share/nibbleton";
+  const fs::path installed = prefix / "share/nibbleton/game";
   for (const fs::path& root : {installed, prefix}) {
     if (fs::is_directory(root / "res/subModules")) return root;
   }

@@ -5,7 +5,8 @@
 namespace host {
 
 /// The folder that holds "res", found from the running program: beside its "bin" in a build tree, under
-/// "share/nibbleton" in an installed copy. Throws when neither has the resources.
+/// "share/nibbleton/game" in an installed copy, apart from the saved pictures of one in ~/.local. Throws when
+/// neither has the resources.
 std::filesystem::path findResourceRoot();
 
 /// The user's folder for the store and the saved pictures, by the XDG rules. Throws when there is no home.

@@ -22,11 +22,18 @@ class Window {
   engine::Size pixels() const;
 
   void show();
+  /// Fills the screen, or gives the window back its earlier size and place.
   void toggleFullScreen();
   void setIcon(const char* file);
 
  private:
+  struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+
   SDL_Window* window_ = nullptr;
+  bool filledByHand_ = false;
+  Place windowed_;
 };
 
 /// Where a point of a window lies on the game's screen. `share` counts from the window's top left corner,

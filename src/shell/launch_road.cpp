@@ -15,10 +15,8 @@ namespace {
 constexpr std::string_view kCoursePackageType = "2";
 constexpr std::string_view kSoundFolder = "res/i18n";
 
-void refuse(Shell& shell, const std::string& reason) {
-  engine::log::warning("nothing entered: {}", reason);
-  shell.app().host().launchRefused(reason);
-}
+// The host tells its developer: only it knows whether an empty record is the end of play or a fault.
+void refuse(Shell& shell, const std::string& reason) { shell.app().host().launchRefused(reason); }
 
 bool isValidPackage(const engine::Path& folder) {
   std::error_code unreadable;

@@ -6,6 +6,7 @@
 
 #include "engine/core/journal.h"
 #include "framework/error_handler.h"
+#include "host/throw_trace.h"
 
 namespace zq {
 namespace {
@@ -71,6 +72,7 @@ TEST(Host, SilencedAnalyticsReachNoHost) {
 [[gnu::noinline]] void burnTheToast() { throw std::runtime_error("burnt"); }
 
 TEST(ErrorHandler, ReportsWithTheScenesLabelAndTheTraceOfTheThrow) {
+  host::recordThrows();
   Phone phone;
   engine::Journal journal;
   std::optional<std::string> scene;
@@ -87,7 +89,26 @@ TEST(ErrorHandler, ReportsWithTheScenesLabelAndTheTraceOfTheThrow) {
               ElementsAre("[nullScene]burnt", "[select]found", testing::StartsWith("[noNameScene]")));
 }
 
+[[gnu::noinline]] bool catchTheToast(const ErrorHandler& errors) {
+  return errors.protectedCall(burnTheToast);
+}
+
+// A host app that embeds the game keeps its own throws unhooked, and learns where the error was caught.
+TEST(ErrorHandler, WithoutARecordOfThrowsTracesTheCatch) {
+  Phone phone;
+  engine::Journal journal;
+  const ErrorHandler errors(phone, journal, [] { return "select"; });
+  ErrorHandler::setThrowTrace(nullptr);
+  EXPECT_FALSE(catchTheToast(errors));
+  host::recordThrows();
+  EXPECT_THAT(phone.lastTrace, HasSubstr("catchTheToast"));
+  EXPECT_THAT(phone.lastTrace, testing::Not(HasSubstr("burnTheToast")));
+  EXPECT_FALSE(catchTheToast(errors));
+  EXPECT_THAT(phone.lastTrace, HasSubstr("burnTheToast"));
+}
+
 TEST(ErrorHandler, WithoutAReporterOnlyLogsAndNotes) {
+  host::recordThrows();
   Phone phone;
   phone.hasReporter = false;
   engine::Journal journal;

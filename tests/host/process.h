@@ -49,11 +49,12 @@ class Process {
     const auto printed = [&] { return output().find(text) != std::string::npos; };
     return eventually([&] { return hasEnded() || printed(); }, seconds) && printed();
   }
-  /// Waits for the end. -1 for a crash, or a program that runs on.
-  int exitCode() {
-    eventually([this] { return hasEnded(); });
+  /// Waits for the end, `seconds` at most. -1 for a crash, or a program that runs on.
+  int exitCode(int seconds = 60) {
+    eventually([this] { return hasEnded(); }, seconds);
     return status_.value_or(-1);
   }
+  void signal(int number) { kill(id_, number); }
 
  private:
   engine::Path log() const { return folder_.path() / "output"; }

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <regex>
 
@@ -48,18 +50,20 @@ TEST(Program, AnInstalledCopyRunsFromAnywhereEvenWithoutAPlaceToSave) {
   const std::string prefix = folder.path();
   Process install(fmt::format("cmake --install '{}' --prefix {}", findResourceRoot().string(), prefix));
   ASSERT_EQ(install.exitCode(), 0) << install.output();
-  EXPECT_TRUE(exists(folder.path() / "share/applications/nibbleton.desktop"));
   EXPECT_TRUE(exists(folder.path() / "share/icons/hicolor/256x256/apps/nibbleton.png"));
+  // A menu starts the entry's command without the user's PATH.
+  EXPECT_THAT(engine::readFile(folder.path() / "share/applications/nibbleton.desktop").value_or(""),
+              HasSubstr("\nExec=" + prefix + "/bin/nibbleton\n"));
 
   const std::string start = fmt::format(
       "-C / {} XDG_DATA_HOME=/proc/nowhere {}/bin/nibbleton --scene jellyopen", kOffscreen, prefix);
   {
     Process game(start);
     ASSERT_TRUE(game.prints("status 2")) << game.output();
-    EXPECT_THAT(game.output(), HasSubstr(prefix + "/share/nibbleton/res"));
+    EXPECT_THAT(game.output(), HasSubstr(prefix + "/share/nibbleton/game/res"));
     EXPECT_THAT(game.output(), HasSubstr("cannot be saved in /proc/nowhere/nibbleton"));
   }
-  remove_all(folder.path() / "share");
+  remove_all(folder.path() / "share/nibbleton/game");
   Process game(start);
   EXPECT_EQ(game.exitCode(), 1);
   EXPECT_THAT(game.output(), HasSubstr("pictures and sounds are in neither"));
@@ -95,16 +99,41 @@ std::string pointerScript(const std::string& scene) {
   return script + " mouseup 1";
 }
 
-TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
-  Process server("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
-  std::optional<int> display;
-  ASSERT_TRUE(eventually([&] { return bool(display = displayOf(server.output())); }, 30)) << server.output();
-  const std::string onDisplay =
-      fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:{} ", *display);
-  const auto xdotool = [&](const std::string& arguments) {
-    Process tool(onDisplay + "xdotool " + arguments);
+// An X server of the test's own, without a window manager, as in a bare session or a kiosk.
+class XServer {
+ public:
+  explicit XServer(std::string_view screen)
+      : server_(fmt::format("Xvfb -displayfd 1 -screen 0 {}x24 -nolisten tcp -noreset", screen)) {
+    std::optional<int> display;
+    EXPECT_TRUE(eventually([&] { return bool(display = displayOf(server_.output())); }, 30))
+        << server_.output();
+    on_ = fmt::format("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:{} ", display.value_or(-1));
+  }
+
+  /// The start of a command that runs on this display.
+  const std::string& on() const { return on_; }
+  std::string xdotool(const std::string& arguments) const {
+    Process tool(on_ + "xdotool " + arguments);
     EXPECT_EQ(tool.exitCode(), 0) << tool.output();
-  };
+    return tool.output();
+  }
+  /// Such as "960x540": what the X server gives the window, whatever SDL believes.
+  std::string geometry(const std::string& window) const {
+    static const std::regex kLine("Geometry: ([0-9]+x[0-9]+)");
+    const std::string text = xdotool("getwindowgeometry " + window);
+    std::smatch match;
+    return std::regex_search(text, match, kLine) ? match[1].str() : text;
+  }
+
+ private:
+  Process server_;
+  std::string on_;
+};
+
+TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
+  const XServer x("1280x720");
+  const std::string& onDisplay = x.on();
+  const auto xdotool = [&](const std::string& arguments) { x.xdotool(arguments); };
 
   const drive::ScratchFolder data;
   Process game(onDisplay + program() + " --scene jellyopen --data " + data.path().string());
@@ -125,6 +154,27 @@ TEST(Program, IsPlayedInARealWindowWithPointerAndEscape) {
   });
   EXPECT_EQ(game.exitCode(), 0) << game.output();
   EXPECT_THAT(game.output(), HasSubstr("status 10"));
+  EXPECT_THAT(game.output(), testing::Not(HasSubstr("nothing entered")));
+}
+
+TEST(Program, FillsTheScreenWithoutAWindowManagerAndEndsAtOnceOnSigterm) {
+  const XServer x("1600x900");
+  const drive::ScratchFolder data;
+  Process game(x.on() + program() + " --size 960x540 --scene jellyopen --data " + data.path().string());
+  ASSERT_TRUE(game.prints("status 2")) << game.output();
+  std::string window = x.xdotool("search --sync --onlyvisible --name Nibbleton");
+  window.erase(window.find('\n'));
+  x.xdotool("windowfocus --sync " + window);
+  EXPECT_EQ(x.geometry(window), "960x540");
+  for (const std::string shape : {"1600x900", "960x540", "1600x900"}) {
+    x.xdotool("key F11");
+    EXPECT_TRUE(eventually([&] { return x.geometry(window) == shape; }, 10)) << x.geometry(window);
+  }
+
+  const auto asked = std::chrono::steady_clock::now();
+  game.signal(SIGTERM);
+  EXPECT_EQ(game.exitCode(5), 0) << game.output();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
 }
 
 }  // namespace

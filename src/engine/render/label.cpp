@@ -1,17 +1,41 @@
 #include "engine/render/label.h"
 
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
-/// From the package fonts-wqy-microhei.
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+/// The texts come in twenty languages, Chinese among them, which one family covers. Where it is missing,
+/// fontconfig offers the font that covers Chinese best.
+constexpr const char* kFont = "WenQuanYi Micro Hei:lang=zh-cn";
+
+const std::string& fontFile() {
+  static const std::string file = [] {
+    std::string found;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFont));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+      if (FcChar8* path = nullptr; FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch)
+        found = reinterpret_cast<const char*>(path);
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    if (found.empty()) log::warning("there is no font for the texts");
+    return found;
+  }();
+  return file;
+}
 
 int toPixels(double length) { return static_cast<int>(std::lround(length * kPictureDensity)); }
 
@@ -27,7 +51,7 @@ int sdlAlignment(TextStyle::Align align) {
 std::optional<Image> glyphsOf(const std::string& text, const TextStyle& style) {
   if (TTF_Init() != 0) return std::nullopt;
   std::optional<Image> glyphs;
-  if (TTF_Font* font = TTF_OpenFont(kFontFile, toPixels(style.fontSize))) {
+  if (TTF_Font* font = TTF_OpenFont(fontFile().c_str(), toPixels(style.fontSize))) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontWrappedAlign(font, sdlAlignment(style.align));
     glyphs = Image::adopt(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255},
