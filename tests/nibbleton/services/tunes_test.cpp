@@ -16,11 +16,12 @@ using testing::IsEmpty;
 
 struct Tune {
   std::string name;
-  std::map<std::string, std::string> fields;  ///< "M", "K", "program", "gchord", "drum": the first of each.
+  /// "M", "K", "program", "gchord" and "drum" (its rhythm), the first of each.
+  std::map<std::string, std::string> fields;
 };
 
 std::vector<Tune> tunes() {
-  static const std::regex field(R"(^(M|K):\s*(\S+)|^%%MIDI (program|gchord|drum) +(.*\S))");
+  static const std::regex field(R"(^(M|K):\s*(\S+)|^%%MIDI (program|gchord|drum) +(\S+))");
   std::vector<Tune> found;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(PROJECT_SOURCE) / "assets")) {
     if (entry.path().extension() != ".abc") continue;
