@@ -103,7 +103,7 @@ void MixRecorder::setMusicPaused(bool paused) {
 void MixRecorder::setVolume(Stem stem, float volume) { volumes_[stem].emplace_back(frame(), volume); }
 
 std::vector<float> MixRecorder::render(Stem stem, long frames, const Decoded& decoded) const {
-  // The stem's volume a frame: the mixer's steps of 1/128, each reached over a tick.
+  // The stem's volume a frame: the mixer's steps of 1/128 up to full, each reached over a tick.
   std::vector<float> envelope(static_cast<std::size_t>(frames));
   const auto changes = volumes_.contains(stem) ? volumes_.at(stem) : std::vector<std::pair<long, float>>{};
   float from = 1, to = 1, now = 1;
@@ -111,7 +111,7 @@ std::vector<float> MixRecorder::render(Stem stem, long frames, const Decoded& de
   std::size_t next = 0;
   for (long f = 0; f < frames; ++f) {
     for (; next < changes.size() && changes[next].first <= f; ++next) {
-      to = std::round(changes[next].second * 128) / 128;
+      to = std::round(std::clamp(changes[next].second, 0.0F, 1.0F) * 128) / 128;
       from = next == 0 ? to : now;  // The first is where the stem starts.
       since = f;
     }
