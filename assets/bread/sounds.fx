@@ -5,7 +5,7 @@ speaker pitch=-2 size=1.1 breath=.05
 20306001 untie       : rustle len=.35 count=16 gain=-4 + stretch len=.3 pitch=3 gain=-6
 20306002 ropeFalls   : slideDown len=.7 gain=-4 + rustle len=.4 at=.05 shape=fall gain=-5
 20306003 standUp     : pop pitch=-6 times=2 every=.16 step=4 + slideUp len=.45 pitch=-7 at=.15 gain=-5
-20306004 footstep    : (footstep pitch=-3 + crackle len=.06 count=4 gain=-12) gain=-4
+20306004 footstep    : (footstep pitch=-3 + crackle len=.06 count=4 gain=-12)
 
 # The cutting board
 20306005 crouch      : puff pitch=-6 + thud gain=-3 + tone "420 210" len=.2 wave=soft shape=fall gain=-8

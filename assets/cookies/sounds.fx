@@ -7,7 +7,7 @@ let crunch len=.2 : crackle len=$len count=34 pitch=-5 shape=fall + noise "1900 
 20303002   boxCloses   : noise "1100 650" q=2 len=.28 shape=rise tremolo=34 gain=-4 > knock pitch=-8
 20303003   boxAway     : whoosh len=.5 + slideUp len=.35 gain=-9 + chime at=.3 gain=-4
 20303004   jumpOut     : boing len=.35 pitch=8 + swish gain=-8
-20303005   footstep    : (knock pitch=2 + crackle len=.04 count=4 gain=-12) gain=-8
+20303005   footstep    : (knock pitch=2 + crackle len=.04 count=4 gain=-12)
 
 # The gymnasium
 20303006   spring      : boing len=.38 pitch=-1 gain=-3

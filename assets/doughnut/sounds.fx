@@ -3,7 +3,7 @@ speaker pitch=7 size=.62 breath=.1
 
 # The plates
 20305002   jumpDown     : boing len=.35 pitch=4 + thud pitch=6 at=.5 gain=-5
-20305003   footstep     : footstep pitch=4 gain=-6
+20305003   footstep     : footstep pitch=4
 20305017   hi voice     : cry "Hi!" len=.4 tune="1 5 3" pitch=2
 20305018_1 happyShout voice : yay pitch=2
 20305018_2 happyShout voice : cry "Woo hoo!" len=.7 tune="0 3 6 2" pitch=2

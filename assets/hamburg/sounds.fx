@@ -5,7 +5,7 @@ speaker pitch=-7 size=1.45 breath=-.1
 20310001   tearFront   : rip len=.32 + rustle len=.3 at=.15 gain=-6 + pop pitch=-6 at=.3 gain=-4
 20310002   tearLeft    : rustle len=.15 count=8 gain=-4 > rip len=.22 pitch=3 + pop pitch=-2 at=.2 gain=-5
 20310003   tearRight   : rip len=.28 pitch=-3 + rustle len=.35 pitch=2 at=.12 gain=-5 + stretch len=.2 pitch=6 gain=-10
-20310004   footstep    : (footstep pitch=-3 + puff pitch=-6 len=.08 gain=-12) gain=-4
+20310004   footstep    : (footstep pitch=-3 + puff pitch=-6 len=.08 gain=-12)
 20310012   greet voice : hello pitch=1
 20310013   greet voice : cry "Hi there!" len=.7 tune="3 2 0 -1" pitch=-2
 20310014   walkLaugh voice : giggle "heh hi heh" count=6 pitch=0
@@ -15,7 +15,7 @@ speaker pitch=-7 size=1.45 breath=-.1
 20310005   dropIn      : slideDown len=.22 gain=-8 > thud pitch=2 + boing len=.4 pitch=2 gain=-5
     + rustle len=.2 count=10 at=.02 gain=-8
 20310006   pick        : crackle len=.1 count=14 pitch=-4 gain=-2 + pop pitch=2 at=.06
-20310007   board       : whoosh len=.25 pitch=-4 gain=-4 > knock pitch=-6 + knock pitch=-4 at=.12 gain=-7
+20310007   board       : whoosh len=.25 pitch=-4 > knock pitch=-6 + knock pitch=-4 at=.12 gain=-7
 20310008   slicing loop : saw every=.2 pitch=-3 + bubbles len=.4 count=5 pitch=3 gain=-9
 20310009   serve       : slideUp len=.28 gain=-8 + splat pitch=5 at=.38 gain=-3 + clink at=.4 gain=-10
 20310026   sliceFalls  : chop + splat pitch=3 at=.1 gain=-6

@@ -5,7 +5,7 @@ let wafer : footstep pitch=4 + crackle len=.05 count=4 gain=-9
 
 # Getting about
 20309002 walk loop    : (wafer len=.25 > wafer pitch=3 len=.25) times=2 every=.5 gain=-4
-20309009 hop          : (boing len=.2 pitch=8 gain=-5 + wafer) gain=-4
+20309009 hop          : (boing len=.2 pitch=8 gain=-5 + wafer)
 20309015 hopAlong solo voice : hum tune="5 7" len=.2 > hum tune="9" len=.2 > hum tune="12 12" len=.25 > rest len=.08
     > cry "La la la!" len=.5 tune="4 2 0 4"
 

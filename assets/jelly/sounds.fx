@@ -5,7 +5,7 @@ speaker pitch=4 size=.88 breath=.15
 20301002   lidHint     : (squeak len=.12 > rest len=.08 > squeak len=.14 pitch=3) gain=-5
 20301003   lidOpen     : rip len=.22 shape=rise gain=-7 > pop pitch=-3 + slideUp len=.3 gain=-10
 20301004   plop        : splat gain=-3 + wobble at=.03
-20301005   footstep    : (footstep + squish pitch=6 len=.1 shape=fall gain=-6) gain=-4
+20301005   footstep    : (footstep + squish pitch=6 len=.1 shape=fall gain=-6)
 20301023   greet voice : hello pitch=2
 
 # The slide

@@ -4,14 +4,14 @@ speaker pitch=0 size=.95 breath=.3
 # The bag
 20307001   tear loop    : rip len=1.2 + rustle len=1.2 count=30 gain=-8
 20307002   jumpOut      : rustle len=.18 count=10 gain=-6 + boing len=.4 pitch=5 at=.04 + slideUp len=.35 gain=-10
-20307008   wavyStep     : (footstep pitch=4 + rustle len=.05 count=3 gain=-10) gain=-4
+20307008   wavyStep     : (footstep pitch=4 + rustle len=.05 count=3 gain=-10)
 20307012   whoop voice : whee len=.55 pitch=3 + boing len=.3 pitch=6 gain=-12
 20307013   whoop voice  : yay pitch=2 vibrato=.6 rate=6
 20307014   whoop voice  : cry "Yahoo!" len=.7 tune="0 -1 6 4" pitch=1
 20307015   hi voice     : cry "Hi!" len=.5 tune="0 4 3 1" pitch=2
 
 # The bath
-20307003   step         : (footstep pitch=1 + bloop pitch=9 len=.06 shape=fall gain=-14) gain=-4
+20307003   step         : (footstep pitch=1 + bloop pitch=9 len=.06 shape=fall gain=-14)
 20307004   dive         : splash pitch=-2 + thud gain=-10
 20307005   straighten   : bubbles len=.25 count=8 gain=-6 + slideUp len=.25 gain=-8 + chime at=.12
 20307006   leapOut      : splash pitch=4 len=.35 shape=fall + slideUp len=.4 at=.05 gain=-6

@@ -21,6 +21,8 @@ class SoundCatalogue {
   engine::SoundHandle playSound(Loop loop, engine::Node& owner);
   /// Cuts the line in progress. Give narration a catalogue of its own.
   engine::SoundHandle playSound(Voice line);
+  /// Cuts nothing short, for a catalogue that also plays effects.
+  engine::SoundHandle sayOver(Voice line);
   /// Stops the last sound started, whichever row it was.
   void stopNowSound() { sound_.stopSound(nowSound_); }
 

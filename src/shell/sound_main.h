@@ -13,7 +13,7 @@ class SoundMain : public zq::SoundCatalogue {
 
   using SoundCatalogue::playSound;
   /// Voices and effects share this catalogue, so a line must not cut the last sound short.
-  engine::SoundHandle playSound(zq::Voice line) { return playSound(zq::Effect{line.id}); }
+  engine::SoundHandle playSound(zq::Voice line) { return sayOver(line); }
 
   /// As the host knows it, or else `fallback`.
   engine::Seconds getVoiceTime(zq::Voice line, engine::Seconds fallback = 2) const {

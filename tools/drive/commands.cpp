@@ -175,6 +175,7 @@ bool runCommands(Setup setup, std::istream& commands, std::ostream& out) {
   Interpreter interpreter(game, out);
   for (std::string line; std::getline(commands, line) && interpreter.carryOut(line);) continue;
   interpreter.saveFilms();
+  if (!setup.mix.empty() && !game.saveMix()) game.engine().journal().error("cannot write the mix");
   return game.errors().empty();
 }
 

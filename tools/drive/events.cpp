@@ -30,6 +30,17 @@ std::vector<std::string> Events::values(std::string_view kind) const {
   return found;
 }
 
+std::vector<engine::Seconds> Events::stoppedAfter(std::string_view id) const {
+  std::vector<engine::Seconds> lengths;
+  engine::Seconds started = std::numeric_limits<engine::Seconds>::quiet_NaN();
+  for (const Event& event : events_) {
+    if (event.value != id) continue;
+    if (event.kind == "sound" || event.kind == "loop") started = event.time;
+    if (event.kind == "stop") lengths.push_back(event.time - started);
+  }
+  return lengths;
+}
+
 std::vector<engine::Seconds> Events::times(std::string_view kind, std::string_view value) const {
   std::vector<engine::Seconds> found;
   for (const Event& event : events_) {

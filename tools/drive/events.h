@@ -33,6 +33,8 @@ class Events {
     return int(times(kind, value).size());
   }
   bool has(std::string_view kind, std::string_view value = {}) const { return count(kind, value) > 0; }
+  /// For each stop of the sound `id`, how long it had sounded since it last started.
+  std::vector<engine::Seconds> stoppedAfter(std::string_view id) const;
   /// When it first happened; not a number if it never did, which fails every comparison.
   engine::Seconds timeOf(std::string_view kind, std::string_view value = {}) const;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "drive/mix_recorder.h"
 #include "drive/monkey.h"
 #include "drive/players.h"
 #include "drive/test_course.h"
@@ -50,12 +51,18 @@ HeadlessGame::HeadlessGame(const Setup& setup, std::unique_ptr<ScratchFolder> sc
                  .platform = setup.platform,
                  .packages = packagesOf(setup)}),
       scratch_(std::move(scratch)),
+      mixFolder_(setup.mix),
       pixels_(setup.size),
       whims_(~setup.seed),
       child_(*this),
       onEvent_(setup.onEvent) {
   engine::log::setLevel(engine::log::Level::warning);
   engine().journal().listen([this](std::string_view kind, std::string_view value) { record(kind, value); });
+  if (!mixFolder_.empty()) {
+    auto recorder = std::make_unique<MixRecorder>([this] { return now(); });
+    mix_ = recorder.get();
+    engine().audio().setDevice(std::move(recorder));
+  }
   launch(host::Launch{.scene = setup.scene, .params = setup.params, .record = setup.launch}.toRecord());
 }
 
@@ -64,6 +71,8 @@ HeadlessGame::~HeadlessGame() {
   engine().journal().listen({});
   shutDown();
 }
+
+bool HeadlessGame::saveMix() const { return mix_ && mix_->write(mixFolder_); }
 
 void HeadlessGame::tick() {
   if (!aroundTick_) return LocalHost::tick();

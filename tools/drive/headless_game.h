@@ -18,6 +18,8 @@ class Image;
 
 namespace drive {
 
+class MixRecorder;
+
 /// How a headless game starts. Most runs name only the scene.
 struct Setup {
   std::string scene;   ///< Empty for the package's first.
@@ -26,6 +28,7 @@ struct Setup {
   engine::Size size = engine::kDesignSize;
   std::uint64_t seed = 1;
   engine::Path data;  ///< The writable folder; a fresh one when empty.
+  engine::Path mix;   ///< Where `saveMix` writes what a sound device would put out; nowhere when empty.
   zq::Platform platform = zq::Platform::android;
   std::vector<zq::Package> packages;  ///< Beside the real `nibbleton`, or with that id in its place.
   std::function<void(const Event&)> onEvent;
@@ -87,6 +90,8 @@ class HeadlessGame : public host::LocalHost {
   /// The calls to the host that make no event, such as "removeAd" or "setCrashPackage parent".
   const std::vector<std::string>& hostCalls() const { return hostCalls_; }
   engine::Image screenshot();
+  /// Writes the sound of the run so far into `Setup::mix` (see `MixRecorder`). False when it cannot.
+  bool saveMix() const;
 
   /// The seeded randomness of whoever is at the screen, apart from the game's own.
   engine::Random& whims() { return whims_; }
@@ -107,6 +112,8 @@ class HeadlessGame : public host::LocalHost {
   bool waitOutLoading();
 
   std::unique_ptr<ScratchFolder> scratch_;
+  engine::Path mixFolder_;
+  const MixRecorder* mix_ = nullptr;
   engine::Size pixels_;
   engine::Random whims_;
   Player child_;

@@ -21,10 +21,14 @@ int main(int argc, char** argv) try {
       ->type_name("N")
       ->capture_default_str();
   options.add_option("--data", data, "The writable folder (default: a fresh one)")->type_name("DIR");
+  std::string mix;
+  options.add_option("--mix", mix, "Writes the sound's stems and their sum as WAV into this folder")
+      ->type_name("DIR");
   CLI11_PARSE(options, argc, argv);
 
   setup.size = host::parseSize(size);
   setup.data = data;
+  setup.mix = mix;
   return drive::runCommands(setup, std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   std::cout << drive::Event{.kind = "error", .value = error.what()} << '\n';

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/mp3_length.h"
@@ -14,6 +15,28 @@ constexpr Seconds kMusicLingers = 1.1;
 constexpr Seconds kMusicFades = 0.6;
 constexpr Seconds kRoundingError = 1e-9;
 
+/// A stem's level and how far it steps down under narration, in decibels. Measured with scripts/check-mix:
+/// these keep the narration a median of 28 dB over the rest and every cue 6 dB over the music. The
+/// mixer cannot amplify, so the narration stands at full level and the rest is set under it.
+struct Level {
+  double base;
+  double ducked;
+};
+constexpr std::array<Level, kStems> kLevels{{
+    {.base = 0, .ducked = 0},      // narration
+    {.base = -8, .ducked = -10},   // voice
+    {.base = -8, .ducked = -10},   // effect
+    {.base = -15, .ducked = -10},  // music
+}};
+static_assert(std::ranges::all_of(kLevels, [](Level level) { return level.base <= 0 && level.ducked <= 0; }));
+// Down quickly as a line starts; up again slowly, and only after a pause that is more than one between
+// sentences, so that the rest does not swell between the lines of one speech.
+constexpr Seconds kDuckFalls = 0.1;
+constexpr Seconds kDuckHolds = 0.4;
+constexpr Seconds kDuckRises = 0.6;
+
+double fromDecibels(double decibels) { return std::pow(10.0, decibels / 20); }
+
 std::string idOf(const std::string& path) { return Path(path).stem(); }
 
 }  // namespace
@@ -21,7 +44,11 @@ std::string idOf(const std::string& path) { return Path(path).stem(); }
 Audio::Audio(Engine& engine) : engine_(engine) {}
 Audio::~Audio() = default;
 
-void Audio::setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+void Audio::setDevice(std::unique_ptr<AudioDevice> device) {
+  device_ = std::move(device);
+  sent_.fill(-1);
+  sendVolumes();
+}
 
 void Audio::setSuspended(bool suspended) {
   suspended_ = suspended;
@@ -33,6 +60,8 @@ void Audio::setSuspended(bool suspended) {
 void Audio::tick() {
   endSounds();
   fadeMusic();
+  duck();
+  sendVolumes();
 }
 
 const Audio::File& Audio::fileOf(const std::string& path) {
@@ -52,17 +81,22 @@ const Audio::File& Audio::fileOf(const std::string& path) {
   return entry->second;
 }
 
-SoundHandle Audio::playSound(const std::string& path) { return start(path, nullptr); }
-SoundHandle Audio::loopSound(const std::string& path, Node& owner) { return start(path, &owner); }
+SoundHandle Audio::playSound(const std::string& path, Stem stem) { return start(path, stem, nullptr); }
+SoundHandle Audio::loopSound(const std::string& path, Node& owner, Stem stem) {
+  return start(path, stem, &owner);
+}
 
-SoundHandle Audio::start(const std::string& path, Node* loopOwner) {
+SoundHandle Audio::start(const std::string& path, Stem stem, Node* loopOwner) {
   const File& file = fileOf(path);
   const SoundHandle handle{++started_};
   const bool loops = loopOwner != nullptr;
-  sounds_[handle] = {
-      .id = idOf(path), .loops = loops, .endsAt = engine_.now() + file.length, .owner = loopOwner};
+  sounds_[handle] = {.id = idOf(path),
+                     .stem = stem,
+                     .loops = loops,
+                     .endsAt = engine_.now() + file.length,
+                     .owner = loopOwner};
   if (device_ && file.found) {
-    device_->play(handle, *file.found, loops);
+    device_->play(handle, *file.found, loops, stem);
     if (suspended_) device_->setPaused(handle, true);
   }
   engine_.journal().note(loops ? "loop" : "sound", idOf(path));
@@ -130,8 +164,8 @@ void Audio::playMusic(const std::string& path) {
   stopMusic();
   const File& file = fileOf(path);
   music_ = {.path = path};
+  sendVolumes();
   if (device_ && file.found) {
-    device_->setMusicVolume(1);
     device_->playMusic(*file.found);
     device_->setMusicPaused(suspended_);
   }
@@ -153,10 +187,35 @@ std::optional<std::string> Audio::music() const {
 void Audio::fadeMusic() {
   if (!music_) return;
   const bool leaving = music_->unloadedAt && engine_.now() - *music_->unloadedAt > kMusicLingers;
-  const double volume = std::clamp(music_->volume + (leaving ? -kTick : kTick) / kMusicFades, 0.0, 1.0);
-  if (device_ && volume != music_->volume) device_->setMusicVolume(static_cast<float>(volume));
-  music_->volume = volume;
-  if (volume == 0) stopMusic();
+  music_->volume = std::clamp(music_->volume + (leaving ? -kTick : kTick) / kMusicFades, 0.0, 1.0);
+  if (music_->volume == 0) stopMusic();
+}
+
+void Audio::duck() {
+  const bool speaking = std::ranges::any_of(sounds_, [](const auto& entry) {
+    return entry.second.stem == Stem::narration && !entry.second.pausedAt;
+  });
+  if (speaking) lastSpoken_ = engine_.now();
+  const bool down = engine_.now() - lastSpoken_ < kDuckHolds;
+  ducked_ = std::clamp(ducked_ + (down ? kTick / kDuckFalls : -kTick / kDuckRises), 0.0, 1.0);
+}
+
+double Audio::gain(Stem stem) const {
+  const Level level = kLevels.at(static_cast<std::size_t>(stem));
+  // Smooth at both ends, so that the step has no corner to hear.
+  const double eased = ducked_ * ducked_ * (3 - 2 * ducked_);
+  const double volume = fromDecibels(level.base + eased * level.ducked);
+  return stem == Stem::music ? volume * (music_ ? music_->volume : 1) : volume;
+}
+
+void Audio::sendVolumes() {
+  if (!device_) return;
+  for (int stem = 0; stem < kStems; ++stem) {
+    const auto volume = static_cast<float>(gain(static_cast<Stem>(stem)));
+    if (volume == sent_.at(static_cast<std::size_t>(stem))) continue;
+    sent_.at(static_cast<std::size_t>(stem)) = volume;
+    device_->setVolume(static_cast<Stem>(stem), volume);
+  }
 }
 
 void Audio::stopAllSounds() {

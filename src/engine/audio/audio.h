@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -33,9 +34,9 @@ class Audio {
   void tick();
 
   /// Plays once, to its end, whatever becomes of the scene.
-  SoundHandle playSound(const std::string& path);
+  SoundHandle playSound(const std::string& path, Stem stem = Stem::effect);
   /// Loops until it is stopped or `owner` is removed.
-  SoundHandle loopSound(const std::string& path, Node& owner);
+  SoundHandle loopSound(const std::string& path, Node& owner, Stem stem = Stem::effect);
   void stopSound(SoundHandle sound);
   void pauseSound(SoundHandle sound) { setPaused(sound, true); }
   void resumeSound(SoundHandle sound) { setPaused(sound, false); }
@@ -56,6 +57,8 @@ class Audio {
   void unloadMusics();
   /// The path of the music that plays, or nothing.
   std::optional<std::string> music() const;
+  /// What the stem's sounds are multiplied by now: its level, stepped down while narration plays.
+  double gain(Stem stem) const;
 
   /// Stops every sound but the music.
   void stopAllSounds();
@@ -70,6 +73,7 @@ class Audio {
 
   struct Sound {
     std::string id;
+    Stem stem = Stem::effect;
     bool loops = false;
     Seconds endsAt = 0;
     std::optional<Seconds> pausedAt;
@@ -84,10 +88,12 @@ class Audio {
   };
 
   const File& fileOf(const std::string& path);
-  SoundHandle start(const std::string& path, Node* loopOwner);
+  SoundHandle start(const std::string& path, Stem stem, Node* loopOwner);
   void setPaused(SoundHandle sound, bool paused);
   void endSounds();
   void fadeMusic();
+  void duck();
+  void sendVolumes();
 
   Engine& engine_;
   std::unique_ptr<AudioDevice> device_;
@@ -97,6 +103,9 @@ class Audio {
   std::uint32_t started_ = 0;
   std::optional<Music> music_;
   bool suspended_ = false;
+  double ducked_ = 0;  // How far down the stems are, from 0 to 1.
+  Seconds lastSpoken_ = -1e9;
+  std::array<float, kStems> sent_{};  // The volumes that the device has.
 };
 
 }  // namespace engine

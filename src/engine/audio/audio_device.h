@@ -13,7 +13,7 @@ class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
 
-  virtual void play(SoundHandle sound, const std::filesystem::path& file, bool loop) = 0;
+  virtual void play(SoundHandle sound, const std::filesystem::path& file, bool loop, Stem stem) = 0;
   virtual void stop(SoundHandle sound) = 0;
   virtual void setPaused(SoundHandle sound, bool paused) = 0;
 
@@ -21,7 +21,8 @@ class AudioDevice {
   virtual void playMusic(const std::filesystem::path& file) = 0;
   virtual void stopMusic() = 0;
   virtual void setMusicPaused(bool paused) = 0;
-  virtual void setMusicVolume(float volume) = 0;
+  /// Of every sound of the stem, from now on; 1 as the file is. The summed output is then limited.
+  virtual void setVolume(Stem stem, float volume) = 0;
 
   /// Releases the decoded sounds that are not playing.
   virtual void uncache() = 0;

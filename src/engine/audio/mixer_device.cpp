@@ -11,12 +11,13 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
+constexpr int kSampleRate = Limiter::kRate;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 48;
 constexpr std::size_t kCacheBytes = 10 << 20;
@@ -95,15 +96,32 @@ struct Output {
   }
 };
 
+int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
 /// Every mixer call is made on the worker, so decoding a file never costs the game a frame.
+/// The mix is summed in floating point, and limited before it leaves.
 class MixerDevice final : public AudioDevice {
  public:
-  void play(SoundHandle sound, const Path& file, bool loop) override {
+  MixerDevice() {
+    Mix_SetPostMix(
+        [](void* limiter, Uint8* stream, int bytes) {
+          static_cast<Limiter*>(limiter)->process(
+              {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+        },
+        &limiter_);
+  }
+
+  void play(SoundHandle sound, const Path& file, bool loop, Stem stem) override {
     worker_.post([=, this] {
       releaseIdleChannels();
       const Chunk chunk = cache_.get(file);
-      const int channel = chunk ? Mix_PlayChannel(-1, chunk.get(), loop ? -1 : 0) : -1;
-      if (channel >= 0) channels_[static_cast<std::size_t>(channel)] = {sound, chunk};
+      if (!chunk) return;
+      // Its volume is set first, so that it never starts at another stem's.
+      const auto free = std::ranges::find(channels_, nullptr, &Channel::chunk);
+      if (free == channels_.end()) return;
+      const auto channel = static_cast<int>(free - channels_.begin());
+      Mix_Volume(channel, volumes_[static_cast<std::size_t>(stem)]);
+      if (Mix_PlayChannel(channel, chunk.get(), loop ? -1 : 0) >= 0) *free = {sound, stem, chunk};
     });
   }
 
@@ -130,8 +148,15 @@ class MixerDevice final : public AudioDevice {
 
   void setMusicPaused(bool paused) override { worker_.post(paused ? Mix_PauseMusic : Mix_ResumeMusic); }
 
-  void setMusicVolume(float volume) override {
-    worker_.post([volume] { Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME)); });
+  void setVolume(Stem stem, float volume) override {
+    worker_.post([=, this] {
+      volumes_[static_cast<std::size_t>(stem)] = mixerVolume(volume);
+      if (stem == Stem::music) Mix_VolumeMusic(mixerVolume(volume));
+      for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].chunk && channels_[i].stem == stem)
+          Mix_Volume(static_cast<int>(i), mixerVolume(volume));
+      }
+    });
   }
 
   void uncache() override {
@@ -144,6 +169,7 @@ class MixerDevice final : public AudioDevice {
  private:
   struct Channel {
     SoundHandle sound = SoundHandle::none;
+    Stem stem = Stem::effect;
     Chunk chunk;
   };
 
@@ -160,10 +186,13 @@ class MixerDevice final : public AudioDevice {
     }
   }
 
-  // Destroyed from the bottom up: the worker stops first and the output closes last.
+  // Destroyed from the bottom up: the worker stops first, the output closes, and then the limiter that it
+  // called goes.
+  Limiter limiter_{kMixCeiling};
   Output output_;
   ChunkCache cache_;
   std::array<Channel, kChannels> channels_;
+  std::array<int, kStems> volumes_{};
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
   Worker worker_;
 };
@@ -175,7 +204,7 @@ std::unique_ptr<AudioDevice> openMixerDevice() {
     log::warning("playing without sound: {}", SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     log::warning("playing without sound: {}", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 
@@ -19,14 +21,18 @@ struct Heard {
   int musicStarts = 0;
   bool musicPlays = false;
   bool musicPaused = false;
-  float musicVolume = 1;
+  std::map<SoundHandle, Stem> stems;
+  std::map<Stem, float> volumes;
 };
 
 class FakeDevice : public AudioDevice {
  public:
   explicit FakeDevice(Heard& heard) : heard_(heard) {}
 
-  void play(SoundHandle sound, const Path&, bool) override { heard_.paused[sound] = false; }
+  void play(SoundHandle sound, const Path&, bool, Stem stem) override {
+    heard_.paused[sound] = false;
+    heard_.stems[sound] = stem;
+  }
   void stop(SoundHandle sound) override { heard_.paused.erase(sound); }
   void setPaused(SoundHandle sound, bool paused) override { heard_.paused[sound] = paused; }
   void playMusic(const Path&) override {
@@ -35,7 +41,7 @@ class FakeDevice : public AudioDevice {
   }
   void stopMusic() override { heard_.musicPlays = false; }
   void setMusicPaused(bool paused) override { heard_.musicPaused = paused; }
-  void setMusicVolume(float volume) override { heard_.musicVolume = volume; }
+  void setVolume(Stem stem, float volume) override { heard_.volumes[stem] = volume; }
   void uncache() override {}
 
  private:
@@ -142,19 +148,65 @@ TEST_F(AudioTest, ComingBackFromTheBackgroundLeavesAPausedSoundPaused) {
 
 TEST_F(AudioTest, UnloadedMusicPlaysOnIfTheNextSceneAsksForItAndElseFadesAway) {
   audio.playMusic("a.mp3");
+  const float full = heard.volumes[Stem::music];
   audio.unloadMusics();
   tick(80);
   audio.playMusic("a.mp3");
   tick(300);
   EXPECT_EQ(heard.musicStarts, 1);
-  EXPECT_EQ(heard.musicVolume, 1);
+  EXPECT_EQ(heard.volumes[Stem::music], full);
 
   audio.unloadMusics();
   tick(120);
   EXPECT_FALSE(heard.musicPlays || audio.music());
   audio.playMusic("b.mp3");
   EXPECT_TRUE(heard.musicPlays);
-  EXPECT_EQ(heard.musicVolume, 1);
+  EXPECT_EQ(heard.volumes[Stem::music], full);
+}
+
+TEST_F(AudioTest, NarrationTakesTheFloorSmoothlyOnTheClockAndGivesItBackAfterItsLine) {
+  audio.playMusic("a.mp3");
+  audio.loopSound("b.mp3", owner, Stem::voice);
+  audio.playSound("b.mp3");
+  tick(1);
+  // Down from where each stem stands without narration.
+  const std::map<Stem, float> full = heard.volumes;
+  const auto decibels = [&](Stem stem) { return 20 * std::log10(heard.volumes.at(stem) / full.at(stem)); };
+  EXPECT_THAT(heard.stems,
+              ElementsAre(testing::Pair(testing::_, Stem::voice), testing::Pair(testing::_, Stem::effect)));
+
+  // A line of half a second; the rest steps down within a tenth of a second, by no large step.
+  audio.playSound("a.mp3", Stem::narration);
+  std::map<Stem, double> last{{Stem::music, 0}, {Stem::voice, 0}, {Stem::effect, 0}};
+  for (int i = 0; i < 30; ++i) {
+    tick(1);
+    for (auto& [stem, before] : last) {
+      EXPECT_LE(decibels(stem), before + 1e-6);
+      EXPECT_GT(decibels(stem), before - 3) << "a step at tick " << i;
+      before = decibels(stem);
+    }
+    if (i >= 6) {
+      EXPECT_NEAR(decibels(Stem::music), -10, 0.1);
+      EXPECT_LE(decibels(Stem::voice), -6);
+      EXPECT_LE(decibels(Stem::effect), -6);
+    }
+    EXPECT_NEAR(decibels(Stem::narration), 0, 1e-6);
+  }
+  // Still down between the sentences of one speech, and back to full within a second of its end.
+  tick(12);
+  EXPECT_LE(decibels(Stem::music), -9);
+  tick(60);
+  for (const Stem stem : {Stem::music, Stem::voice, Stem::effect}) EXPECT_NEAR(decibels(stem), 0, 1e-6);
+}
+
+TEST_F(AudioTest, APausedLineGivesTheFloorBack) {
+  const double full = audio.gain(Stem::music);
+  const SoundHandle line = audio.playSound("a.mp3", Stem::narration);
+  tick(10);
+  EXPECT_LT(audio.gain(Stem::music), full / 2);
+  audio.pauseSound(line);
+  tick(60);
+  EXPECT_EQ(audio.gain(Stem::music), full);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ TEST(MixerDevice, IsAbsentWithoutASoundCardAndSurvivesBadFilesWithOne) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto device = openMixerDevice();
   ASSERT_NE(device, nullptr);
-  device->play(SoundHandle{1}, "nowhere.mp3", true);
+  device->play(SoundHandle{1}, "nowhere.mp3", true, Stem::voice);
+  device->setVolume(Stem::voice, 0.5F);
   device->setPaused(SoundHandle{1}, true);
   device->stop(SoundHandle{2});
   device->playMusic("nowhere.mp3");

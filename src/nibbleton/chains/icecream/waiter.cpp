@@ -18,10 +18,10 @@ void Waiter::onRender() {
 void Waiter::walkTo(double x, Callback then, Steps steps) {
   turnTo(x < this->x() ? Side::left : Side::right);
   act("bjl_zou1");
-  if (steps == Steps::heard) playWalkSoundEffect();
+  if (steps != Steps::silent) playWalkSoundEffect();
   walk_.stop();
-  walk_ = line(moveTo(1, {x, y()}), [this, then] {
-    stopWalkSoundEffect();
+  walk_ = line(moveTo(1, {x, y()}), [this, then, steps] {
+    if (steps != Steps::onward) stopWalkSoundEffect();
     if (then) then();
   });
 }

@@ -14,7 +14,8 @@ class Waiter : public IcecreamBase {
     double inhale;  ///< The part of a breath in which the plate rises.
   };
 
-  enum class Steps { heard, silent };
+  /// `onward` is heard and goes on after arriving, for a walk that the next one continues.
+  enum class Steps { heard, silent, onward };
 
   explicit Waiter(Build build) : IcecreamBase({.animName = "bjl_hx2"}), build_(build) {}
 

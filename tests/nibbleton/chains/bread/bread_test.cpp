@@ -66,6 +66,35 @@ TEST(BreadCut, FiveCutsFreeSixSlicesAndTheLastTwoWave) {
   for (const Effect laugh : fx::laugh.rows()) EXPECT_GE(game.events().count("sound", laugh.id), 2);
 }
 
+TEST(BreadCut, EveryWalkCutsItsVoiceOffAfterOnePointFourSeconds) {
+  HeadlessGame game({.scene = "breadopen"});
+  // Laughs of 2.5 s, each a silent frame of 0.5 s at 128 kbit/s five times over, so that the cut is seen.
+  const drive::ScratchFolder longer;
+  for (const Effect laugh : fx::laugh.rows()) {
+    std::string frames;
+    for (int i = 0; i < 5; ++i) frames += "\xff\xfb\x90\xc4" + std::string(7996, 0);
+    ASSERT_TRUE(engine::writeFile(longer.path() / zq::soundPath(laugh.id), frames));
+  }
+  auto paths = game.engine().files().searchPaths();
+  paths.insert(paths.begin(), longer.path());
+  game.engine().files().setSearchPaths(paths);
+
+  ASSERT_TRUE(game.play(2));
+  // The loaf's walk in and the first five slices' walks away; the scene leaves before the sixth's voice is
+  // cut.
+  const drive::Events inCut = game.events().since(game.events().timeOf("scene", "breadcut"));
+  std::vector<Seconds> cut;
+  for (const Effect laugh : fx::laugh.rows())
+    std::ranges::copy(inCut.stoppedAfter(laugh.id), std::back_inserter(cut));
+  EXPECT_THAT(cut, testing::Each(testing::DoubleNear(1.4, 1e-6)));
+  EXPECT_EQ(cut.size(), 6u);
+  const auto firstStop = std::ranges::find_if(inCut.all(), [](const drive::Event& event) {
+    return event.kind == "stop" && std::ranges::count(fx::laugh.rows(), event.value, &Effect::id) > 0;
+  });
+  ASSERT_NE(firstStop, inCut.all().end());
+  EXPECT_NEAR(firstStop->time - inCut.all().front().time, 1.4, 1e-6) << "the walk in";
+}
+
 TEST(BreadBake, TheFirstFourSlicesGoDownFourWaysAndAllEndInTheToaster) {
   HeadlessGame game({.scene = "breadbake", .size = kWide});
   std::set<Rider::Path> paths;

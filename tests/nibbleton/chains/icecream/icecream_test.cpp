@@ -27,6 +27,16 @@ void flick(drive::HeadlessGame& game, Vec2 from, Vec2 to) {
   game.up(0);
 }
 
+TEST(IcecreamMake, TheWalkToTheMilkAndBackIsOneWalkSound) {
+  drive::HeadlessGame game({.scene = "icecreammake"});
+  ASSERT_TRUE(game.play());
+  // In, to the milk and back, off with the milk, off with the bowl; the walk back in with the bowl is silent.
+  using testing::DoubleNear;
+  EXPECT_THAT(game.events().stoppedAfter(fx::walk.id),
+              testing::ElementsAre(DoubleNear(1, 0.05), DoubleNear(2, 0.05), DoubleNear(1, 0.05),
+                                   DoubleNear(1, 0.05)));
+}
+
 TEST(IcecreamOpen, OnlyASwipeOfMoreThanTwentyToTheLeftOpensTheDoor) {
   drive::HeadlessGame game({.scene = "icecreamopen"});
   const Vec2 door{500, 250};

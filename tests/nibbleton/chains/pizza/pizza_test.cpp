@@ -61,6 +61,17 @@ TEST(PizzaOpen, TheDotGoesOnlyForwardAndItsSoundStopsWithIt) {
   EXPECT_FALSE(cut);
 }
 
+TEST(PizzaOpen, ACutDoneInOneMoveStillStartsAndStopsItsSound) {
+  drive::HeadlessGame game({.scene = "pizzaopen"});
+  ASSERT_TRUE(game.playUntil([&] { return bool(game.child().find<Cut>()); }));
+  const auto cut = game.child().find<Cut>();
+  const Seconds before = game.now();
+  game.down(1, {396, 281});
+  game.move(1, {569, 400});
+  EXPECT_FALSE(cut);
+  EXPECT_THAT(game.events().since(before).stoppedAfter(fx::saw.id), testing::ElementsAre(0));
+}
+
 TEST(PizzaOpen, PizzasWalkClearOfAWideScreen) {
   drive::HeadlessGame game({.scene = "pizzaopen", .size = kWide});
   std::map<int, Rect> lastSeen;

@@ -40,6 +40,7 @@ constexpr std::array kSlices{
 };
 
 constexpr int kLastCut = kCuts.size(), kLastPiece = kSlices.size();
+constexpr Seconds kVoiceLasts = 1.4;
 constexpr int kLoafZ = 5, kPieceZ = 10, kSliceZ = 25, kCutZ = 30;
 
 }  // namespace
@@ -53,7 +54,7 @@ void CutLayer::onRender() {
 void CutLayer::loadBread() {
   auto& loaf = addAt<Loaf>(kLoafZ, "mb_zoulu");
   loaf.setPosition({kLoafStartX, kLoaf.y});
-  playEffect(laughs_.next(random()));
+  walkingVoice();
   loaf.walkIn(screen().at(kLoaf), [this, &loaf] {
     loaf.removeFromParent();
     breadSlice();
@@ -109,8 +110,13 @@ void CutLayer::afterTurning(CutSlice& slice, int piece) {
   if (piece == kLastCut) plan(0.3, [this] { loadSmallBread(kLastPiece); });
 }
 
+void CutLayer::walkingVoice() {
+  const SoundHandle voice = playEffect(laughs_.next(random()));
+  plan(kVoiceLasts, [this, voice] { stopSound(voice); });
+}
+
 void CutLayer::sendOff(CutSlice& slice) {
-  playEffect(laughs_.next(random()));
+  walkingVoice();
   slice.walk();
   if (++outNum_ == kLastPiece) plan(0.7, [this] { Tools::whiteEnterScene("breadbake", *this); });
 }

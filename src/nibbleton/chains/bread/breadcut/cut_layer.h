@@ -14,6 +14,8 @@ class CutLayer : public StepLayer {
 
  private:
   void loadBread();
+  /// A laugh from the bag, cut off when a walk has gone on a while.
+  void walkingVoice();
   void breadSlice();
   Sprite& addOnBoard(const std::string& image);
   void loadCutLine(int cut);

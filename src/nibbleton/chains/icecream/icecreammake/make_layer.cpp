@@ -85,13 +85,17 @@ void MakeLayer::pulseSomething() {
 void MakeLayer::takeMilk() {
   phase_ = Phase::milk;
   guide_.stopStandby();
-  icecream_->walkTo(wingsX(), [this] {
-    addMilk();
-    icecream_->walkTo(standX(), [this] {
-      icecream_->breathState();
-      guide_.standby();
-    });
-  });
+  // There and back is one walk, with one sound.
+  icecream_->walkTo(
+      wingsX(),
+      [this] {
+        addMilk();
+        icecream_->walkTo(standX(), [this] {
+          icecream_->breathState();
+          guide_.standby();
+        });
+      },
+      Waiter::Steps::onward);
 }
 
 void MakeLayer::addMilk() {

@@ -47,12 +47,14 @@ Follow Cut::slide(const Touch& touch) {
   const double progress = progressAt(touch);
   if (progress <= fingerProgress_ || progress > 1) return Follow::keep;
   fingerProgress_ = progress;
+  // Even the move that completes the cut is heard.
+  sound_.start(fx::saw);
   if (progress > kComplete) {
+    sound_.stop();
     removeFromParent();
     done_();
     return Follow::stop;
   }
-  sound_.start(fx::saw);
   hush_.stop();
   hush_ = plan(kSoundLinger, [this] { sound_.stop(); });
   drawLine(std::max(0.0, progress));
