@@ -82,6 +82,21 @@ TEST(Lines, EveryFormatNamesTheFileAndLineOfAFault) {
       {{"toast/a.shapes", "sheet toast/s.svg\n\nspacing 0"},
        {"toast/s.svg", "<svg/>"},
        "assets/toast/a.shapes:3: the spacing must be 1 or more"},
+      {{"toast/sounds.fx", "# The toaster\n1 a : tone \"440\"\n  + bong len=1"},
+       {},
+       "assets/toast/sounds.fx:3: unknown sound \"bong\""},
+      {{"toast/sounds.fx", "1 a : tone \"440\" len=.1\n\n  > tone \"550"},
+       {},
+       "assets/toast/sounds.fx:3: expected \" at the end"},
+      {{"toast/sounds.fx", "1 a : pop"},
+       {"common/sounds.kit", "let pop : tone \"320\"\n  + nois \"2200\""},
+       "assets/common/sounds.kit:2: unknown sound \"nois\""},
+      {{"toast/sounds.fx", "speaker pitch=2\n  loud=3"},
+       {},
+       "assets/toast/sounds.fx:2: expected speaker pitch=-24..24 size=.3..3 breath=-1..1"},
+      {{"toast/narration.voice", "# Lines\n  Hello!"},
+       {},
+       "assets/toast/narration.voice:2: an indented line must continue another"},
   };
   for (const auto& [source, other, message] : cases) {
     std::vector<Source> sources = shared;
