@@ -17,6 +17,8 @@ namespace {
 constexpr auto kUsage = R"(Run from the top of the project:
   bake all TREE                        bakes assets/ into the folder TREE
   bake preview SHEET OUT.png [TEXT]    lays out a sheet's pictures (those whose path holds TEXT)
+  bake where RESOURCE                  names the source file and line that make a baked file: its path in the tree
+                                       or the end of it, with or without its ending, a sound's id or a rig's name
   bake alike TREE [voices]             lists the baked effects (or the characters' voices) of different names
                                        that sound most alike, and fails if any two are more than 0.95 alike
 )";
@@ -50,6 +52,18 @@ int preview(const std::string& sheet, const std::string& file, const std::string
   return 0;
 }
 
+int showMaker(const std::string& resource) {
+  const auto assets = bake::Assets::read("assets");
+  bake::Report report;
+  const std::vector<bake::Job> jobs = bake::jobsMaking(assets, bake::allBakers(assets), resource, report);
+  for (const bake::Job& job : jobs) fmt::print("{} {}\n", job.where.text(), job.output);
+  if (jobs.empty()) {
+    for (const std::string& error : report.errors) std::cerr << error << '\n';
+    std::cerr << "bake: no source makes " << resource << '\n';
+  }
+  return jobs.empty() ? 1 : 0;
+}
+
 int compareEffects(const std::string& tree, bool voicesOnly) {
   constexpr double kMostAlike = 0.95;
   constexpr std::size_t kShown = 12;
@@ -74,6 +88,7 @@ int compareEffects(const std::string& tree, bool voicesOnly) {
 int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "all") return bakeTree(words[1]);
+  if (words.size() == 2 && words[0] == "where") return showMaker(words[1]);
   if ((words.size() == 2 || (words.size() == 3 && words[2] == "voices")) && words[0] == "alike") {
     return compareEffects(words[1], words.size() == 3);
   }

@@ -74,15 +74,24 @@ class Oven {
     fs::create_directories(settings_.tree);
     fs::create_directories(settings_.cache);
     readLedger();
-    inParallel(assets.all().size(), [&](std::size_t i) { plan(assets.all()[i], bakers); });
+    planAll(assets, bakers);
     // A source that failed to plan still owns its old files.
     if (report_.errors.empty()) removeStaleFiles();
     bakeChangedFiles();
     if (report_.made > 0) pruneCache();
-    std::ranges::sort(report_.errors);
-    // A fault in a shared source is met by all that use it.
-    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
-    return report_;
+    return finished();
+  }
+
+  /// Plans without baking: the jobs whose output `matches`.
+  std::vector<Job> jobsWhere(const Assets& assets, const std::vector<Baker>& bakers,
+                             const std::function<bool(const std::string&)>& matches, Report& report) {
+    planAll(assets, bakers);
+    std::vector<Job> found;
+    for (const auto& [output, keyed] : jobs_) {
+      if (matches(output)) found.push_back(keyed.job);
+    }
+    report = finished();
+    return found;
   }
 
  private:
@@ -107,6 +116,17 @@ class Oven {
     }
     const std::lock_guard lock(mutex_);
     report_.errors.push_back(message);
+  }
+
+  void planAll(const Assets& assets, const std::vector<Baker>& bakers) {
+    inParallel(assets.all().size(), [&](std::size_t i) { plan(assets.all()[i], bakers); });
+  }
+
+  Report finished() {
+    std::ranges::sort(report_.errors);
+    // A fault in a shared source is met by all that use it.
+    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
+    return report_;
   }
 
   void plan(const Source& source, const std::vector<Baker>& bakers) {
@@ -226,6 +246,17 @@ class Oven {
 
 Report bakeAll(const Assets& assets, const std::vector<Baker>& bakers, const OvenSettings& settings) {
   return Oven(settings).run(assets, bakers);
+}
+
+std::vector<Job> jobsMaking(const Assets& assets, const std::vector<Baker>& bakers, std::string_view resource,
+                            Report& report) {
+  const std::string end = "/" + std::string(resource);
+  const auto matches = [&](const std::string& output) {
+    const std::string bare = fs::path("/" + output).replace_extension().string();
+    return output == resource || output.ends_with(end) || bare.ends_with(end);
+  };
+  const OvenSettings settings;
+  return Oven(settings).jobsWhere(assets, bakers, matches, report);
 }
 
 fs::path defaultCache() { return fs::path(g_get_user_cache_dir()) / "nibbleton" / "bake"; }

@@ -29,6 +29,12 @@ struct Report {
 /// now.
 Report bakeAll(const Assets& assets, const std::vector<Baker>& bakers, const OvenSettings& settings);
 
+/// The jobs that make `resource`, found by planning alone: a path in the baked tree or its end, with or
+/// without its ending ("img/x2/jelly/jellyfeed/bench.png", "bone/jelly/gd_sg1", a sound's id). `report` gets
+/// the faults of the sources that could not be planned.
+std::vector<Job> jobsMaking(const Assets& assets, const std::vector<Baker>& bakers, std::string_view resource,
+                            Report& report);
+
 /// The user's cache folder for baked files.
 std::filesystem::path defaultCache();
 

@@ -79,5 +79,30 @@ TEST_F(OvenTest, FaultsNameTheirLineAndLoseNothing) {
   }
 }
 
+TEST_F(OvenTest, WhereNamesTheLineThatMakesAResourceWithoutBaking) {
+  const Assets assets({{"a.run",
+                        "img/x2/a/bench.png echo 1\n\ni18n/effect/20301002.mp3 echo 2\n"
+                        "img/x2/bone/a/rig.json echo 3\nimg/x2/bone/a/rig.png echo 4\n"},
+                       {"b.run", "lonely"}});
+  const std::vector<Baker> bakers{{.ending = ".run", .plan = planCommands}};
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"img/x2/a/bench.png", {"assets/a.run:1 img/x2/a/bench.png"}},
+      {"a/bench", {"assets/a.run:1 img/x2/a/bench.png"}},
+      {"20301002", {"assets/a.run:3 i18n/effect/20301002.mp3"}},
+      {"bone/a/rig", {"assets/a.run:4 img/x2/bone/a/rig.json", "assets/a.run:5 img/x2/bone/a/rig.png"}},
+      {"ench.png", {}},
+      {"x2/a", {}},
+  };
+  for (const auto& [resource, expected] : cases) {
+    Report report;
+    std::vector<std::string> found;
+    for (const Job& job : jobsMaking(assets, bakers, resource, report)) {
+      found.push_back(job.where.text() + " " + job.output);
+    }
+    EXPECT_EQ(found, expected) << resource;
+    EXPECT_THAT(report.errors, ElementsAre("assets/b.run:1: expected a program"));
+  }
+}
+
 }  // namespace
 }  // namespace bake

@@ -3,6 +3,7 @@
 
 #include "bake/rig/atlas.h"
 #include "bake/rig/moves.h"
+#include "bake/rig/rig_baker.h"
 #include "engine/skeleton/pose.h"
 
 namespace bake::rig {
@@ -99,6 +100,16 @@ TEST(Rigs, FaultsNameTheirLine) {
                 testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("toast/a.rig:"), HasSubstr(message))))
         << line;
   }
+}
+
+// So that bake where names the line that makes a rig.
+TEST(Rigs, ItsFilesAreMadeAtItsArmatureLine) {
+  const Assets assets({{"common/rig/cast.svg", kCast},
+                       {"common/rig/gestures.rigpart", kGestures},
+                       {"toast/a.rig", "# Toast\narmature a box=9,9\nbody height=40"}});
+  const std::vector<Job> jobs = rigBaker(assets).plan(*assets.find("toast/a.rig"));
+  ASSERT_EQ(jobs.size(), 2u);
+  for (const Job& job : jobs) EXPECT_EQ(job.where.text(), "assets/toast/a.rig:2") << job.output;
 }
 
 TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {

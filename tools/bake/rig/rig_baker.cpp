@@ -27,7 +27,9 @@ std::string recipeOf(const rig::Figure& figure) {
 std::vector<Job> planRig(const Assets& assets, const Sheets& sheets, const Source& source) {
   const auto rig = std::make_shared<Rig>(Rig{{assets, sheets}, {}});
   std::string script;
+  Where where = source.at();
   for (const rig::Statement& statement : rig::readScript(assets, source)) {
+    if (statement.words.front() == "armature") where = statement.where;
     if (!rig->figure.accept(statement)) rig->repertoire.accept(statement);
     script += fmt::format("{} {}\n", statement.words, statement.options);
   }
@@ -44,12 +46,8 @@ std::vector<Job> planRig(const Assets& assets, const Sheets& sheets, const Sourc
   };
   const std::string path = source.image("bone/" + source.owner() + "/" + source.stem());
   const std::string art = recipeOf(rig->figure);
-  return {{.where = source.at(),
-           .output = path + ".json",
-           .recipe = script + art,
-           .make = makeArmature,
-           .cost = 1},
-          {.where = source.at(), .output = path + ".png", .recipe = art, .make = makeAtlas, .cost = 1}};
+  return {{.where = where, .output = path + ".json", .recipe = script + art, .make = makeArmature, .cost = 1},
+          {.where = where, .output = path + ".png", .recipe = art, .make = makeAtlas, .cost = 1}};
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ std::string fillIn(std::string text, const Parameters& parameters, const Where& 
   return text;
 }
 
-Statement parseStatement(const Where& where, std::string_view text) {
-  Statement statement{where, {}, {}};
-  for (const std::string& word : split(text)) {
-    const auto equals = word.find('=');
-    if (equals == std::string::npos) {
-      statement.words.push_back(word);
+Statement parseStatement(const bake::Statement& piece) {
+  Statement statement{piece.where(), {}, {}};
+  for (Line line(piece); !line.atEnd();) {
+    if (line.nextIsSetting()) {
+      auto [key, value] = line.setting();
+      statement.options[key] = std::move(value);
     } else {
-      statement.options[word.substr(0, equals)] = word.substr(equals + 1);
+      statement.words.push_back(line.word());
     }
   }
   return statement;
@@ -36,20 +36,18 @@ Statement parseStatement(const Where& where, std::string_view text) {
 
 void read(const Assets& assets, const Source& source, Parameters parameters, int depth,
           std::vector<Statement>& script) {
-  for (Line& line : readLines(source)) {
-    for (const std::string& text : split(line.rest(), ";")) {
-      Statement statement = parseStatement(line.where(), fillIn(text, parameters, line.where()));
-      const std::string keyword = statement.word(0, "a statement");
-      if (keyword == "set") {
-        for (const auto& [name, value] : statement.options) parameters[name] = value;
-      } else if (keyword == "include") {
-        if (depth == kDeepestInclude) statement.fail("includes go round in a circle");
-        statement.options.insert(parameters.begin(), parameters.end());
-        read(assets, findSource(assets, line.where(), statement.word(1, "a file")), statement.options,
-             depth + 1, script);
-      } else {
-        script.push_back(std::move(statement));
-      }
+  for (const bake::Statement& piece : statementsOf(source, {.separator = ';'})) {
+    Statement statement = parseStatement(piece.withText(fillIn(piece.text(), parameters, piece.where())));
+    const std::string keyword = statement.word(0, "a statement");
+    if (keyword == "set") {
+      for (const auto& [name, value] : statement.options) parameters[name] = value;
+    } else if (keyword == "include") {
+      if (depth == kDeepestInclude) statement.fail("includes go round in a circle");
+      statement.options.insert(parameters.begin(), parameters.end());
+      read(assets, findSource(assets, piece.where(), statement.word(1, "a file")), statement.options,
+           depth + 1, script);
+    } else {
+      script.push_back(std::move(statement));
     }
   }
 }

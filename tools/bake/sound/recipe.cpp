@@ -28,8 +28,11 @@ Recipe group(Recipe::Kind kind, std::vector<Recipe> parts) {
 /// term = (word ["text"] | "(" recipe ")") {key "=" value}
 class Kit::Parser {
  public:
-  Parser(const Kit& kit, std::string_view text, Settings arguments = {})
-      : kit_(kit), rest_(text), arguments_(std::move(arguments)) {}
+  /// A parser of a kit word's body takes the place of its call, `callLeft` characters from the end of the
+  /// recipe, for the faults that it finds.
+  Parser(const Kit& kit, std::string_view text, Settings arguments = {},
+         std::size_t callLeft = std::string::npos)
+      : kit_(kit), rest_(text), arguments_(std::move(arguments)), callLeft_(callLeft) {}
 
   Recipe wholeRecipe() {
     Recipe result = recipe();
@@ -69,26 +72,28 @@ class Kit::Parser {
       result.settings = settings();
       return result;
     }
+    peek();
+    const std::size_t at = left();
     Recipe source{.kind = Recipe::Kind::source, .word = word()};
     if (peek() == '"' || peek() == '$') source.text = value();
     source.settings = settings();
     if (isSourceWord(source.word)) return source;
     const auto found = kit_.words_.find(source.word);
-    if (found == kit_.words_.end()) throw RecipeError("unknown sound \"" + source.word + '"');
-    return expand(found->second, std::move(source));
+    if (found == kit_.words_.end()) throw RecipeError("unknown sound \"" + source.word + '"', at);
+    return expand(found->second, std::move(source), at);
   }
 
   /// The settings that the word does not take as parameters apply to its result.
-  Recipe expand(const Word& kitWord, Recipe call) const {
+  Recipe expand(const Word& kitWord, Recipe call, std::size_t at) const {
     Settings arguments = kitWord.defaults;
     if (!call.text.empty()) {
-      if (!arguments.contains("text")) throw RecipeError(call.word + " takes no text");
+      if (!arguments.contains("text")) throw RecipeError(call.word + " takes no text", at);
       arguments["text"] = call.text;
     }
     for (auto& [name, argument] : arguments) {
       if (const auto given = call.settings.extract(name)) argument = given.mapped();
     }
-    Recipe result = group(Recipe::Kind::mix, {Parser(kit_, kitWord.body, arguments).wholeRecipe()});
+    Recipe result = group(Recipe::Kind::mix, {Parser(kit_, kitWord.body, arguments, at).wholeRecipe()});
     result.settings = std::move(call.settings);
     return result;
   }
@@ -144,12 +149,16 @@ class Kit::Parser {
   }
 
   [[noreturn]] void fail(const std::string& what) const {
-    throw RecipeError(what + (rest_.empty() ? " at the end" : " at: " + std::string(rest_.substr(0, 30))));
+    throw RecipeError(what + (rest_.empty() ? " at the end" : " at: " + std::string(rest_.substr(0, 30))),
+                      left());
   }
+
+  std::size_t left() const { return callLeft_ == std::string::npos ? rest_.size() : callLeft_; }
 
   const Kit& kit_;
   std::string_view rest_;
   Settings arguments_;
+  std::size_t callLeft_;
 };
 
 void Kit::define(std::string_view definition) {

@@ -8,9 +8,12 @@
 
 namespace bake::sound {
 
-/// A mistake in a sound's source text. Whoever knows the file and line adds them.
+/// A mistake in a sound's source text. Whoever knows the file and line adds them: the text read ends with the
+/// recipe, and `left` counts the characters that follow the mistake in it, if it is known where it lies.
 struct RecipeError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit RecipeError(const std::string& what, std::size_t left = std::string::npos)
+      : runtime_error(what), left(left) {}
+  std::size_t left;
 };
 
 /// A parsed recipe with its kit words spelled out; see docs/sounds.md.

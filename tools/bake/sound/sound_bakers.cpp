@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include "bake/lines.h"
@@ -26,35 +25,19 @@ constexpr std::string_view kSpeaker = "speaker ";
 struct Statement {
   Where where;
   std::string text;
+  const bake::Statement& read;  ///< Which knows the line of each word.
 };
 
-/// The lines that are not comments, each joined with the indented lines below it.
-std::vector<Statement> readStatements(const Source& source) {
-  std::vector<Statement> statements;
-  std::istringstream lines(source.text);
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ++number;
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos || line[start] == '#') continue;
-    if (start == 0) {
-      statements.push_back({source.at(number), line});
-    } else if (statements.empty()) {
-      throw Error(source.at(number), "an indented line must continue another");
-    } else {
-      statements.back().text += " " + line.substr(start);
-    }
-  }
-  return statements;
-}
-
+/// Each statement of a sound source, in which an indented line continues the one above. A fault in a recipe,
+/// which ends its statement, names the line that holds it.
 template <class Handler>
 void forEachStatement(const Source& source, Handler handle) {
-  for (const Statement& statement : readStatements(source)) {
+  for (const bake::Statement& statement : statementsOf(source, {.indentContinues = true})) {
+    const std::string& text = statement.text();
     try {
-      handle(statement);
+      handle(Statement{statement.where(), text, statement});
     } catch (const RecipeError& error) {
-      throw Error(statement.where, error.what());
+      throw Error(statement.where(text.size() - std::min(error.left, text.size())), error.what());
     }
   }
 }
@@ -88,12 +71,13 @@ void defineWord(Kit& kit, const Statement& statement) {
 }
 
 /// `speaker pitch=3 size=.8 breath=.2`: the voice of the rows below.
-Speaker readSpeaker(std::string_view text) {
+Speaker readSpeaker(const Statement& statement) {
+  constexpr auto kForm = "speaker pitch=-24..24 size=.3..3 breath=-1..1";
   Speaker speaker;
-  for (const std::string& word : split(text.substr(kSpeaker.size()))) {
-    const std::size_t equals = word.find('=');
-    const std::string key = word.substr(0, equals);
-    const double value = equals == std::string::npos ? NAN : toNumber(word.substr(equals + 1));
+  Line line(statement.read);
+  for (line.word(); !line.atEnd();) {
+    const auto [key, text] = line.setting(kForm);
+    const double value = parseNumber(text).value_or(NAN);
     if (key == "pitch" && std::abs(value) <= 24) {
       speaker.pitch = value;
     } else if (key == "size" && value >= 0.3 && value <= 3) {
@@ -101,7 +85,7 @@ Speaker readSpeaker(std::string_view text) {
     } else if (key == "breath" && std::abs(value) <= 1) {
       speaker.breath = value;
     } else {
-      throw RecipeError("expected speaker pitch=-24..24 size=.3..3 breath=-1..1");
+      line.fail(std::string("expected ") + kForm);
     }
   }
   return speaker;
@@ -121,7 +105,7 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
   forEachStatement(source, [&](const Statement& statement) {
     if (statement.text.starts_with(kLet)) return defineWord(kit, statement);
     if (statement.text.starts_with(kSpeaker)) {
-      speaker = readSpeaker(statement.text);
+      speaker = readSpeaker(statement);
       return;
     }
     const Row row = readRow(statement, head, "id name [loop|solo] [voice] : recipe");
