@@ -54,6 +54,7 @@ void DesktopHost::run() {
     for (int step = 0; step < steps; ++step) tick();
     if (steps > 0) {
       draw();
+      engine().renderer().noteFrame(Duration(Clock::now() - now).count());
     } else {
       std::this_thread::sleep_for(Duration(frames.secondsToNextStep()));
     }

@@ -38,11 +38,14 @@ FrameCost FrameMeter::measure(const engine::Callback& tick) {
   const auto drawn = engine_->renderer().drawFrame();
   SDL_GL_SwapWindow(window_.handle());
   engine_->renderer().finish();
+  const double wholeMs = watch.milliseconds();
+  engine_->renderer().noteFrame(wholeMs / 1000);
   return {.ownMs = updateMs + drawn.ownWork * 1000,
           .ownCpuMs = std::chrono::duration<double, std::milli>(update.cpu).count() + drawn.ownCpu * 1000,
-          .wholeMs = watch.milliseconds(),
+          .wholeMs = wholeMs,
           .drawCalls = drawn.drawCalls,
-          .switches = drawn.switches};
+          .switches = drawn.switches,
+          .scale = drawn.scale};
 }
 
 }  // namespace bench

@@ -13,6 +13,7 @@ struct FrameCost {
   double wholeMs = 0;
   int drawCalls = 0;
   int switches = 0;  ///< Of frame buffer.
+  double scale = 1;  ///< Of the frame buffer drawn into, to the window's.
 };
 
 /// Really draws frames, in a window without vsync, and times them. Without a display the window is an

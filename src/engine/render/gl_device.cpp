@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -242,6 +243,28 @@ PixelSize GlDevice::windowSize() const {
   PixelSize size;
   SDL_GL_GetDrawableSize(surface_->window, &size.width, &size.height);
   return size;
+}
+
+bool GlDevice::isSoftware() const {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast", "SwiftShader"},
+                             [&](std::string_view soft) { return name.find(soft) != name.npos; });
+}
+
+void GlDevice::stretchToWindow(GlTexture& frame, PixelSize window) {
+  const PixelSize size = frame.size();
+  // Doubling each pixel costs a rasteriser on the processor two thirds of smoothing, and looks no coarser
+  // than a screen of half the size.
+  const bool doubled = window.width == 2 * size.width && window.height == 2 * size.height;
+  const unsigned source = frame.framebuffer();
+  bindFramebuffer(0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
+                    doubled ? GL_NEAREST : GL_LINEAR);
+  glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 GlDevice::Program GlDevice::link(Features features) {

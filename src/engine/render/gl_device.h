@@ -68,6 +68,10 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Makes the context current and frees the textures dropped since the last call.
   void activate();
   PixelSize windowSize() const;
+  /// Whether the processor rasterises, rather than a graphics card.
+  bool isSoftware() const;
+  /// Covers the whole window with `frame`, stretched.
+  void stretchToWindow(GlTexture& frame, PixelSize window);
 
   /// `projection` is the scale (x, y) and then the offset (x, y) from world to clip space.
   void useProgram(Features features, const std::array<float, 4>& projection, float threshold);

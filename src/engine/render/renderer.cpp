@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "engine/render/batcher.h"
+#include "engine/render/frame_scale.h"
 #include "engine/render/picture_writer.h"
 #include "engine/render/texture_cache.h"
 
@@ -92,7 +93,8 @@ Image readBack(GlDevice& device, GlTexture& target) {
 }  // namespace
 
 struct Renderer::Gpu {
-  explicit Gpu(SDL_Window* window) : device(std::make_shared<GlDevice>(window)) {}
+  explicit Gpu(SDL_Window* window)
+      : device(std::make_shared<GlDevice>(window)), software(window && device->isSoftware()) {}
 
   /// `scale` is screen pixels to a texel. A batch that has gone over to mipmaps stays with them.
   Filter filterFor(GlTexture& texture, double scale) {
@@ -122,6 +124,11 @@ struct Renderer::Gpu {
   size_t masksInUse = 0;
   std::optional<Rect> stencilBounds;  ///< Round what the stencil being drawn has covered so far.
   Spent inGlBesidesBatches;           ///< Uploads and mipmaps, for `FrameStats::ownWork`.
+  /// Only a rasteriser on the processor draws smaller when late: a graphics card's frames, which wait for
+  /// vsync, would look late to it.
+  const bool software;
+  FrameScale frameScale;
+  std::unique_ptr<GlTexture> smallFrame;  ///< What the stage is drawn into while the scale is below 1.
 };
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {}
@@ -169,10 +176,33 @@ void Renderer::start() {
 
 Renderer::FrameStats Renderer::drawFrame() {
   start();
-  return drawStage({.surface = gpu_->device->windowSize(), .topRowFirst = false});
+  const PixelSize window = gpu_->device->windowSize();
+  const double scale = gpu_->software ? gpu_->frameScale.scale() : 1;
+  if (scale == 1) {
+    gpu_->smallFrame.reset();
+    return drawStage({.surface = window, .topRowFirst = false});
+  }
+  const PixelSize small{std::max(1, int(std::lround(window.width * scale))),
+                        std::max(1, int(std::lround(window.height * scale)))};
+  auto& frame = gpu_->smallFrame;
+  if (!frame || frame->size() != small) {
+    frame = std::make_unique<GlTexture>(*gpu_->device, small, GlTexture::Format::rgba, nullptr);
+  }
+  // Pictures are chosen for the window's size, so that a change of scale decodes nothing anew.
+  FrameStats stats = drawStage({.framebuffer = frame->framebuffer(), .surface = small, .topRowFirst = false},
+                               double(window.height) / small.height);
+  gpu_->device->stretchToWindow(*frame, window);
+  stats.drawCalls += 1;
+  stats.switches += 1;
+  stats.scale = scale;
+  return stats;
 }
 
-Renderer::FrameStats Renderer::drawStage(Pass pass) {
+void Renderer::noteFrame(Seconds cost) {
+  if (gpu_ && gpu_->software) gpu_->frameScale.note(cost);
+}
+
+Renderer::FrameStats Renderer::drawStage(Pass pass, double enlarged) {
   Batcher& batcher = gpu_->batcher;
   batcher.takeTotals();
   gpu_->inGlBesidesBatches = {};
@@ -182,7 +212,7 @@ Renderer::FrameStats Renderer::drawStage(Pass pass) {
   pass.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
                    std::round(viewport.height)};
   pass.view = pass.visible = engine_.screen().rect();
-  engine_.textures().setDisplayScale(viewport.height / pass.view.height / kPictureDensity);
+  engine_.textures().setDisplayScale(viewport.height * enlarged / pass.view.height / kPictureDensity);
   batcher.setPass(pass);
   batcher.clear(kBlack);
   engine_.stage().visit(*this, {});

@@ -28,6 +28,7 @@ class Renderer {
     int switches = 0;
     Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
     Seconds ownCpu = 0;   ///< Of that, what this thread really ran, without the spells it was switched out.
+    double scale = 1;     ///< Of the frame buffer drawn into, to the window's.
   };
 
   /// What to capture, and where to put it.
@@ -52,8 +53,12 @@ class Renderer {
   /// Draws into `window` from now on, and leaves its context current. Call it before anything is drawn. The
   /// window must outlive the renderer.
   void attach(SDL_Window* window);
-  /// Draws the stage into the window, with black bars where the shapes differ. The host then swaps.
+  /// Draws the stage into the window, with black bars where the shapes differ. The host then swaps. On a
+  /// rasteriser that runs late it draws into a smaller frame buffer and stretches that over the window.
   FrameStats drawFrame();
+  /// Tells what the last frame cost, from its first tick until it was shown, without any wait for vsync
+  /// or for the clock's next step. A frame that cannot be timed so need not be told.
+  void noteFrame(Seconds cost);
   /// Waits until everything drawn so far is really done, for timing.
   void finish();
 
@@ -108,7 +113,8 @@ class Renderer {
   void start();
   /// Has GL make ready what nearly every frame draws with, before there is anything to draw.
   void warmUp();
-  FrameStats drawStage(Pass pass);
+  /// `enlarged` is how much larger the pass is shown than it is drawn.
+  FrameStats drawStage(Pass pass, double enlarged = 1);
   /// `scale` is screen pixels to a texel at the draw that needs it.
   GlTexture& resident(const Texture& texture, double scale);
   /// False when `box` is out of sight.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+/// How large a frame buffer the stage is drawn into, from what whole frames cost. A device that cannot fill
+/// the screen sixty times a second draws fewer pixels, which the window then stretches. The steps are few and
+/// far apart, and a return to a larger one waits longer each time that it failed, so that the picture does
+/// not flicker between sizes.
+class FrameScale {
+ public:
+  static constexpr std::array kSteps{1.0, 0.75, 0.5};
+  /// Frames of a step that are judged together, about half a second.
+  static constexpr int kWindow = 30;
+
+  double scale() const { return kSteps[step_]; }
+
+  /// After each frame shown: what it cost from its first tick until it was shown, without waiting for vsync
+  /// or the clock's next step.
+  void note(Seconds cost);
+
+ private:
+  void moveTo(size_t step);
+  /// Of the recent frames, the cost that this share of them stays under.
+  Seconds quantile(double share) const;
+
+  size_t step_ = 0;
+  std::vector<Seconds> recent_;
+  int framesAtStep_ = 0;
+  /// Frames to wait at a smaller step before trying a larger one; doubles when a try fails.
+  int patience_ = 2 * 60;
+  /// Set while a step up is on trial.
+  bool trying_ = false;
+};
+
+}  // namespace engine

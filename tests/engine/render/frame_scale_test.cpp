@@ -1,0 +1,73 @@
+#include "engine/render/frame_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+constexpr int kSecond = 60;
+
+struct Played {
+  int changes = 0;
+  int framesAtFull = 0;
+  double last = 1;
+};
+
+/// Plays `frames` frames whose cost depends on the scale drawn at and on the frame's number.
+Played play(FrameScale& scale, int frames, const std::function<Seconds(double scale, int frame)>& cost) {
+  Played run{.last = scale.scale()};
+  for (int frame = 0; frame < frames; ++frame) {
+    const double now = scale.scale();
+    run.changes += now != run.last;
+    run.framesAtFull += now == 1;
+    run.last = now;
+    scale.note(cost(now, frame));
+  }
+  return run;
+}
+
+TEST(FrameScale, KeepsTheScreensSizeWhileFramesAreOnTimeDespiteTheOddSlowOne) {
+  FrameScale scale;
+  // A scene's entry every five seconds takes four frames' time.
+  const Played run =
+      play(scale, 120 * kSecond, [](double, int frame) { return frame % 300 == 0 ? 0.066 : 0.006; });
+  EXPECT_EQ(run.changes, 0);
+  EXPECT_EQ(run.last, 1);
+}
+
+TEST(FrameScale, StepsDownWithinASecondToTheLargestSizeThatKeepsUp) {
+  const struct {
+    Seconds full;  // what a frame at the screen's size costs; an eighth of that does not shrink
+    double settled;
+  } cases[] = {{0.015, 0.75}, {0.024, 0.5}, {0.060, 0.5}};
+  for (const auto& [full, settled] : cases) {
+    FrameScale scale;
+    const auto cost = [full](double at, int) { return full / 8 + full * 7 / 8 * at * at; };
+    play(scale, kSecond, cost);
+    EXPECT_EQ(scale.scale(), settled) << full;
+    const Played later = play(scale, 60 * kSecond, cost);
+    EXPECT_EQ(later.changes, 0) << full;
+  }
+}
+
+TEST(FrameScale, TriesTheLargerSizeSeldomerEachTimeThatItFails) {
+  FrameScale scale;
+  // Judged by its pixels the screen's size would fit, but it does not.
+  const Played run = play(scale, 600 * kSecond, [](double at, int) { return at == 1 ? 0.015 : 0.005; });
+  EXPECT_LE(run.changes, 30);
+  EXPECT_LT(run.framesAtFull, 600 * kSecond / 20);
+  EXPECT_EQ(run.last, 0.75);
+}
+
+TEST(FrameScale, ReturnsToTheScreensSizeOnceTheWorkIsLight) {
+  FrameScale scale;
+  play(scale, 5 * kSecond, [](double at, int) { return 0.004 + 0.03 * at * at; });
+  ASSERT_EQ(scale.scale(), 0.5);
+  play(scale, 6 * kSecond, [](double, int) { return 0.004; });
+  EXPECT_EQ(scale.scale(), 1);
+}
+
+}  // namespace
+}  // namespace engine
