@@ -26,6 +26,8 @@ constexpr Tint kPuddleTint{
 
 constexpr std::array kFruitSkins{"sg_mht", "sg_xj", "sg_jz1", "sg_xg", "sg_lm", "sg_cm"};
 constexpr int kFruitSlots = 3;
+/// The plain jelly's own drawing: the tints alone leave a white mould beige and grey.
+constexpr const char* kMilk = "milk";
 
 /// The next step begins this much before a step's move would end.
 constexpr Seconds kStepOverlap = 0.2;
@@ -42,6 +44,7 @@ void JellyBase::onRender() {
   FoodCharacter::onRender();
   hideFruit();
   for (const Tint& tint : kBodyTints) bone(tint.boneName).setColor(tint.startRgb);
+  bone(kMilk).setVisible(true).setOpacity(255);
 }
 
 void JellyBase::movementHandler(MoveEvent event, const std::string& move) {
@@ -90,6 +93,7 @@ void JellyBase::addDust(Side side, double height, int z) {
 void JellyBase::blendColor(int colorId, double part) {
   for (const Tint& tint : kBodyTints)
     bone(tint.boneName).setColor(lerp(tint.startRgb, tint.endRgb.at(colorId - 1), part));
+  bone(kMilk).setOpacity(255 * (1 - part)).setVisible(part < 1);
 }
 
 void JellyBase::setPuddleColor(int colorId) {

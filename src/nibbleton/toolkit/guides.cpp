@@ -19,6 +19,10 @@ RingFrames framesOf(Ring::Look look) {
 
 }  // namespace
 
+Vec2 uprightInPlaceOf(Vec2 turnedCentre, double degrees) {
+  return turnedCentre + Affine::rotation(degrees) * kFingertip - kFingertip;
+}
+
 Swipe Swipe::dragTo(Vec2 start, Vec2 end) {
   return {
       .from = start - kFingertip, .by = end - start, .fadeIn = 0.2, .hold = 0.3, .fadeOut = 0.2, .pause = 1};

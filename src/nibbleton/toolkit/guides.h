@@ -9,6 +9,11 @@ namespace nibbleton {
 
 /// From the centre of an unturned finger picture to its tip.
 inline constexpr Vec2 kFingertip{-18, 55};
+/// Our finger is drawn pointing up, so a stroke laid out for a finger turned by `degrees` to point up would
+/// show it sideways. This is where the upright finger goes so that its tip touches the same point.
+Vec2 uprightInPlaceOf(Vec2 turnedCentre, double degrees);
+/// The turn of the upward strokes' finger in those layouts.
+inline constexpr double kGuideTurn = -80;
 
 /// A finger's stroke: appear at `from`, move, hold, vanish, pause, and again.
 struct Swipe {

@@ -44,12 +44,11 @@ void ButterLayer::loadCutter() {
 }
 
 void ButterLayer::loadGuide() {
-  guide_.show(Swipe{.from = cutter_->position() + Vec2{60, 0},
+  guide_.show(Swipe{.from = uprightInPlaceOf(cutter_->position() + Vec2{60, 0}, kGuideTurn),
                     .by = {0, 130},
                     .time = 0.5,
                     .hold = 0.5,
-                    .pause = 0.3,
-                    .rotation = -80});
+                    .pause = 0.3});
 }
 
 void ButterLayer::switchState() {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Vec2 kBagStart{480, 990}, kBagDrop{0, -720};
 constexpr Vec2 kLoafInBag{253.4, -34.1};
+/// Where the empty bag lies in a heap, in the bag's own picture.
+constexpr Vec2 kEmptyBag{76, 46};
 constexpr const char* kBag = "bread/open/bag";
 constexpr int kBagPictures = 5;
 
@@ -73,7 +75,18 @@ void OpenLayer::loadRope() {
 
 void OpenLayer::openBag() {
   const Callback leave = [this] { plan(1, [this] { Tools::whiteEnterScene("breadcut", *this); }); };
-  bag_->line(image(kBag, kBagPictures, 1.0 / 20), [this, leave] { bread_->standUp(leave); });
+  bag_->line(image(kBag, kBagPictures, 1.0 / 20), [this, leave] {
+    puffWhereTheBagLies();
+    bread_->standUp(leave);
+  });
+}
+
+// The bag slips off in a fifth of a second; the dust that it raises lasts long enough to be seen.
+void OpenLayer::puffWhereTheBagLies() {
+  bag_->addAt<Sprite>(Rope::kFrontZ, "pizza/open/smoke/1.png")
+      .setPosition(kEmptyBag)
+      .setScale(0.8)
+      .line(image("pizza/open/smoke/", 5, 0.08), removeSelf());
 }
 
 }  // namespace nibbleton::bread

@@ -18,6 +18,7 @@ class OpenLayer : public StepLayer {
   void enter();
   void loadRope();
   void openBag();
+  void puffWhereTheBagLies();
 
   Ref<Sprite> bag_;
   Ref<Loaf> bread_;

@@ -132,8 +132,10 @@ Action Rope::slideLooseStart(Seconds time, Vec2 to) {
 }
 
 void Rope::showGuide() {
-  guide_.show(
-      Swipe{.from = screen().at(kGuideStart), .by = {0, 200}, .time = 0.8, .hold = 0.5, .rotation = -80});
+  guide_.show(Swipe{.from = uprightInPlaceOf(screen().at(kGuideStart), kGuideTurn),
+                    .by = {0, 200},
+                    .time = 0.8,
+                    .hold = 0.5});
 }
 
 }  // namespace nibbleton::bread

@@ -9,6 +9,7 @@ constexpr double kScale = 2;
 // By number less one.
 constexpr std::array kCheckPoints{51, 46, 52, 48};
 constexpr int kCream = 1, kOutline = 2, kBlank = 3;
+constexpr Seconds kSqueeze = 0.2;
 
 }  // namespace
 
@@ -41,6 +42,7 @@ void Sandwich::face(bool shown) {
 
 void Sandwich::turnAway(Seconds wait, Callback onCreamed) {
   animalPlay("hzhxi");
+  facing_ = false;
   line(delay(wait), flip([this] { face(false); }), [this, onCreamed] { offerBack(onCreamed); });
 }
 
@@ -61,14 +63,21 @@ void Sandwich::offerBack(Callback onCreamed) {
                              }});
 }
 
-void Sandwich::squeeze() { cream_->run(scaleTo(0.2, 1.2)); }
+void Sandwich::squeeze() { cream_->run(scaleTo(kSqueeze, 1.2)); }
 
-void Sandwich::turnBack(Seconds wait) {
-  cream_.remove();
-  const Action turn = flip([this] {
+Action Sandwich::turnToFront() {
+  facing_ = true;
+  return flip([this] {
+    cream_.remove();
     face(true);
     sandwichSwitch(true);
   });
+}
+
+void Sandwich::faceFront(Callback hideTop) { line(delay(kSqueeze), std::move(hideTop), turnToFront()); }
+
+void Sandwich::turnBack(Seconds wait) {
+  const Action turn = facing_ ? delay(0) : turnToFront();
   line(delay(wait), turn, playing(prefixed("zhaoshou")), [this] { happySound(); });
 }
 

@@ -15,11 +15,15 @@ class Sandwich : public CookiesBase {
   void turnAway(Seconds wait, Callback onCreamed);
   /// The top has been pressed on.
   void squeeze();
-  /// Faces the child again, filled, and waves.
+  /// Turns to face the child as soon as its top is on, with `hideTop` run as it starts to turn: a cookie that
+  /// waited for the other's top stood with a blank front.
+  void faceFront(Callback hideTop);
+  /// Faces the child again, filled, if it does not already, and waves.
   void turnBack(Seconds wait);
 
  private:
   Action flip(Callback halfWay);
+  Action turnToFront();
   void face(bool shown);
   void offerBack(Callback onCreamed);
   std::string backPicture(int layer) const;
@@ -28,6 +32,7 @@ class Sandwich : public CookiesBase {
   Ref<Canvas> canvas_;
   Ref<Sprite> line_;
   Ref<Sprite> cream_;
+  bool facing_ = true;
 };
 
 }  // namespace nibbleton::cookies

@@ -27,7 +27,8 @@ SandwichLayer::SandwichLayer()
 
 void SandwichLayer::onRender() {
   DrawbaseLayer::onRender();
-  addAt<Backdrop>(-1, "cookies/bg.png");
+  // A bakery of its own: the repair step's backdrop, which it used to share, is a clinic.
+  addAt<Backdrop>(-1, "cookies/bakery.png");
   walkIn();
 }
 

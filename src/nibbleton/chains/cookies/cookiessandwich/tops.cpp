@@ -65,6 +65,7 @@ void Tops::success(Sandwich& cookie) {
     cookie.squeeze();
     biscuit.setZ(25);
     addParticles(*this, "particle/great.plist", cookie.position(), 1000);
+    cookie.faceFront([&biscuit] { biscuit.setVisible(false); });
   });
   if (open_.empty()) {
     out();

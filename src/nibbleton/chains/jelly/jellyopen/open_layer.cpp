@@ -49,11 +49,10 @@ void OpenLayer::showHowToOpen() {
   if (lids_.empty()) return;
   Lid& lid = *random().pick(lids_);
   playEffect(fx::lidHint);
-  guide_.show(Swipe{.from = screen().at(kCups[lid.id() - 1].finger),
+  guide_.show(Swipe{.from = uprightInPlaceOf(screen().at(kCups[lid.id() - 1].finger), kGuideTurn),
                     .by = {0, 200},
                     .hold = 0.5,
-                    .once = true,
-                    .rotation = -80});
+                    .once = true});
   lid.peek();
 }
 

@@ -121,7 +121,8 @@ void SlideLayer::showHowToPull() {
     if (jelly->isTouchBound()) fingers.push_back(jelly->slide().pullFinger);
   }
   if (fingers.empty()) return;
-  guide_.showIfNone(Swipe{.from = random().pick(fingers), .by = {0, 200}, .hold = 0.5, .rotation = -80});
+  guide_.showIfNone(
+      Swipe{.from = uprightInPlaceOf(random().pick(fingers), kGuideTurn), .by = {0, 200}, .hold = 0.5});
 }
 
 }  // namespace nibbleton::jelly

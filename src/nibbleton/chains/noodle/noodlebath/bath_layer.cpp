@@ -43,6 +43,9 @@ constexpr int kNoodles = kPlaces.size(), kShuffled = 3;
 constexpr Vec2 kPool{387.7, 260.5}, kPoolShade{400, 92}, kPoolFront{378.3, 152.6};
 constexpr Vec2 kLadder{682, 152}, kLadderShade{682, 72}, kSteam{357.1, 463.1};
 constexpr Vec2 kPoolSlide{100, 0}, kLadderExit{500, 0};
+constexpr double kLadderLean = -6;
+constexpr Vec2 kLadderStretch{1.35, 0.94};
+constexpr std::array<Vec2, 2> kLadderPuffs{{{700, 90}, {640, 180}}};
 constexpr int kFrontZ = 30, kDryZ = 31, kRingZ = 20, kSteamZ = 10000;
 
 }  // namespace
@@ -112,7 +115,17 @@ void BathLayer::countSwimmer() {
 
 void BathLayer::removeLadder() {
   const Vec2 away = offScreen(*ladder_, Side::right, ladder_->position() + kLadderExit);
-  ladder_->line(eased(Ease::elasticIn, moveTo(0.4, away), 0.8), removeSelf());
+  // It is gone in 0.4 s, so it leans back as if tugged, stretches as it zips off and leaves a puff behind.
+  ladder_->line(together(eased(Ease::elasticIn, moveTo(0.4, away), 0.8),
+                         sequence(rotateTo(0.25, kLadderLean), scaleTo(0.15, kLadderStretch))),
+                removeSelf());
+  for (const Vec2 at : kLadderPuffs) {
+    addAt<Sprite>(kSteamZ, "pizza/open/smoke/1.png")
+        .setPosition(screen().at(at))
+        .setScale(0.7)
+        .setVisible(false)
+        .line(delay(0.3), show(), image("pizza/open/smoke/", 5, 5 * kTick), removeSelf());
+  }
   ladderShade_->line(delay(0.1), fadeOut(0.3), removeSelf());
   pool_->line(eased(Ease::elasticOut, moveBy(0.7, kPoolSlide), 0.8), [this] {
     for (const Ref<Bather>& noodle : noodles_) noodle->leaveCoverInPool();

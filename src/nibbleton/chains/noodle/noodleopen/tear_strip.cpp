@@ -12,8 +12,14 @@ constexpr Vec2 kStrip{479.4, 412.3}, kFlap{119.7, 320.1};
 constexpr double kFlapAngle = -30;
 /// How the flap moves in the window for each pixel torn: along its own slope.
 constexpr Vec2 kFlapWay{1, 0.577};
-/// The last stretch tears by itself.
-constexpr double kLastStretch = 70, kFall = 680;
+/// The last stretch tears by itself, and the flap then falls.
+constexpr double kLastStretch = 65, kFall = 600;
+constexpr Seconds kFallTime = 0.7;
+/// The flap rises along its slope in a few quick steps while the last stretch tears.
+constexpr int kRiseSteps = 5;
+/// A fall of 600 leaves the flap's corner over the bottom edge, so it fades as it goes instead of blinking
+/// out.
+constexpr Seconds kFade = 0.3;
 
 }  // namespace
 
@@ -58,8 +64,11 @@ void TearStrip::tearOff() {
   tearing_.stop();
   unbindTouch();
   strip_->line(moveBy(0.1, {-kLastStretch, 0}), removeSelf());
-  flap_->line(moveBy(0.1, kFlapWay * kLastStretch));
-  window_->line(moveBy(0.1, {kLastStretch, 0}), moveBy(0.7, {0, -kFall}), [this] {
+  flap_->line(moveBy(0.1, {kLastStretch, 0}));
+  const Vec2 rise{0, kLastStretch / 6 * kFlapWay.y};
+  flap_->line(moveBy(0, rise), repeat(kRiseSteps - 1, sequence(delay(1.0 / 60), moveBy(0, rise))));
+  flap_->line(delay(0.1 + kFallTime - kFade), fadeOut(kFade));
+  window_->line(moveBy(0.1, {kLastStretch, 0}), moveBy(kFallTime, {0, -kFall}), [this] {
     removeFromParent();
     onGone_();
   });
