@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "bake/oven.h"
@@ -71,6 +72,50 @@ TEST_F(SoundBaking, EffectsAreLevelledAndNeitherTheirEndsNorTheirSeamsClick) {
   EXPECT_EQ(once.samples.front(), 0);
   EXPECT_EQ(once.samples.back(), 0);
   EXPECT_NEAR(perform("sox \"synth .01 square 300\" gain=-4", false).peak(), decibelRatio(-10), 1e-3);
+}
+
+constexpr std::size_t kSeamWindow = 128;
+
+/// The share of a loop's high-frequency energy, played twice, that falls in the 3 ms around its seam.
+double seamShare(const Wave& loop, const Studio& studio) {
+  Wave twice = loop;
+  twice.mix(loop, loop.samples.size());
+  const Wave high = studio.sox(twice, "highpass 4000 highpass 4000");
+  double seam = 0;
+  double all = 0;
+  for (std::size_t i = 0; i < high.samples.size(); ++i) {
+    const double energy = high.samples[i] * high.samples[i];
+    all += energy;
+    if (i + kSeamWindow / 2 >= loop.samples.size() && i < loop.samples.size() + kSeamWindow / 2)
+      seam += energy;
+  }
+  return seam / all;
+}
+
+TEST_F(SoundBaking, AnEncodedLoopHasNoClickAtItsSeam) {
+  // Smooth sounds show a click most; a beat on the seam must come through as it was.
+  for (const std::string recipe :
+       {"noise \"500\" len=.8", "noise \"300 900 300\" q=3 len=1.2", "tone \"180\" len=.5 wave=soft",
+        "noise \"900 1400 800 1300 900\" q=2.5 len=1.6 tremolo=5 depth=.5 pitch=-5",
+        "sox \"synth .3 pinknoise\" shape=pluck"}) {
+    const Wave loop = perform(recipe, true);
+    Workbench bench(folder);
+    bench.output = folder / "loop.mp3";
+    const Studio studio(bench);
+    studio.encodeLoop(loop);
+    const auto length = toSamples(engine::mp3Length(bench.output).value_or(0));
+    ASSERT_EQ(length, loop.samples.size()) << recipe;
+    bench.run({"lame", "--quiet", "--decode", bench.output, "decoded.wav"});
+    // lame's decoder leaves the encoder's padding on at the end, where the game's cuts it.
+    bench.run({"sox", "decoded.wav", "-t", "f32", "decoded.f32", "trim", "0", std::to_string(length) + "s"});
+    const std::string bytes = readFile(bench.file("decoded.f32"));
+    Wave decoded{.samples = std::vector<float>(bytes.size() / sizeof(float))};
+    std::memcpy(decoded.samples.data(), bytes.data(), bytes.size());
+    decoded.length = decoded.samples.size();
+    // Coding noise alone is spread evenly over the loop, so the seam may have its share of that.
+    const double even = static_cast<double>(kSeamWindow) / (2.0 * static_cast<double>(length));
+    EXPECT_LT(seamShare(decoded, studio), 1.5 * std::max(even, seamShare(loop, studio))) << recipe;
+  }
 }
 
 TEST_F(SoundBaking, AChangedKitWordRemakesOnlyTheRowsThatUseIt) {

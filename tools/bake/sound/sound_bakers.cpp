@@ -17,7 +17,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 21;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";
@@ -117,7 +117,8 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
                     .make =
                         [=](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performEffect(recipe, loop, studio, speaker));
+                          const Wave wave = performEffect(recipe, loop, studio, speaker);
+                          loop ? studio.encodeLoop(wave) : studio.encode(wave);
                         },
                     .cost = 0.2});
   });
@@ -149,7 +150,7 @@ std::vector<Job> planMusic(const Source& source) {
            .make =
                [&source](const Workbench& bench) {
                  const Studio studio(bench);
-                 studio.encode(performTune(source.text, studio), 2);
+                 studio.encodeLoop(performTune(source.text, studio), 2);
                },
            .cost = 3}};
 }

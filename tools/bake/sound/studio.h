@@ -29,6 +29,9 @@ class Studio {
 
   /// Leaves `wave` as the bench's result, an MP3 that loops without a gap.
   void encode(const Wave& wave, int channels = 1) const;
+  /// The same for a wave that loops: the encoder hears its end before its start and its start after its end,
+  /// so that the seam is coded like any other moment of it instead of as a jump out of silence and back.
+  void encodeLoop(const Wave& wave, int channels = 1) const;
 
  private:
   Wave runSox(const std::string& input, const std::string& effects) const;
