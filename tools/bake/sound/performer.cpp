@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <regex>
 
 #include "bake/lines.h"
 #include "bake/sound/midi.h"
@@ -21,6 +22,16 @@ constexpr double kMusicPeak = -12;
 constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
 constexpr double kNarrationSpeed = 0.88;
+/// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
+constexpr double kNarrationTempo = 0.88;
+/// A child of three follows about two and a half words a second, with a breath between sentences.
+constexpr double kSentencePause = 0.5;
+constexpr double kNarrationLeadIn = 0.05;
+constexpr double kNarrationTail = 0.15;
+/// Cents that a question's and praise's last word climbs, the warm lift of speech to a small child.
+constexpr double kQuestionRise = 500;
+constexpr double kPraiseRise = 300;
+constexpr double kShortestRise = 0.35;
 /// Decibels below a syllable's peak at which it is over, for the purposes of rhythm.
 constexpr double kBreathLevel = 20;
 constexpr double kLongest = 60;
@@ -278,8 +289,33 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   return wave;
 }
 
-Wave performNarration(const std::string& line, const Studio& studio) {
-  Wave wave = studio.sox(studio.speak(line, kNarrationSpeed), "pad 0.05 0.15");
+Wave performNarration(const std::string& line, bool praise, const Studio& studio) {
+  std::vector<std::string> sentences;
+  const std::regex sentence(" *([^.!?]+[.!?]*)");
+  for (auto found = std::sregex_iterator(line.begin(), line.end(), sentence); found != std::sregex_iterator();
+       ++found) {
+    sentences.push_back((*found)[1]);
+  }
+  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed);
+  Wave wave{.length = toSamples(kNarrationLeadIn)};
+  for (std::size_t i = 0; i < spoken.size(); ++i) {
+    Wave said = spoken[i].wave;
+    const char mark = sentences[i].back();
+    if (mark == '?' || (praise && mark == '!')) {
+      // The tune climbs through the last word, or the last moment of the sentence if that word is short.
+      const double seconds = static_cast<double>(said.samples.size()) / kSampleRate;
+      const double from =
+          std::min(static_cast<double>(spoken[i].lastWord) / kSampleRate, seconds - kShortestRise);
+      said = studio.sox(
+          said, fmt::format("bend {:.3f},{:.0f},{:.3f}", std::max(0.0, from),
+                            mark == '?' ? kQuestionRise : kPraiseRise, seconds - std::max(0.0, from)));
+    }
+    said = studio.sox(said, fmt::format("tempo -s {:.2f}", kNarrationTempo));
+    said.length = said.samples.size();
+    wave.mix(said, wave.length + (i == 0 ? 0 : toSamples(kSentencePause)));
+  }
+  wave.samples.resize(wave.length + toSamples(kNarrationTail));
+  wave.length = wave.samples.size();
   wave.normalise(decibelRatio(kNarrationPeak));
   return wave;
 }

@@ -17,7 +17,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 21;
+constexpr int kVersion = 25;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";
@@ -126,17 +126,18 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
 }
 
 std::vector<Job> planNarration(const Source& source) {
-  const std::regex head = rowHead("()");
+  const std::regex head = rowHead("(?: +(praise))?");
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
-    const Row row = readRow(statement, head, "id name : The line.");
+    const Row row = readRow(statement, head, "id name [praise] : The line.");
+    const bool praise = row.flag == "praise";
     jobs.push_back({.where = statement.where,
                     .output = soundFile(source, "effect/" + row.id),
-                    .recipe = row.body,
+                    .recipe = (praise ? "praise " : "") + row.body,
                     .make =
-                        [line = row.body](const Workbench& bench) {
+                        [line = row.body, praise](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performNarration(line, studio));
+                          studio.encode(performNarration(line, praise, studio));
                         },
                     .cost = 0.5});
   });

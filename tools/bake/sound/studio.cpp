@@ -139,15 +139,54 @@ Wave Studio::speakAs(const std::string& line, const std::vector<double>& hertz, 
   return wave;
 }
 
+std::string Studio::runFestival(double speed, std::vector<std::string> expressions) const {
+  std::vector<std::string> command = {
+      "festival",
+      "--heap",
+      kFestivalHeap,
+      "-b",
+      "(voice_cmu_us_slt_arctic_hts)",
+      fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed)};
+  std::ranges::move(expressions, std::back_inserter(command));
+  return bench_.run(command);
+}
+
 Wave Studio::speak(const std::string& line, double speed) const {
   checkLine(line);
-  bench_.run({"festival", "--heap", kFestivalHeap, "-b", "(voice_cmu_us_slt_arctic_hts)",
-              fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed),
-              "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
+  runFestival(speed, {"(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
   Wave wave = runSox("spoken.wav", "gain -9 highpass 70");
   wave.trimStart();
   wave.trimEnd();
   return wave;
+}
+
+std::vector<Studio::Sentence> Studio::speakSentences(const std::vector<std::string>& sentences,
+                                                     double speed) const {
+  std::vector<std::string> expressions;
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    checkLine(sentences[i]);
+    expressions.push_back(fmt::format(
+        "(let ((u (SynthText \"{}\"))) (utt.save.wave u \"sentence{}.wav\" 'riff) (format t \"last word "
+        "%f\\n\" "
+        "(item.feat (utt.relation.last u 'Word) \"R:SylStructure.daughter1.daughter1.segment_start\")))",
+        sentences[i], i));
+  }
+  const std::string printed = runFestival(speed, expressions);
+  std::vector<Sentence> spoken;
+  const std::regex lastWord("last word ([0-9.]+)");
+  for (auto found = std::sregex_iterator(printed.begin(), printed.end(), lastWord);
+       found != std::sregex_iterator(); ++found) {
+    Wave wave = runSox(fmt::format("sentence{}.wav", spoken.size()), "gain -9 highpass 70");
+    const std::size_t before = wave.samples.size();
+    wave.trimStart();
+    const std::size_t dropped = before - wave.samples.size();
+    wave.trimEnd();
+    const std::size_t start = toSamples(toNumber((*found)[1]));
+    spoken.push_back({std::move(wave), start - std::min(start, dropped)});
+  }
+  if (spoken.size() != sentences.size())
+    throw RecipeError("the synthesiser spoke " + std::to_string(spoken.size()) + " of the sentences");
+  return spoken;
 }
 
 Wave Studio::runSox(const std::string& input, const std::string& effects) const {

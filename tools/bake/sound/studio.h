@@ -19,6 +19,13 @@ class Studio {
   /// the last, and its mouth made `mouth` times as large (formants and pace rise together).
   Wave speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const;
 
+  struct Sentence {
+    Wave wave;
+    std::size_t lastWord;  ///< The sample at which its last word starts.
+  };
+  /// Each sentence spoken on its own, as `speak` speaks a line.
+  std::vector<Sentence> speakSentences(const std::vector<std::string>& sentences, double speed) const;
+
   Wave sox(const std::string& effects) const;
   Wave sox(const Wave& input, const std::string& effects) const;
 
@@ -35,6 +42,8 @@ class Studio {
 
  private:
   Wave runSox(const std::string& input, const std::string& effects) const;
+  /// Runs Festival on these Scheme expressions, with the voice chosen and set to `speed`.
+  std::string runFestival(double speed, std::vector<std::string> expressions) const;
   Wave synthesise(const std::string& midi, bool reverb) const;
 
   const Workbench& bench_;
