@@ -23,14 +23,14 @@ constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
 constexpr double kNarrationSpeed = 0.88;
 /// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
-constexpr double kNarrationTempo = 0.88;
+constexpr double kNarrationTempo = 0.86;
 /// A child of three follows about two and a half words a second, with a breath between sentences.
 constexpr double kSentencePause = 0.5;
 constexpr double kNarrationLeadIn = 0.05;
 constexpr double kNarrationTail = 0.15;
-/// Cents that a question's and praise's last word climbs, the warm lift of speech to a small child.
-constexpr double kQuestionRise = 500;
-constexpr double kPraiseRise = 300;
+/// Semitones that a question's and praise's last word climbs, the warm lift of speech to a small child.
+constexpr double kQuestionRise = 4;
+constexpr double kPraiseRise = 3;
 constexpr double kShortestRise = 0.35;
 /// Decibels below a syllable's peak at which it is over, for the purposes of rhythm.
 constexpr double kBreathLevel = 20;
@@ -289,6 +289,22 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   return wave;
 }
 
+/// Plays the sentence faster and faster through its last word, or its last moment if that word is short, as a
+/// tape would: a phase vocoder's glide blurs the very word that the child must hear.
+Wave risen(const Wave& sentence, std::size_t lastWord, double semitones) {
+  const std::size_t from = std::min(
+      lastWord, sentence.samples.size() - std::min(sentence.samples.size(), toSamples(kShortestRise)));
+  Wave tail{
+      .samples = {sentence.samples.begin() + static_cast<std::ptrdiff_t>(from), sentence.samples.end()}};
+  tail.length = tail.samples.size();
+  Wave result{
+      .samples = {sentence.samples.begin(), sentence.samples.begin() + static_cast<std::ptrdiff_t>(from)}};
+  result.length = from;
+  result.mix(resample(tail, [&](double progress, double) { return semitoneRatio(semitones * progress); }),
+             from);
+  return result;
+}
+
 Wave performNarration(const std::string& line, bool praise, const Studio& studio) {
   std::vector<std::string> sentences;
   const std::regex sentence(" *([^.!?]+[.!?]*)");
@@ -302,13 +318,7 @@ Wave performNarration(const std::string& line, bool praise, const Studio& studio
     Wave said = spoken[i].wave;
     const char mark = sentences[i].back();
     if (mark == '?' || (praise && mark == '!')) {
-      // The tune climbs through the last word, or the last moment of the sentence if that word is short.
-      const double seconds = static_cast<double>(said.samples.size()) / kSampleRate;
-      const double from =
-          std::min(static_cast<double>(spoken[i].lastWord) / kSampleRate, seconds - kShortestRise);
-      said = studio.sox(
-          said, fmt::format("bend {:.3f},{:.0f},{:.3f}", std::max(0.0, from),
-                            mark == '?' ? kQuestionRise : kPraiseRise, seconds - std::max(0.0, from)));
+      said = risen(said, spoken[i].lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
     }
     said = studio.sox(said, fmt::format("tempo -s {:.2f}", kNarrationTempo));
     said.length = said.samples.size();

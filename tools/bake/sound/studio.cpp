@@ -117,6 +117,9 @@ std::string withGaplessTrim(std::string mp3, std::size_t lead, std::size_t tail)
   return mp3;
 }
 
+/// Words that the narrator's voice says unclearly as its lexicon has them: its "four" sounds like "far".
+constexpr auto kNarratorWords = R"((lex.add.entry '("four" n (((f ow r) 1)))))";
+
 void checkLine(const std::string& line) {
   if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
     throw RecipeError("a spoken line may hold only letters, digits and . , ! ? ' -");
@@ -162,7 +165,7 @@ Wave Studio::speak(const std::string& line, double speed) const {
 
 std::vector<Studio::Sentence> Studio::speakSentences(const std::vector<std::string>& sentences,
                                                      double speed) const {
-  std::vector<std::string> expressions;
+  std::vector<std::string> expressions = {kNarratorWords};
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     checkLine(sentences[i]);
     expressions.push_back(fmt::format(
