@@ -29,8 +29,8 @@ constexpr double kSentencePause = 0.5;
 constexpr double kNarrationLeadIn = 0.05;
 constexpr double kNarrationTail = 0.15;
 /// Semitones that a question's and praise's last word climbs, the warm lift of speech to a small child.
-constexpr double kQuestionRise = 4;
-constexpr double kPraiseRise = 3;
+constexpr double kQuestionRise = 6;
+constexpr double kPraiseRise = 4;
 constexpr double kShortestRise = 0.35;
 /// Decibels below a syllable's peak at which it is over, for the purposes of rhythm.
 constexpr double kBreathLevel = 20;
