@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <span>
 
 #include "bake/oven.h"
 #include "bake/sound/likeness.h"
@@ -116,6 +118,59 @@ TEST_F(SoundBaking, AnEncodedLoopHasNoClickAtItsSeam) {
     const double even = static_cast<double>(kSeamWindow) / (2.0 * static_cast<double>(length));
     EXPECT_LT(seamShare(decoded, studio), 1.5 * std::max(even, seamShare(loop, studio))) << recipe;
   }
+}
+
+struct Silence {
+  std::size_t start, length;
+};
+
+/// The longest stretch of 10 ms frames 40 dB under the peak, inside the sound.
+Silence longestSilence(const Wave& wave) {
+  const std::size_t frame = toSamples(0.01);
+  const double floor = wave.peak() * decibelRatio(-40);
+  Silence longest{0, 0}, now{0, 0};
+  bool spoken = false;
+  for (std::size_t at = 0; at + frame <= wave.samples.size(); at += frame) {
+    const auto loudest =
+        std::ranges::max(std::span(wave.samples).subspan(at, frame), {}, [](float x) { return std::abs(x); });
+    if (std::abs(loudest) > floor) {
+      if (spoken && now.length > longest.length) longest = now;
+      spoken = true;
+      now = {at + frame, 0};
+    } else {
+      now.length += frame;
+    }
+  }
+  return longest;
+}
+
+/// The pitch of the 60 ms before `end`, by autocorrelation between 80 and 400 Hz.
+double pitchBefore(const Wave& wave, std::size_t end) {
+  const std::size_t window = toSamples(0.06);
+  const std::size_t start = end - window - toSamples(1.0 / 80);
+  double best = 0;
+  std::size_t bestLag = 1;
+  for (std::size_t lag = kSampleRate / 400; lag <= kSampleRate / 80; ++lag) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += wave.samples[i] * wave.samples[i + lag];
+    if (sum > best) best = sum, bestLag = lag;
+  }
+  return static_cast<double>(kSampleRate) / static_cast<double>(bestLag);
+}
+
+TEST_F(SoundBaking, NarrationBreathesBetweenSentencesAndPraiseRisesAtItsEnd) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  const std::string line = "Very good! Look at that.";
+  const Wave plain = performNarration(line, false, studio);
+  const Wave praised = performNarration(line, true, studio);
+  const Silence breath = longestSilence(plain);
+  EXPECT_GE(breath.length, toSamples(0.5));
+  EXPECT_NEAR(plain.peak(), decibelRatio(-3), 1e-3);
+  // The praise's last word ends some semitones higher than the same words said plainly.
+  const std::size_t tail = toSamples(0.05);
+  EXPECT_GT(pitchBefore(praised, longestSilence(praised).start - tail),
+            semitoneRatio(2) * pitchBefore(plain, breath.start - tail));
 }
 
 TEST_F(SoundBaking, AChangedKitWordRemakesOnlyTheRowsThatUseIt) {
