@@ -7,6 +7,7 @@
 #include <numbers>
 #include <random>
 #include <regex>
+#include <span>
 
 #include "bake/lines.h"
 #include "bake/sound/midi.h"
@@ -289,19 +290,73 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   return wave;
 }
 
-/// Plays the sentence faster and faster through its last word, or its last moment if that word is short, as a
-/// tape would: a phase vocoder's glide blurs the very word that the child must hear.
+/// The coefficients a of the linear predictor of a frame, for its residual e[n] = x[n] + sum a[j] x[n - j].
+std::vector<double> predictor(std::span<const float> frame) {
+  constexpr int kOrder = 40;
+  std::vector<double> windowed(frame.size());
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    windowed[i] =
+        frame[i] * (0.5 - 0.5 * std::cos(kTurn * static_cast<double>(i) / static_cast<double>(frame.size())));
+  }
+  std::vector<double> r(kOrder + 1);
+  for (std::size_t lag = 0; lag <= kOrder; ++lag) {
+    for (std::size_t i = lag; i < windowed.size(); ++i) r[lag] += windowed[i] * windowed[i - lag];
+  }
+  // A little white noise keeps the filter stable, and defined in silence.
+  r[0] = r[0] * 1.001 + 1e-12;
+  std::vector<double> a(kOrder + 1);
+  a[0] = 1;
+  double error = r[0];
+  for (std::size_t i = 1; i <= kOrder; ++i) {
+    double k = -r[i];
+    for (std::size_t j = 1; j < i; ++j) k -= a[j] * r[i - j];
+    k /= error;
+    const std::vector<double> before = a;
+    for (std::size_t j = 1; j < i; ++j) a[j] = before[j] + k * before[i - j];
+    a[i] = k;
+    error *= 1 - k * k;
+  }
+  return a;
+}
+
+/// Plays the sentence's voice faster and faster through its last word, or its last moment if that word is
+/// short, while its mouth keeps its shape: the source that linear prediction leaves is sped up and filtered
+/// again. A tape sped up would raise the formants too, and a phase vocoder blurs the word that must be heard.
 Wave risen(const Wave& sentence, std::size_t lastWord, double semitones) {
-  const std::size_t from = std::min(
-      lastWord, sentence.samples.size() - std::min(sentence.samples.size(), toSamples(kShortestRise)));
-  Wave tail{
-      .samples = {sentence.samples.begin() + static_cast<std::ptrdiff_t>(from), sentence.samples.end()}};
-  tail.length = tail.samples.size();
-  Wave result{
-      .samples = {sentence.samples.begin(), sentence.samples.begin() + static_cast<std::ptrdiff_t>(from)}};
-  result.length = from;
-  result.mix(resample(tail, [&](double progress, double) { return semitoneRatio(semitones * progress); }),
-             from);
+  const std::vector<float>& x = sentence.samples;
+  const std::size_t end = x.size();
+  const std::size_t from = std::min(lastWord, end - std::min(end, toSamples(kShortestRise)));
+  const std::size_t hop = toSamples(0.005);
+  const std::size_t frame = toSamples(0.025);
+  std::vector<std::vector<double>> filters;
+  for (std::size_t at = from; at < end; at += hop) {
+    const std::size_t start =
+        std::min(at + hop / 2 - std::min(at + hop / 2, frame / 2), end - std::min(end, frame));
+    filters.push_back(predictor(std::span(x).subspan(start, std::min(frame, end - start))));
+  }
+  const auto filterAt = [&](std::size_t i) -> const std::vector<double>& {
+    return filters[std::min(filters.size() - 1, (i - from) / hop)];
+  };
+  std::vector<double> source(end - from);
+  for (std::size_t n = from; n < end; ++n) {
+    const auto& a = filterAt(n);
+    double e = x[n];
+    for (std::size_t j = 1; j < a.size() && j <= n; ++j) e += a[j] * x[n - j];
+    source[n - from] = e;
+  }
+
+  Wave result{.samples = {x.begin(), x.begin() + static_cast<std::ptrdiff_t>(from)}};
+  const auto length = static_cast<double>(source.size());
+  for (double position = 0; position + 1 < length; position += semitoneRatio(semitones * position / length)) {
+    const auto i = static_cast<std::size_t>(position);
+    const double t = position - static_cast<double>(i);
+    const auto& a = filterAt(from + i);
+    double y = source[i] * (1 - t) + source[i + 1] * t;
+    const std::size_t n = result.samples.size();
+    for (std::size_t j = 1; j < a.size() && j <= n; ++j) y -= a[j] * result.samples[n - j];
+    result.samples.push_back(static_cast<float>(y));
+  }
+  result.length = result.samples.size();
   return result;
 }
 
