@@ -2,10 +2,10 @@
 speaker pitch=-5 size=1.22 breath=-.25
 
 # The box
-20308001   saw loop    : saw + crackle len=1 count=30 gain=-8
+20308001   saw loop    : (saw every=.5) times=2 every=.5 + crackle len=1 count=30 gain=-8
 20308002   tapSlice    : pop pitch=-4 + marimba "D5 A5" beat=.05 gain=-4
 20308003   smoke       : puff + celesta "A5 D6 F#6 A6:2" beat=.05 at=.08 gain=-8
-20308004   walk loop   : (footsteps every=.25 + crackle len=.05 count=4 times=4 every=.25 gain=-12) gain=-3
+20308004   walk loop   : ((footsteps every=.25) times=2 every=.5 + crackle len=.05 count=4 times=4 every=.25 gain=-12) gain=-3
 20308009   greet voice : hello pitch=-2
 
 # Slicing

@@ -151,6 +151,9 @@ TEST(CoursePage, LaysOutItsRow) {
 
 TEST(CoursePage, AClosedStageShakesAndHintsOnce) {
   Course course(R"({"unlock": 0})");
+  // The hint is not repeated while it speaks: a line of its own length keeps the test apart from the
+  // narrator's pace.
+  course.voiceLength = 4;
   const Vec2 place = course.node("stage2").position();
   for (int i = 0; i < 3; ++i) course.tap(place);
   EXPECT_GT(course.node("stage2").x(), place.x + 10);

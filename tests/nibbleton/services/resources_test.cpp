@@ -233,7 +233,8 @@ struct Row {
 };
 
 std::vector<Row> soundRows() {
-  static const std::regex row(R"(([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)( +loop| +solo)?( +voice)? *:.*)");
+  static const std::regex row(
+      R"(([A-Za-z0-9_]+) +([a-z][A-Za-z0-9]*)( +loop| +solo| +praise)?( +voice)? *:.*)");
   std::vector<Row> rows;
   for (const auto& folder : fs::directory_iterator(kSource / "assets")) {
     for (const auto& [file, kind] : {std::pair{"sounds.fx", "fx"}, {"narration.voice", "voice"}}) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <span>
 
 #include "bake/oven.h"
 #include "bake/sound/likeness.h"
@@ -71,6 +74,103 @@ TEST_F(SoundBaking, EffectsAreLevelledAndNeitherTheirEndsNorTheirSeamsClick) {
   EXPECT_EQ(once.samples.front(), 0);
   EXPECT_EQ(once.samples.back(), 0);
   EXPECT_NEAR(perform("sox \"synth .01 square 300\" gain=-4", false).peak(), decibelRatio(-10), 1e-3);
+}
+
+constexpr std::size_t kSeamWindow = 128;
+
+/// The share of a loop's high-frequency energy, played twice, that falls in the 3 ms around its seam.
+double seamShare(const Wave& loop, const Studio& studio) {
+  Wave twice = loop;
+  twice.mix(loop, loop.samples.size());
+  const Wave high = studio.sox(twice, "highpass 4000 highpass 4000");
+  double seam = 0;
+  double all = 0;
+  for (std::size_t i = 0; i < high.samples.size(); ++i) {
+    const double energy = high.samples[i] * high.samples[i];
+    all += energy;
+    if (i + kSeamWindow / 2 >= loop.samples.size() && i < loop.samples.size() + kSeamWindow / 2)
+      seam += energy;
+  }
+  return seam / all;
+}
+
+TEST_F(SoundBaking, AnEncodedLoopHasNoClickAtItsSeam) {
+  // Smooth sounds show a click most; a beat on the seam must come through as it was.
+  for (const std::string recipe :
+       {"noise \"500\" len=.8", "noise \"300 900 300\" q=3 len=1.2", "tone \"180\" len=.5 wave=soft",
+        "noise \"900 1400 800 1300 900\" q=2.5 len=1.6 tremolo=5 depth=.5 pitch=-5",
+        "sox \"synth .3 pinknoise\" shape=pluck"}) {
+    const Wave loop = perform(recipe, true);
+    Workbench bench(folder);
+    bench.output = folder / "loop.mp3";
+    const Studio studio(bench);
+    studio.encodeLoop(loop);
+    const auto length = toSamples(engine::mp3Length(bench.output).value_or(0));
+    ASSERT_EQ(length, loop.samples.size()) << recipe;
+    bench.run({"lame", "--quiet", "--decode", bench.output, "decoded.wav"});
+    // lame's decoder leaves the encoder's padding on at the end, where the game's cuts it.
+    bench.run({"sox", "decoded.wav", "-t", "f32", "decoded.f32", "trim", "0", std::to_string(length) + "s"});
+    const std::string bytes = readFile(bench.file("decoded.f32"));
+    Wave decoded{.samples = std::vector<float>(bytes.size() / sizeof(float))};
+    std::memcpy(decoded.samples.data(), bytes.data(), bytes.size());
+    decoded.length = decoded.samples.size();
+    // Coding noise alone is spread evenly over the loop, so the seam may have its share of that.
+    const double even = static_cast<double>(kSeamWindow) / (2.0 * static_cast<double>(length));
+    EXPECT_LT(seamShare(decoded, studio), 1.5 * std::max(even, seamShare(loop, studio))) << recipe;
+  }
+}
+
+struct Silence {
+  std::size_t start, length;
+};
+
+/// The longest stretch of 10 ms frames 40 dB under the peak, inside the sound.
+Silence longestSilence(const Wave& wave) {
+  const std::size_t frame = toSamples(0.01);
+  const double floor = wave.peak() * decibelRatio(-40);
+  Silence longest{0, 0}, now{0, 0};
+  bool spoken = false;
+  for (std::size_t at = 0; at + frame <= wave.samples.size(); at += frame) {
+    const auto loudest =
+        std::ranges::max(std::span(wave.samples).subspan(at, frame), {}, [](float x) { return std::abs(x); });
+    if (std::abs(loudest) > floor) {
+      if (spoken && now.length > longest.length) longest = now;
+      spoken = true;
+      now = {at + frame, 0};
+    } else {
+      now.length += frame;
+    }
+  }
+  return longest;
+}
+
+/// The pitch of the 60 ms before `end`, by autocorrelation between 80 and 400 Hz.
+double pitchBefore(const Wave& wave, std::size_t end) {
+  const std::size_t window = toSamples(0.06);
+  const std::size_t start = end - window - toSamples(1.0 / 80);
+  double best = 0;
+  std::size_t bestLag = 1;
+  for (std::size_t lag = kSampleRate / 400; lag <= kSampleRate / 80; ++lag) {
+    double sum = 0;
+    for (std::size_t i = start; i < start + window; ++i) sum += wave.samples[i] * wave.samples[i + lag];
+    if (sum > best) best = sum, bestLag = lag;
+  }
+  return static_cast<double>(kSampleRate) / static_cast<double>(bestLag);
+}
+
+TEST_F(SoundBaking, NarrationBreathesBetweenSentencesAndPraiseRisesAtItsEnd) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  const std::string line = "Very good! Look at that.";
+  const Wave plain = performNarration(line, false, studio);
+  const Wave praised = performNarration(line, true, studio);
+  const Silence breath = longestSilence(plain);
+  EXPECT_GE(breath.length, toSamples(0.5));
+  EXPECT_NEAR(plain.peak(), decibelRatio(-3), 1e-3);
+  // The praise's last word ends some semitones higher than the same words said plainly.
+  const std::size_t tail = toSamples(0.05);
+  EXPECT_GT(pitchBefore(praised, longestSilence(praised).start - tail),
+            semitoneRatio(2) * pitchBefore(plain, breath.start - tail));
 }
 
 TEST_F(SoundBaking, AChangedKitWordRemakesOnlyTheRowsThatUseIt) {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <regex>
+#include <span>
 
 #include "bake/lines.h"
 #include "bake/sound/midi.h"
@@ -21,6 +23,16 @@ constexpr double kMusicPeak = -12;
 constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
 constexpr double kNarrationSpeed = 0.88;
+/// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
+constexpr double kNarrationTempo = 0.86;
+/// A child of three follows about two and a half words a second, with a breath between sentences.
+constexpr double kSentencePause = 0.5;
+constexpr double kNarrationLeadIn = 0.05;
+constexpr double kNarrationTail = 0.15;
+/// Semitones that a question's and praise's last word climbs, the warm lift of speech to a small child.
+constexpr double kQuestionRise = 6;
+constexpr double kPraiseRise = 4;
+constexpr double kShortestRise = 0.35;
 /// Decibels below a syllable's peak at which it is over, for the purposes of rhythm.
 constexpr double kBreathLevel = 20;
 constexpr double kLongest = 60;
@@ -278,8 +290,97 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   return wave;
 }
 
-Wave performNarration(const std::string& line, const Studio& studio) {
-  Wave wave = studio.sox(studio.speak(line, kNarrationSpeed), "pad 0.05 0.15");
+/// The coefficients a of the linear predictor of a frame, for its residual e[n] = x[n] + sum a[j] x[n - j].
+std::vector<double> predictor(std::span<const float> frame) {
+  constexpr int kOrder = 40;
+  std::vector<double> windowed(frame.size());
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    windowed[i] =
+        frame[i] * (0.5 - 0.5 * std::cos(kTurn * static_cast<double>(i) / static_cast<double>(frame.size())));
+  }
+  std::vector<double> r(kOrder + 1);
+  for (std::size_t lag = 0; lag <= kOrder; ++lag) {
+    for (std::size_t i = lag; i < windowed.size(); ++i) r[lag] += windowed[i] * windowed[i - lag];
+  }
+  // A little white noise keeps the filter stable, and defined in silence.
+  r[0] = r[0] * 1.001 + 1e-12;
+  std::vector<double> a(kOrder + 1);
+  a[0] = 1;
+  double error = r[0];
+  for (std::size_t i = 1; i <= kOrder; ++i) {
+    double k = -r[i];
+    for (std::size_t j = 1; j < i; ++j) k -= a[j] * r[i - j];
+    k /= error;
+    const std::vector<double> before = a;
+    for (std::size_t j = 1; j < i; ++j) a[j] = before[j] + k * before[i - j];
+    a[i] = k;
+    error *= 1 - k * k;
+  }
+  return a;
+}
+
+/// Plays the sentence's voice faster and faster through its last word, or its last moment if that word is
+/// short, while its mouth keeps its shape: the source that linear prediction leaves is sped up and filtered
+/// again. A tape sped up would raise the formants too, and a phase vocoder blurs the word that must be heard.
+Wave risen(const Wave& sentence, std::size_t lastWord, double semitones) {
+  const std::vector<float>& x = sentence.samples;
+  const std::size_t end = x.size();
+  const std::size_t from = std::min(lastWord, end - std::min(end, toSamples(kShortestRise)));
+  const std::size_t hop = toSamples(0.005);
+  const std::size_t frame = toSamples(0.025);
+  std::vector<std::vector<double>> filters;
+  for (std::size_t at = from; at < end; at += hop) {
+    const std::size_t start =
+        std::min(at + hop / 2 - std::min(at + hop / 2, frame / 2), end - std::min(end, frame));
+    filters.push_back(predictor(std::span(x).subspan(start, std::min(frame, end - start))));
+  }
+  const auto filterAt = [&](std::size_t i) -> const std::vector<double>& {
+    return filters[std::min(filters.size() - 1, (i - from) / hop)];
+  };
+  std::vector<double> source(end - from);
+  for (std::size_t n = from; n < end; ++n) {
+    const auto& a = filterAt(n);
+    double e = x[n];
+    for (std::size_t j = 1; j < a.size() && j <= n; ++j) e += a[j] * x[n - j];
+    source[n - from] = e;
+  }
+
+  Wave result{.samples = {x.begin(), x.begin() + static_cast<std::ptrdiff_t>(from)}};
+  const auto length = static_cast<double>(source.size());
+  for (double position = 0; position + 1 < length; position += semitoneRatio(semitones * position / length)) {
+    const auto i = static_cast<std::size_t>(position);
+    const double t = position - static_cast<double>(i);
+    const auto& a = filterAt(from + i);
+    double y = source[i] * (1 - t) + source[i + 1] * t;
+    const std::size_t n = result.samples.size();
+    for (std::size_t j = 1; j < a.size() && j <= n; ++j) y -= a[j] * result.samples[n - j];
+    result.samples.push_back(static_cast<float>(y));
+  }
+  result.length = result.samples.size();
+  return result;
+}
+
+Wave performNarration(const std::string& line, bool praise, const Studio& studio) {
+  std::vector<std::string> sentences;
+  const std::regex sentence(" *([^.!?]+[.!?]*)");
+  for (auto found = std::sregex_iterator(line.begin(), line.end(), sentence); found != std::sregex_iterator();
+       ++found) {
+    sentences.push_back((*found)[1]);
+  }
+  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed);
+  Wave wave{.length = toSamples(kNarrationLeadIn)};
+  for (std::size_t i = 0; i < spoken.size(); ++i) {
+    Wave said = spoken[i].wave;
+    const char mark = sentences[i].back();
+    if (mark == '?' || (praise && mark == '!')) {
+      said = risen(said, spoken[i].lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
+    }
+    said = studio.sox(said, fmt::format("tempo -s {:.2f}", kNarrationTempo));
+    said.length = said.samples.size();
+    wave.mix(said, wave.length + (i == 0 ? 0 : toSamples(kSentencePause)));
+  }
+  wave.samples.resize(wave.length + toSamples(kNarrationTail));
+  wave.length = wave.samples.size();
   wave.normalise(decibelRatio(kNarrationPeak));
   return wave;
 }

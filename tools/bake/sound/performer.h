@@ -18,7 +18,8 @@ struct Speaker {
 Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const Speaker& speaker = {});
 
 /// A narrator's line, unhurried and louder than any effect or music.
-Wave performNarration(const std::string& line, const Studio& studio);
+/// Questions, and exclamations in a line of `praise`, rise at the end.
+Wave performNarration(const std::string& line, bool praise, const Studio& studio);
 
 /// A tune as a quiet stereo loop.
 Wave performTune(const std::string& abc, const Studio& studio);

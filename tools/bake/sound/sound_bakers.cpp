@@ -17,7 +17,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 6;
+constexpr int kVersion = 37;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";
@@ -117,7 +117,8 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
                     .make =
                         [=](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performEffect(recipe, loop, studio, speaker));
+                          const Wave wave = performEffect(recipe, loop, studio, speaker);
+                          loop ? studio.encodeLoop(wave) : studio.encode(wave);
                         },
                     .cost = 0.2});
   });
@@ -125,17 +126,18 @@ std::vector<Job> planEffects(const Source& source, const Source* kitSource) {
 }
 
 std::vector<Job> planNarration(const Source& source) {
-  const std::regex head = rowHead("()");
+  const std::regex head = rowHead("(?: +(praise))?");
   std::vector<Job> jobs;
   forEachStatement(source, [&](const Statement& statement) {
-    const Row row = readRow(statement, head, "id name : The line.");
+    const Row row = readRow(statement, head, "id name [praise] : The line.");
+    const bool praise = row.flag == "praise";
     jobs.push_back({.where = statement.where,
                     .output = soundFile(source, "effect/" + row.id),
-                    .recipe = row.body,
+                    .recipe = (praise ? "praise " : "") + row.body,
                     .make =
-                        [line = row.body](const Workbench& bench) {
+                        [line = row.body, praise](const Workbench& bench) {
                           const Studio studio(bench);
-                          studio.encode(performNarration(line, studio));
+                          studio.encode(performNarration(line, praise, studio));
                         },
                     .cost = 0.5});
   });
@@ -149,7 +151,7 @@ std::vector<Job> planMusic(const Source& source) {
            .make =
                [&source](const Workbench& bench) {
                  const Studio studio(bench);
-                 studio.encode(performTune(source.text, studio), 2);
+                 studio.encodeLoop(performTune(source.text, studio), 2);
                },
            .cost = 3}};
 }

@@ -75,6 +75,51 @@ constexpr auto kTuneTargets = R"((begin
   (Parameter.set 'Int_Target_Method Int_Targets_General)
   (set! int_general_params (list (list 'targ_func tune_targets)))))";
 
+/// Frames of its own sound laid before and after a loop for the encoder. Two MP3 frames cover the window of
+/// the frame that holds the seam; the encoder's tag cannot skip many more.
+constexpr std::size_t kLoopWrap = 2304;
+
+/// Widens the silence that the encoder's tag says it added at the ends, so that a player skips `lead` more
+/// samples at the start and `tail` more at the end.
+std::string withGaplessTrim(std::string mp3, std::size_t lead, std::size_t tail) {
+  constexpr std::size_t kLameOffset = 120;
+  constexpr std::size_t kTrimOffset = kLameOffset + 21;
+  constexpr std::size_t kCrcOffset = kLameOffset + 34;
+  constexpr std::size_t kMostTrim = 0xfff;
+
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(mp3.at(at)); };
+  if (mp3.size() < 4 || byte(0) != 0xff || (byte(1) & 0xe0) != 0xe0)
+    throw RecipeError("lame wrote no MP3 frame");
+  const bool mono = (byte(3) >> 6) == 3;
+  const bool version1 = (byte(1) >> 3 & 3) == 3;
+  const std::size_t tag = 4 + (version1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+  const std::string_view view(mp3);
+  if ((view.substr(tag, 4) != "Info" && view.substr(tag, 4) != "Xing") ||
+      view.substr(tag + kLameOffset, 4) != "LAME") {
+    throw RecipeError("lame wrote no encoder tag");
+  }
+  const std::size_t at = tag + kTrimOffset;
+  const std::size_t trims = byte(at) << 16 | byte(at + 1) << 8 | byte(at + 2);
+  const std::size_t delay = (trims >> 12) + lead;
+  const std::size_t padding = (trims & kMostTrim) + tail;
+  if (delay > kMostTrim || padding > kMostTrim) throw RecipeError("the encoder's tag cannot skip so much");
+  const std::size_t widened = delay << 12 | padding;
+  for (int i = 0; i < 3; ++i) mp3[at + i] = static_cast<char>(widened >> (16 - 8 * i) & 0xff);
+
+  // The tag's own check sum covers the frame up to it: CRC-16 with the reversed polynomial 0xa001.
+  unsigned crc = 0;
+  for (std::size_t i = 0; i < tag + kCrcOffset; ++i) {
+    crc ^= byte(i);
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? crc >> 1 ^ 0xa001 : crc >> 1;
+  }
+  mp3[tag + kCrcOffset] = static_cast<char>(crc >> 8);
+  mp3[tag + kCrcOffset + 1] = static_cast<char>(crc & 0xff);
+  return mp3;
+}
+
+/// Words that the narrator's voice says unclearly as its lexicon has them: its "four" sounds like "far".
+constexpr auto kNarratorWords = R"((lex.add.entry '("four" n (((f ow r) 1)))))";
+
 void checkLine(const std::string& line) {
   if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
     throw RecipeError("a spoken line may hold only letters, digits and . , ! ? ' -");
@@ -97,15 +142,54 @@ Wave Studio::speakAs(const std::string& line, const std::vector<double>& hertz, 
   return wave;
 }
 
+std::string Studio::runFestival(double speed, std::vector<std::string> expressions) const {
+  std::vector<std::string> command = {
+      "festival",
+      "--heap",
+      kFestivalHeap,
+      "-b",
+      "(voice_cmu_us_slt_arctic_hts)",
+      fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed)};
+  std::ranges::move(expressions, std::back_inserter(command));
+  return bench_.run(command);
+}
+
 Wave Studio::speak(const std::string& line, double speed) const {
   checkLine(line);
-  bench_.run({"festival", "--heap", kFestivalHeap, "-b", "(voice_cmu_us_slt_arctic_hts)",
-              fmt::format("(set! hts_engine_params (cons '(\"-r\" {:.3f}) hts_engine_params))", speed),
-              "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
+  runFestival(speed, {"(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
   Wave wave = runSox("spoken.wav", "gain -9 highpass 70");
   wave.trimStart();
   wave.trimEnd();
   return wave;
+}
+
+std::vector<Studio::Sentence> Studio::speakSentences(const std::vector<std::string>& sentences,
+                                                     double speed) const {
+  std::vector<std::string> expressions = {kNarratorWords};
+  for (std::size_t i = 0; i < sentences.size(); ++i) {
+    checkLine(sentences[i]);
+    expressions.push_back(fmt::format(
+        "(let ((u (SynthText \"{}\"))) (utt.save.wave u \"sentence{}.wav\" 'riff) (format t \"last word "
+        "%f\\n\" "
+        "(item.feat (utt.relation.last u 'Word) \"R:SylStructure.daughter1.daughter1.segment_start\")))",
+        sentences[i], i));
+  }
+  const std::string printed = runFestival(speed, expressions);
+  std::vector<Sentence> spoken;
+  const std::regex lastWord("last word ([0-9.]+)");
+  for (auto found = std::sregex_iterator(printed.begin(), printed.end(), lastWord);
+       found != std::sregex_iterator(); ++found) {
+    Wave wave = runSox(fmt::format("sentence{}.wav", spoken.size()), "gain -9 highpass 70");
+    const std::size_t before = wave.samples.size();
+    wave.trimStart();
+    const std::size_t dropped = before - wave.samples.size();
+    wave.trimEnd();
+    const std::size_t start = toSamples(toNumber((*found)[1]));
+    spoken.push_back({std::move(wave), start - std::min(start, dropped)});
+  }
+  if (spoken.size() != sentences.size())
+    throw RecipeError("the synthesiser spoke " + std::to_string(spoken.size()) + " of the sentences");
+  return spoken;
 }
 
 Wave Studio::runSox(const std::string& input, const std::string& effects) const {
@@ -171,6 +255,21 @@ void Studio::encode(const Wave& wave, int channels) const {
       {"sox", "-D", "-r", "44100", "-c", std::to_string(channels), "final.f32", "-b", "16", "final.wav"});
   bench_.run(
       {"lame", "--quiet", "--noreplaygain", channels == 1 ? "-V2" : "-V5", "final.wav", bench_.output});
+}
+
+void Studio::encodeLoop(const Wave& wave, int channels) const {
+  const auto width = static_cast<std::size_t>(channels);
+  const std::size_t frames = wave.samples.size() / width;
+  if (frames == 0) throw RecipeError("a loop must last a while");
+  Wave wrapped;
+  for (std::size_t i = 0; i < frames + 2 * kLoopWrap; ++i) {
+    const std::size_t from = (i + frames - kLoopWrap % frames) % frames;
+    for (std::size_t channel = 0; channel < width; ++channel) {
+      wrapped.samples.push_back(wave.samples[from * width + channel]);
+    }
+  }
+  encode(wrapped, channels);
+  writeFile(bench_.output, withGaplessTrim(readFile(bench_.output), kLoopWrap, kLoopWrap));
 }
 
 }  // namespace bake::sound

@@ -19,6 +19,13 @@ class Studio {
   /// the last, and its mouth made `mouth` times as large (formants and pace rise together).
   Wave speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const;
 
+  struct Sentence {
+    Wave wave;
+    std::size_t lastWord;  ///< The sample at which its last word starts.
+  };
+  /// Each sentence spoken on its own, as `speak` speaks a line.
+  std::vector<Sentence> speakSentences(const std::vector<std::string>& sentences, double speed) const;
+
   Wave sox(const std::string& effects) const;
   Wave sox(const Wave& input, const std::string& effects) const;
 
@@ -29,9 +36,14 @@ class Studio {
 
   /// Leaves `wave` as the bench's result, an MP3 that loops without a gap.
   void encode(const Wave& wave, int channels = 1) const;
+  /// The same for a wave that loops: the encoder hears its end before its start and its start after its end,
+  /// so that the seam is coded like any other moment of it instead of as a jump out of silence and back.
+  void encodeLoop(const Wave& wave, int channels = 1) const;
 
  private:
   Wave runSox(const std::string& input, const std::string& effects) const;
+  /// Runs Festival on these Scheme expressions, with the voice chosen and set to `speed`.
+  std::string runFestival(double speed, std::vector<std::string> expressions) const;
   Wave synthesise(const std::string& midi, bool reverb) const;
 
   const Workbench& bench_;
