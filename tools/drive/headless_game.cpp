@@ -75,6 +75,8 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::saveMix() const { return mix_ && mix_->write(mixFolder_); }
 
 void HeadlessGame::tick() {
+  // A run without a display waits for its pictures, so that "saved" or "error" comes at the same tick.
+  engine().renderer().finishWriting();
   if (!aroundTick_) return LocalHost::tick();
   aroundTick_([this] { LocalHost::tick(); });
 }
