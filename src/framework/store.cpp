@@ -149,16 +149,16 @@ json salvageLines(std::string_view text) {
   return sections;
 }
 
+// How many tables and lists lie one in another, without recursing.
 int depthOf(const json& value) {
   int deepest = 0;
   std::vector<std::pair<const json*, int>> waiting{{&value, 1}};
   while (!waiting.empty()) {
     const auto [item, depth] = waiting.back();
     waiting.pop_back();
+    if (!item->is_structured()) continue;
     deepest = std::max(deepest, depth);
-    if (item->is_structured()) {
-      for (const json& inner : *item) waiting.emplace_back(&inner, depth + 1);
-    }
+    for (const json& inner : *item) waiting.emplace_back(&inner, depth + 1);
   }
   return deepest;
 }

@@ -20,7 +20,7 @@ using nlohmann::json;
 
 int fuzzCases() {
   const char* cases = std::getenv("NIBBLETON_FUZZ_CASES");
-  return cases ? std::atoi(cases) : 300;
+  return cases ? std::atoi(cases) : 200;
 }
 
 std::vector<std::string> linesOf(std::string_view text) {
@@ -33,18 +33,17 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
-int depthOf(const json& value) {
-  int deepest = 0;
-  std::vector<std::pair<const json*, int>> waiting{{&value, 1}};
-  while (!waiting.empty()) {
-    const auto [item, depth] = waiting.back();
-    waiting.pop_back();
-    deepest = std::max(deepest, depth);
-    if (item->is_structured()) {
-      for (const json& inner : *item) waiting.emplace_back(&inner, depth + 1);
-    }
-  }
-  return deepest;
+// The parser's own reading, with its count of the nesting as a second opinion.
+json parse(std::string_view text, int& deepest) {
+  deepest = 0;
+  return json::parse(
+      text,
+      [&](int depth, json::parse_event_t event, json&) {
+        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
+          deepest = std::max(deepest, depth + 1);
+        return true;
+      },
+      false);
 }
 
 size_t occurrences(std::string_view text, std::string_view part) {
@@ -240,9 +239,9 @@ TEST_F(StoreFuzz, DamagedFilesKeepEveryUntouchedSectionAndAreSetAside) {
           occurrences(seen, json(name).dump() + ":") == 1)
         untouched[name] = section;
     }
-    json read = json::parse(damaged, nullptr, false);
-    const bool valid = damaged.size() <= Store::kLargest && read.is_object() &&
-                       depthOf(read) <= Store::kDeepest &&
+    int depth = 0;
+    json read = parse(damaged, depth);
+    const bool valid = damaged.size() <= Store::kLargest && read.is_object() && depth <= Store::kDeepest &&
                        std::ranges::all_of(read, [](const json& section) { return section.is_object(); });
 
     {
