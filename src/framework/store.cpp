@@ -21,7 +21,7 @@ std::string sectionOf(std::string_view module) { return std::string("module:").a
 
 // Builds the sections as the parser walks the text, without recursing, so that no nesting in a file can run
 // the stack out. Each section is kept once it is closed: a cut or a damaged byte costs the sections it
-// touches. A value nested deeper than the store allows is left out.
+// touches. An entry that nests deeper than the store allows is left out of its section.
 class SectionReader {
  public:
   using string_t = json::string_t;
@@ -184,12 +184,12 @@ Store::Store(const std::filesystem::path& folder, engine::Journal& journal)
   // overwritten: its values may come back once it can be read again.
   const auto aside = engine::setAside(file_);
   saves_ = aside.has_value();
-  // What was kept outlasts the run even if nothing is changed.
-  if (saves_) save(layout(*sections_));
   engine::log::warning("{} is damaged; {}; readable sections kept: {}", file_.string(),
                        aside ? "set aside as " + aside->string()
                              : std::string("it could not be set aside, so nothing is saved over it"),
                        sections_->size());
+  // What was kept outlasts the run even if nothing is changed.
+  if (saves_) save(layout(*sections_));
 }
 
 Store::~Store() = default;

@@ -194,8 +194,7 @@ TEST_F(PizzaCatch, ALateDemonstrationCatchDoesNotEndTheGuidedDrop) {
 TEST_F(PizzaCatch, ThePhotoOfTheFullPileLiesExactlyWhereThePileWas) {
   ASSERT_TRUE(game.playUntil([&] { return played(game, fx::bowlFull) == 1; }));
   EXPECT_EQ(pizza.hasCollectNum(), 24);
-  // The file is written in the background, and told of once it is on disk.
-  EXPECT_TRUE(game.waitUntil([&] { return game.events().has("saved", "photo1.png"); }, 2 * engine::kTick));
+  EXPECT_TRUE(game.events().has("saved", "photo1.png"));
   EXPECT_NE(pizza.bone("ps1_zpgg").picture(), nullptr);
   EXPECT_TRUE(game.events().has("flag", "pizzaCollectEnter"));
   EXPECT_TRUE(game.events().has("flag", "pizzaCollectEnd"));
