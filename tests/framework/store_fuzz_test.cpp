@@ -113,7 +113,7 @@ class Damage {
         return text.substr(0, cut);
       }
       case 1: {
-        for (int flips = 1 + below(3); flips > 0; --flips) {
+        for (int flips = text.empty() ? 0 : 1 + below(3); flips > 0; --flips) {
           const size_t where = at(text) % text.size();
           const int bit = below(8);
           what += fmt::format("bit {} of byte {} flipped; ", bit, where);
