@@ -33,14 +33,18 @@ std::vector<std::string> linesOf(std::string_view text) {
   return lines;
 }
 
-// The parser's own reading, with its count of the nesting as a second opinion.
-json parse(std::string_view text, int& deepest) {
+// The parser's own reading, with its count of the nesting and whether every section it met, even one
+// that a later one of the same name replaces, is a table: a second opinion.
+json parse(std::string_view text, int& deepest, bool& tables) {
   deepest = 0;
+  tables = true;
   return json::parse(
       text,
       [&](int depth, json::parse_event_t event, json&) {
-        if (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)
+        using Event = json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start)
           deepest = std::max(deepest, depth + 1);
+        if (depth == 1 && (event == Event::value || event == Event::array_end)) tables = false;
         return true;
       },
       false);
@@ -240,9 +244,10 @@ TEST_F(StoreFuzz, DamagedFilesKeepEveryUntouchedSectionAndAreSetAside) {
         untouched[name] = section;
     }
     int depth = 0;
-    json read = parse(damaged, depth);
-    const bool valid = damaged.size() <= Store::kLargest && read.is_object() && depth <= Store::kDeepest &&
-                       std::ranges::all_of(read, [](const json& section) { return section.is_object(); });
+    bool tables = true;
+    json read = parse(damaged, depth, tables);
+    const bool valid =
+        damaged.size() <= Store::kLargest && read.is_object() && depth <= Store::kDeepest && tables;
 
     {
       Store store(folder_.path(), journal_);
