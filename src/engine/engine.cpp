@@ -29,6 +29,7 @@ void Engine::tick() {
   touches_->tick();
   scheduler_->tick();
   audio_->tick();
+  renderer_->reportWritten();
   freeRemoved();
   textures_->trim();
 }

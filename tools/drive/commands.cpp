@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/film.h"
+#include "engine/render/renderer.h"
 
 namespace drive {
 
@@ -175,6 +176,7 @@ bool runCommands(Setup setup, std::istream& commands, std::ostream& out) {
   Interpreter interpreter(game, out);
   for (std::string line; std::getline(commands, line) && interpreter.carryOut(line);) continue;
   interpreter.saveFilms();
+  game.engine().renderer().finishWriting();
   if (!setup.mix.empty() && !game.saveMix()) game.engine().journal().error("cannot write the mix");
   return game.errors().empty();
 }

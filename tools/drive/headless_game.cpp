@@ -75,8 +75,13 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::saveMix() const { return mix_ && mix_->write(mixFolder_); }
 
 void HeadlessGame::tick() {
-  if (!aroundTick_) return LocalHost::tick();
-  aroundTick_([this] { LocalHost::tick(); });
+  if (aroundTick_) {
+    aroundTick_([this] { LocalHost::tick(); });
+  } else {
+    LocalHost::tick();
+  }
+  // A tick waits for the pictures it took, so that "saved" or "error" comes in that tick every time.
+  engine().renderer().finishWriting();
 }
 
 void HeadlessGame::wait(Seconds seconds) {

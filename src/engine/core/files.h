@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,14 +11,33 @@ namespace engine {
 
 using Path = std::filesystem::path;
 
-/// The whole file, or nothing if it cannot be read.
-std::optional<std::string> readFile(const Path& file);
+/// No file that the game reads comes near this; a larger one is taken for damaged rather than filling memory.
+constexpr std::uintmax_t kReadLimit = std::uintmax_t(64) << 20;
 
-/// Writes beside `file`, syncs and renames, so that a crash or a full disk leaves the old contents.
-/// Creates missing folders. A failure is logged and gives false.
+/// A whole file, or why it could not be had.
+struct FileRead {
+  enum class Status { read, missing, unreadable, tooLarge };
+  Status status = Status::missing;
+  std::string contents;  ///< When too large, the first bytes up to the limit, for what can be saved of it.
+};
+
+/// Reads the whole of a regular file of at most `limit` bytes. Anything but a missing file is logged.
+FileRead readLimited(const Path& file, std::uintmax_t limit = kReadLimit);
+/// The whole file, or nothing if it is missing, cannot be read or is larger than `limit`.
+std::optional<std::string> readFile(const Path& file, std::uintmax_t limit = kReadLimit);
+
+/// Writes a draft of its own beside `file`, syncs it, renames it over `file` and syncs the folder, so that a
+/// crash, a power cut or a full disk leaves the old contents, and savers beside each other do not meet. The
+/// draft is never reached through a link. Creates missing folders. A failure is logged and gives false.
 bool writeFile(const Path& file, std::string_view contents);
-/// Whether `writeFile` can begin there, found by making its folders and its draft. A failure is logged.
+/// Whether `writeFile` can begin there, found by making its folders and a draft. A failure is logged.
 bool canWrite(const Path& file);
+
+/// How many damaged copies of one file are kept.
+constexpr int kDamagedKept = 5;
+/// Renames a damaged `file` to "<file>.damaged", or "<file>.damaged-2" and on while those are taken. The
+/// first copies stay; once all are taken the last one gives way to the newest. Nothing if it cannot be moved.
+std::optional<Path> setAside(const Path& file);
 
 /// Finds resources by name along the search paths.
 class Files {

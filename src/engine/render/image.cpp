@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,12 @@ std::optional<PixelSize> Image::measure(const std::filesystem::path& file) {
 }
 
 std::optional<Image> Image::load(const std::filesystem::path& file) {
+  // A file past the limit of every read is damaged, whatever its first and last bytes say.
+  std::error_code unknown;
+  if (const auto bytes = std::filesystem::file_size(file, unknown); !unknown && bytes > kReadLimit) {
+    log::warning("{} is larger than {} bytes, and taken for damaged", file.string(), kReadLimit);
+    return std::nullopt;
+  }
   if (!measure(file)) return std::nullopt;
   startCodec();
   return adopt(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));

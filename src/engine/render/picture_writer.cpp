@@ -1,5 +1,7 @@
 #include "engine/render/picture_writer.h"
 
+#include <utility>
+
 namespace engine {
 
 PictureWriter::PictureWriter() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
@@ -22,6 +24,11 @@ void PictureWriter::finish() {
   changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
 
+std::vector<PictureWriter::Outcome> PictureWriter::takeOutcomes() {
+  const std::lock_guard lock(mutex_);
+  return std::exchange(outcomes_, {});
+}
+
 void PictureWriter::work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
@@ -29,10 +36,11 @@ void PictureWriter::work(const std::stop_token& stop) {
     waiting_.pop_front();
     writing_ = true;
     lock.unlock();
-    // A failure is logged by the writing; the earlier file stays.
-    [[maybe_unused]] const bool saved = job.image.save(job.file);
+    // The earlier file stays if this one cannot be written.
+    const bool saved = job.image.save(job.file);
     job.written->store(true);
     lock.lock();
+    outcomes_.push_back({job.file, saved});
     writing_ = false;
     changed_.notify_all();
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -26,6 +27,13 @@ class PictureWriter {
   /// Returns once every picture posted so far is on disk, or has failed.
   void finish();
 
+  struct Outcome {
+    std::filesystem::path file;
+    bool saved;
+  };
+  /// The pictures that are done with since the last call, in order, each saved or not.
+  std::vector<Outcome> takeOutcomes();
+
  private:
   void work(const std::stop_token& stop);
 
@@ -37,6 +45,7 @@ class PictureWriter {
     std::shared_ptr<std::atomic<bool>> written;
   };
   std::deque<Job> waiting_;
+  std::vector<Outcome> outcomes_;
   bool writing_ = false;
   std::jthread thread_;
 };

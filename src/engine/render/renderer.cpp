@@ -256,12 +256,25 @@ bool Renderer::shot(const Shot& shot) {
   engine_.textures().keepPainting(shot.path, image, written);
   if (!writer_) writer_ = std::make_unique<PictureWriter>();
   writer_->post(shot.path, std::move(image), written);
-  engine_.journal().note("saved", shot.path.filename().string());
   return true;
 }
 
+void Renderer::reportWritten() {
+  if (!writer_) return;
+  for (const PictureWriter::Outcome& outcome : writer_->takeOutcomes()) {
+    const std::string name = outcome.file.filename().string();
+    if (outcome.saved) {
+      engine_.journal().note("saved", name);
+    } else {
+      engine_.journal().error("the picture " + name + " could not be saved");
+    }
+  }
+}
+
 void Renderer::finishWriting() {
-  if (writer_) writer_->finish();
+  if (!writer_) return;
+  writer_->finish();
+  reportWritten();
 }
 
 GlTexture& Renderer::resident(const Texture& texture, double scale) {

@@ -68,10 +68,12 @@ class Renderer {
   Image captureScreen(PixelSize display);
   /// Only `nodes`, on transparency, at the density of every other picture.
   Image capture(const std::vector<Node*>& nodes, const Rect& rect);
-  /// Saves such a capture as a PNG file and notes it as "saved". A failure to begin the file is logged and
-  /// gives false. The file is written in the background; until then the textures find the picture itself.
+  /// Saves such a capture as a PNG file. A failure to begin the file is logged and gives false. The file is
+  /// written in the background; until then the textures find the picture itself.
   bool shot(const Shot& shot);
-  /// Waits until every shot is on disk.
+  /// Notes each shot that is done with since the last call: "saved" once it is really on disk, or "error".
+  void reportWritten();
+  /// Waits until every shot is on disk, or has failed, and reports them.
   void finishWriting();
 
   // For `Node::draw` and `Node::visit`.

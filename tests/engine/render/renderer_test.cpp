@@ -150,7 +150,6 @@ TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
   auto& bun = stage.add<Node>().setPosition({300, 200}).add<Sprite>("bun.png").setScale(1.5);
   const Path file = folder / "camera/bun.png";
   ASSERT_TRUE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file}));
-  EXPECT_EQ(notes, std::vector<std::string>{"bun.png"});
   // Whoever shows the shot at once is given the picture itself, before the file holds it too.
   EXPECT_EQ(textures.find(file), textures.find(file));
   auto& shown = stage.add<Sprite>(file.string()).setPosition({600, 200});
@@ -158,6 +157,7 @@ TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
   EXPECT_EQ(seen.size(), (PixelSize{120, 120}));
   expectSeen({{{30, 30}, cream}, {{1, 1}, kClear}});
   renderer.finishWriting();
+  EXPECT_EQ(notes, std::vector<std::string>{"bun.png"});
 
   seen = Image::load(file).value();
   EXPECT_EQ(seen.size(), (PixelSize{120, 120}));
@@ -167,6 +167,19 @@ TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
 
   EXPECT_FALSE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file / "below-a-file.png"}));
   EXPECT_EQ(notes.size(), 1u);
+}
+
+// "saved" tells that the file is on disk; a shot that cannot be written is an error that the game survives.
+TEST_F(Drawing, AShotThatCannotBeWrittenIsAnErrorAndNeverSaved) {
+  paintDisc("bun.png", 20, kRed);
+  auto& bun = stage.add<Sprite>("bun.png");
+  const Path file = folder / "camera/bun.png";
+  std::filesystem::create_directories(file / "in");
+  ASSERT_TRUE(renderer.shot({.nodes = {&bun}, .rect = bun.worldBox(), .path = file}));
+  renderer.finishWriting();
+  EXPECT_TRUE(notes.empty());
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(file / "in"));
 }
 
 TEST_F(Drawing, EnginesDoNotDisturbEachOther) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -94,6 +95,20 @@ TEST_F(Textures, DamagedFilesReadAsAbsent) {
   look();
   EXPECT_EQ(countSeen([](Color c) { return c.a != 0; }), 0);
   EXPECT_EQ(std::exchange(errors, {}).size(), 2u);
+}
+
+// Whole in its first and last bytes, and far larger than any picture.
+TEST_F(Textures, AFileLargerThanAnyReadIsDamaged) {
+  paintDisc("good.png", 20, kRed);
+  const Path file = fileOf("good.png");
+  const std::string good = *readFile(file);
+  ASSERT_TRUE(Image::load(file));
+  std::filesystem::resize_file(file, kReadLimit + 1);
+  std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(-12, std::ios::end)
+      .write(good.data() + good.size() - 12, 12);
+  EXPECT_TRUE(Image::measure(file));
+  EXPECT_FALSE(Image::load(file));
 }
 
 TEST_F(Textures, EmptyingTheCacheSparesLiveNodes) {
