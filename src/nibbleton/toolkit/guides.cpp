@@ -72,8 +72,8 @@ void Spotlight::onRender() {
   constexpr double kFaintFill = 0.02;  // Just under what the picture has inside its rim.
   auto& clip = add<ClippingNode>().setInverted(true).setAlphaThreshold(kFaintFill);
   clip.add<ColorLayer>(kBlack.withAlpha(kOpacity));
-  hole_ = clip.addStencil<Sprite>("common/focus.png").setScale(kScale);
-  rim_ = add<Sprite>("common/focus.png").setScale(kScale).setOpacity(kOpacity);
+  hole_ = clip.addStencil<Sprite>(rimPicture_).setScale(kScale);
+  rim_ = add<Sprite>(rimPicture_).setScale(kScale).setOpacity(kOpacity);
   aimAt(centre_);
 }
 

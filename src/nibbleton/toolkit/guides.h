@@ -79,7 +79,8 @@ class GuideRing : public Sprite {
 /// Dims the screen but for a ringed hole. Its parent must lie at the screen's origin.
 class Spotlight : public Node {
  public:
-  explicit Spotlight(Vec2 centre) : centre_(centre) {}
+  explicit Spotlight(Vec2 centre, std::string rim = "common/focus.png")
+      : centre_(centre), rimPicture_(std::move(rim)) {}
 
   Vec2 centre() const { return centre_; }
   void aimAt(Vec2 centre);
@@ -89,6 +90,7 @@ class Spotlight : public Node {
 
  private:
   Vec2 centre_;
+  std::string rimPicture_;
   Ref<Sprite> hole_;
   Ref<Sprite> rim_;
 };

@@ -141,6 +141,22 @@ TEST(HamburgAdd, EveryLiftOfTheHeadStaysWithinALowScreen) {
   }
 }
 
+TEST(HamburgAdd, TheWholeRingOfTheSpotlightSpansThePattyPlateOnEveryScreen) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, Size{1260, 540}}) {
+    drive::HeadlessGame game({.scene = "hamburgadd", .size = size});
+    drive::Player& child = game.child();
+    ASSERT_TRUE(game.waitUntil([&] { return bool(child.find<Spotlight>()); }));
+    const auto spotlight = child.find<Spotlight>();
+    const auto rim = child.find<Sprite>([&](Sprite& node) { return node.parent() == spotlight.get(); });
+    ASSERT_TRUE(rim);
+    const Rect ring = rim->worldBox(), plate = child.named("hamburgaddPlate_2")->worldBox();
+    const Rect screen = spotlight->screen().rect();
+    EXPECT_TRUE(screen.contains({ring.x, ring.y}) && screen.contains({ring.right(), ring.top()}))
+        << size.width << "x" << size.height << " from y " << ring.y;
+    EXPECT_TRUE(ring.x < plate.x && plate.right() < ring.right()) << size.width << "x" << size.height;
+  }
+}
+
 class HamburgCatch : public testing::Test {
  protected:
   void SetUp() override {

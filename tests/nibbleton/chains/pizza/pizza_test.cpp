@@ -45,6 +45,18 @@ TEST(PizzaOpen, TheLidFallsBackUntilItIsLiftedFifty) {
   EXPECT_TRUE(game.child().find<Cut>());
 }
 
+TEST(PizzaOpen, TheLidsGuideHandStartsWhollyAboveTheBottomEdgeOnEveryScreen) {
+  for (const Size size : {Size{960, 540}, Size{1024, 768}, kWide}) {
+    drive::HeadlessGame game({.scene = "pizzaopen", .size = size});
+    ASSERT_TRUE(game.waitUntil([&] { return bool(game.child().find<GuideFinger>()); }));
+    const auto hand = game.child().find<GuideFinger>();
+    const Rect box = hand->worldBox();
+    for (double x = box.x; x < box.right(); x += 2) {
+      ASSERT_FALSE(hand->isTouchOpaque({x, 1})) << size.width << "x" << size.height << " at x " << x;
+    }
+  }
+}
+
 TEST(PizzaOpen, TheDotGoesOnlyForwardAndItsSoundStopsWithIt) {
   drive::HeadlessGame game({.scene = "pizzaopen"});
   ASSERT_TRUE(game.playUntil([&] { return bool(game.child().find<Cut>()); }));

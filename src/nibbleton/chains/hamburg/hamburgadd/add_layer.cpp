@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::array<Vec2, 5> kCatchPoints{{{110, 267}, {295, 285}, {480, 290}, {665, 285}, {850, 267}}};
 constexpr Vec2 kFinger{525, 50};
+/// The plate stands 73 above the bottom edge: a wide rim lifted this much rings it whole.
+constexpr Vec2 kMaskLift{0, 16};
 
 }  // namespace
 
@@ -35,7 +37,8 @@ void AddLayer::onHamburgGone(int id, const HamburgData::Stack& stack) {
 }
 
 void AddLayer::loadGuideMask(Vec2 centre) {
-  if (std::exchange(isNeedMaskGuide_, false)) mask_ = addAt<Spotlight>(500, centre);
+  if (std::exchange(isNeedMaskGuide_, false))
+    mask_ = addAt<Spotlight>(500, centre + kMaskLift, "common/focus_wide.png");
 }
 
 void AddLayer::closeGuides() {

@@ -10,7 +10,8 @@ constexpr Vec2 kFront{323.2, 138.5}, kLid{328, 143};
 constexpr int kFrontZ = 30, kLidZ = 40;
 /// How far the lid must rise for the guide to stop, and for it to fly.
 constexpr double kUnderstood = 10, kLoose = 50;
-constexpr Vec2 kGuideStart{490, 40};
+/// Above the 40 laid out, where the hand's cuff hung under the bottom edge on every screen.
+constexpr Vec2 kGuideStart{490, 70};
 constexpr Vec2 kSquashed{1.05, 0.9};
 
 Action bump() { return sequence(scaleTo(0.08, kSquashed), bounceBack()); }
