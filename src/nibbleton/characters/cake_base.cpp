@@ -11,6 +11,8 @@ constexpr std::array kBreathMoves{"dg_hx1", "dg_pahezihuxi", "dg_hx3"};
 constexpr int kBigCandleLine = 1;
 constexpr double kCloseUpScale = 1.5;
 constexpr double kHelloRise = 100;
+/// The plain cake's own creams: without them its bare sponge looks unfinished.
+constexpr std::array kPlainCreams{"plain_up", "plain_down"};
 
 std::string cherryBone(int cherryId) { return fmt::format("dg_ytao{}", cherryId); }
 
@@ -23,6 +25,7 @@ std::string candleBone(int lineId) {
 void CakeBase::onRender() {
   FoodCharacter::onRender();
   if (plain_) init();
+  for (const char* cream : kPlainCreams) bone(cream).setVisible(plain_);
 }
 
 void CakeBase::movementHandler(MoveEvent event, const std::string& move) {
