@@ -11,8 +11,6 @@ constexpr std::array kBreathMoves{"dg_hx1", "dg_pahezihuxi", "dg_hx3"};
 constexpr int kBigCandleLine = 1;
 constexpr double kCloseUpScale = 1.5;
 constexpr double kHelloRise = 100;
-/// The plain cake's own creams: without them its bare sponge looks unfinished.
-constexpr std::array kPlainCreams{"plain_up", "plain_down"};
 
 std::string cherryBone(int cherryId) { return fmt::format("dg_ytao{}", cherryId); }
 
@@ -25,7 +23,8 @@ std::string candleBone(int lineId) {
 void CakeBase::onRender() {
   FoodCharacter::onRender();
   if (plain_) init();
-  for (const char* cream : kPlainCreams) bone(cream).setVisible(plain_);
+  // Without a cream of its own the plain cake's bare sponge looks unfinished.
+  for (const Cream& cream : {kTopCream, kBottomCream}) bone(cream.plainBone).setVisible(plain_);
 }
 
 void CakeBase::movementHandler(MoveEvent event, const std::string& move) {
@@ -53,6 +52,7 @@ void CakeBase::phaseTwoState(const CakeData& data) {
 void CakeBase::showCream(const Cream& cream) {
   changeBoneWithFile(cream.bone, cream.saveName);
   showBone(cream.bone);
+  hideBone(cream.plainBone);
 }
 
 void CakeBase::showCherry(int cherryId) { showBone(cherryBone(cherryId)); }

@@ -24,13 +24,14 @@ class CakeBase : public FoodCharacter {
     Seconds landing = 0;
   };
 
-  /// A cream: its bone, and the name that its painting is saved under.
+  /// A cream: its bone, the name that its painting is saved under, and the plain cake's cream in its place.
   struct Cream {
     const char* bone;
     const char* saveName;
+    const char* plainBone;
   };
-  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png"};
-  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png"};
+  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png", "plain_up"};
+  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png", "plain_down"};
   static constexpr int kCherries = 6;
   static constexpr int kCandles = 5;
 

@@ -24,6 +24,18 @@ TEST_F(CakeBaseTest, DressingGivesTheCandlesTheirPicturesWithoutShowingThem) {
   EXPECT_EQ(cake.bone("dg_lazhu4").picture(), textures.get("cake/insert/candle/3.png").get());
 }
 
+TEST_F(CakeBaseTest, OnlyThePlainCakeWearsItsOwnCreamsAndEachGivesWayToItsPainting) {
+  EXPECT_TRUE(cake.bone("plain_up").isVisible());
+  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+  cake.showCream(CakeBase::kTopCream);
+  EXPECT_FALSE(cake.bone("plain_up").isVisible());
+  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+
+  const CakeBase& dressed = add<CakeBase>({});
+  EXPECT_FALSE(dressed.bone("plain_up").isVisible());
+  EXPECT_FALSE(dressed.bone("plain_down").isVisible());
+}
+
 TEST_F(CakeBaseTest, EverySquashButTheFirstEndsAtTheCloseUpScale) {
   cake.setScale(1.4);
   for (const double expected : {1.4, 1.5}) {
