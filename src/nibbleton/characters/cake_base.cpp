@@ -24,7 +24,7 @@ void CakeBase::onRender() {
   FoodCharacter::onRender();
   if (plain_) init();
   // Without a cream of its own the plain cake's bare sponge looks unfinished.
-  for (const Cream& cream : {kTopCream, kBottomCream}) bone(cream.plainBone).setVisible(plain_);
+  for (const Cream& cream : {kTopCream, kBottomCream}) bone(cream.plainBone).setVisible(vanilla_);
 }
 
 void CakeBase::movementHandler(MoveEvent event, const std::string& move) {

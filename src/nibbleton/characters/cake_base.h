@@ -15,6 +15,9 @@ class CakeBase : public FoodCharacter {
   struct Def {
     std::string animName = "dg_pahezihuxi";
     bool plain = false;  ///< Bare sponge, as on the loading screen.
+    /// A plain cake wears a vanilla cream, but not where the child is to cream it: there it would read as
+    /// done.
+    bool vanilla = true;
   };
 
   enum class Breath { standing, leaning, still };
@@ -36,7 +39,9 @@ class CakeBase : public FoodCharacter {
   static constexpr int kCandles = 5;
 
   explicit CakeBase(Def def)
-      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right), plain_(def.plain) {}
+      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right),
+        plain_(def.plain),
+        vanilla_(def.plain && def.vanilla) {}
 
   /// Takes off the creams, the cherries and the candles.
   void init();
@@ -70,6 +75,7 @@ class CakeBase : public FoodCharacter {
   void dressCandle(PlantedCandle candle);
 
   bool plain_;
+  bool vanilla_;
   bool hasSquashed_ = false;
   ActionHandle rhythm_;
 };

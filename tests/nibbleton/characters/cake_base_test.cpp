@@ -31,9 +31,11 @@ TEST_F(CakeBaseTest, OnlyThePlainCakeWearsItsOwnCreamsAndEachGivesWayToItsPainti
   EXPECT_FALSE(cake.bone("plain_up").isVisible());
   EXPECT_TRUE(cake.bone("plain_down").isVisible());
 
-  const CakeBase& dressed = add<CakeBase>({});
-  EXPECT_FALSE(dressed.bone("plain_up").isVisible());
-  EXPECT_FALSE(dressed.bone("plain_down").isVisible());
+  for (const CakeBase::Def& def : {CakeBase::Def{}, CakeBase::Def{.plain = true, .vanilla = false}}) {
+    const CakeBase& bare = add<CakeBase>(def);
+    EXPECT_FALSE(bare.bone("plain_up").isVisible());
+    EXPECT_FALSE(bare.bone("plain_down").isVisible());
+  }
 }
 
 TEST_F(CakeBaseTest, EverySquashButTheFirstEndsAtTheCloseUpScale) {
