@@ -23,6 +23,8 @@ std::string candleBone(int lineId) {
 void CakeBase::onRender() {
   FoodCharacter::onRender();
   if (plain_) init();
+  // Without a cream of its own the plain cake's bare sponge looks unfinished.
+  for (const Cream& cream : {kTopCream, kBottomCream}) bone(cream.plainBone).setVisible(vanilla_);
 }
 
 void CakeBase::movementHandler(MoveEvent event, const std::string& move) {
@@ -50,6 +52,7 @@ void CakeBase::phaseTwoState(const CakeData& data) {
 void CakeBase::showCream(const Cream& cream) {
   changeBoneWithFile(cream.bone, cream.saveName);
   showBone(cream.bone);
+  hideBone(cream.plainBone);
 }
 
 void CakeBase::showCherry(int cherryId) { showBone(cherryBone(cherryId)); }

@@ -15,6 +15,9 @@ class CakeBase : public FoodCharacter {
   struct Def {
     std::string animName = "dg_pahezihuxi";
     bool plain = false;  ///< Bare sponge, as on the loading screen.
+    /// A plain cake wears a vanilla cream, but not where the child is to cream it: there it would read as
+    /// done.
+    bool vanilla = true;
   };
 
   enum class Breath { standing, leaning, still };
@@ -24,18 +27,21 @@ class CakeBase : public FoodCharacter {
     Seconds landing = 0;
   };
 
-  /// A cream: its bone, and the name that its painting is saved under.
+  /// A cream: its bone, the name that its painting is saved under, and the plain cake's cream in its place.
   struct Cream {
     const char* bone;
     const char* saveName;
+    const char* plainBone;
   };
-  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png"};
-  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png"};
+  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png", "plain_up"};
+  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png", "plain_down"};
   static constexpr int kCherries = 6;
   static constexpr int kCandles = 5;
 
   explicit CakeBase(Def def)
-      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right), plain_(def.plain) {}
+      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right),
+        plain_(def.plain),
+        vanilla_(def.plain && def.vanilla) {}
 
   /// Takes off the creams, the cherries and the candles.
   void init();
@@ -69,6 +75,7 @@ class CakeBase : public FoodCharacter {
   void dressCandle(PlantedCandle candle);
 
   bool plain_;
+  bool vanilla_;
   bool hasSquashed_ = false;
   ActionHandle rhythm_;
 };

@@ -29,6 +29,22 @@ constexpr int kFruitSlots = 3;
 /// The plain jelly's own drawing: the tints alone leave a white mould beige and grey.
 constexpr const char* kMilk = "milk";
 
+/// Its limbs wear milk skins, drawn bluer than the body so that the limbs' start tint turns them to its
+/// colour.
+struct Limb {
+  const char* bone;
+  const char* milkSkin;
+  const char* skin;
+};
+constexpr std::array kLimbs{Limb{"armL", "milk_arm", "cast_arm"}, Limb{"armR", "milk_arm", "cast_arm"},
+                            Limb{"handL", "milk_hand", "cast_hand"}, Limb{"handR", "milk_hand", "cast_hand"}};
+/// Halfway to its colour the limbs change skin, when the change shows least.
+constexpr double kLimbsColourAt = 0.5;
+
+void dressLimbs(JellyBase& jelly, bool milk) {
+  for (const Limb& limb : kLimbs) jelly.bone(limb.bone).setSkin(milk ? limb.milkSkin : limb.skin);
+}
+
 /// The next step begins this much before a step's move would end.
 constexpr Seconds kStepOverlap = 0.2;
 constexpr double kStepDustHeight = 30, kLandingDustHeight = 15;
@@ -45,6 +61,7 @@ void JellyBase::onRender() {
   hideFruit();
   for (const Tint& tint : kBodyTints) bone(tint.boneName).setColor(tint.startRgb);
   bone(kMilk).setVisible(true).setOpacity(255);
+  dressLimbs(*this, true);
 }
 
 void JellyBase::movementHandler(MoveEvent event, const std::string& move) {
@@ -94,6 +111,7 @@ void JellyBase::blendColor(int colorId, double part) {
   for (const Tint& tint : kBodyTints)
     bone(tint.boneName).setColor(lerp(tint.startRgb, tint.endRgb.at(colorId - 1), part));
   bone(kMilk).setOpacity(255 * (1 - part)).setVisible(part < 1);
+  dressLimbs(*this, part < kLimbsColourAt);
 }
 
 void JellyBase::setPuddleColor(int colorId) {

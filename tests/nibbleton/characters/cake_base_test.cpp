@@ -24,6 +24,20 @@ TEST_F(CakeBaseTest, DressingGivesTheCandlesTheirPicturesWithoutShowingThem) {
   EXPECT_EQ(cake.bone("dg_lazhu4").picture(), textures.get("cake/insert/candle/3.png").get());
 }
 
+TEST_F(CakeBaseTest, OnlyThePlainCakeWearsItsOwnCreamsAndEachGivesWayToItsPainting) {
+  EXPECT_TRUE(cake.bone("plain_up").isVisible());
+  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+  cake.showCream(CakeBase::kTopCream);
+  EXPECT_FALSE(cake.bone("plain_up").isVisible());
+  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+
+  for (const CakeBase::Def& def : {CakeBase::Def{}, CakeBase::Def{.plain = true, .vanilla = false}}) {
+    const CakeBase& bare = add<CakeBase>(def);
+    EXPECT_FALSE(bare.bone("plain_up").isVisible());
+    EXPECT_FALSE(bare.bone("plain_down").isVisible());
+  }
+}
+
 TEST_F(CakeBaseTest, EverySquashButTheFirstEndsAtTheCloseUpScale) {
   cake.setScale(1.4);
   for (const double expected : {1.4, 1.5}) {

@@ -34,6 +34,24 @@ TEST_F(JellyBaseTest, KeepsItsColourAndFruitWhenItGoesFromWavingToBreathing) {
   EXPECT_EQ(jelly.bone("sg_jz2").opacity(), 180);
 }
 
+TEST_F(JellyBaseTest, ItsLimbsWearMilkUntilItIsHalfwayToItsColour) {
+  struct Case {
+    double part;
+    const char* arm;
+    const char* hand;
+  };
+  EXPECT_EQ(jelly.bone("armL").skin(), "milk_arm");
+  for (const auto& [part, arm, hand] :
+       {Case{0.49, "milk_arm", "milk_hand"}, Case{0.5, "cast_arm", "cast_hand"},
+        Case{1, "cast_arm", "cast_hand"}, Case{0, "milk_arm", "milk_hand"}}) {
+    jelly.blendColor(4, part);
+    for (const std::string side : {"L", "R"}) {
+      EXPECT_EQ(jelly.bone("arm" + side).skin(), arm) << part << side;
+      EXPECT_EQ(jelly.bone("hand" + side).skin(), hand) << part << side;
+    }
+  }
+}
+
 TEST_F(JellyBaseTest, HasTheMovesThatItsStepsWaitFor) {
   const auto& moves = jelly.armature().armature().moves;
   // Or the first jelly could be touched while the slides still pan into view.

@@ -57,7 +57,7 @@ DiyLayer::DiyLayer()
 void DiyLayer::onRender() {
   DrawbaseLayer::onRender();
   Tools::setNodeName(add<Backdrop>("cake/bg.png"), "bg");
-  cake_ = addAt<CakeBase>(kCakeZ, CakeBase::Def{.plain = true});
+  cake_ = addAt<CakeBase>(kCakeZ, CakeBase::Def{.plain = true, .vanilla = false});
   Tools::setNodeName(cake_->setAnchor({0.5, 0}).setPosition(kWings), "cake");
 }
 
