@@ -5,6 +5,7 @@
 
 #include "drive/scratch_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "framework/app.h"
 #include "shell/launch_record.h"
 #include "shell/shell.h"
@@ -200,6 +201,37 @@ TEST(LaunchRoad, ReadsParamsAndTheMusicSwitchAsHostsSendThem) {
   for (const json& on : {json(), json(true), json("1")}) EXPECT_TRUE(read("bgmSwitch", on).bgmSwitch) << on;
   for (const json& off : {json(false), json("0"), json(1)})
     EXPECT_FALSE(read("bgmSwitch", off).bgmSwitch) << off;
+}
+
+// So deep that any copy, comparison or dump that recurses overflows the stack.
+constexpr int kTooDeep = 100'000;
+
+json nestedArrays(int levels) {
+  json inner = json::array();
+  for (int level = 1; level < levels; ++level) {
+    json outer = json::array();
+    outer.push_back(std::move(inner));
+    inner = std::move(outer);
+  }
+  return inner;
+}
+
+TEST(LaunchRoad, DropsAFieldNestedTooDeepAndReadsTheRest) {
+  json record{{"ident", "nibbleton"}, {"scene", "kitchen"}};
+  for (const char* key : {"params", "title", "first"}) record[key] = nestedArrays(kTooDeep);
+  const auto read = LaunchRecord::fromJson(record);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->scene, "kitchen");
+  EXPECT_EQ(read->params, json::object());
+  EXPECT_EQ(read->title, "");
+  EXPECT_FALSE(read->first);
+
+  // In text, as hosts send the params, only what lies too deep is left out.
+  const std::string text =
+      R"({"sceneID": 5, "deep": )" + std::string(kTooDeep, '[') + std::string(kTooDeep, ']') + "}";
+  const json params = LaunchRecord::fromJson({{"ident", "nibbleton"}, {"params", text}})->params;
+  EXPECT_EQ(params["sceneID"], 5);
+  EXPECT_EQ(engine::jsonBeyond(params), std::nullopt);
 }
 
 TEST(LaunchRoad, EntryPointsEverythingAtThePackageAndReportsLast) {
