@@ -5,6 +5,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/outside_json.h"
+
 namespace host {
 namespace {
 
@@ -23,11 +25,9 @@ int parseSide(std::string_view text) {
 
 nlohmann::json Launch::toRecord() const {
   if (record.empty()) return {{"ident", "nibbleton"}, {"scene", scene}, {"params", params}};
-  try {
-    return nlohmann::json::parse(record);
-  } catch (const nlohmann::json::exception& error) {
-    throw std::invalid_argument(fmt::format("the launch record is not JSON: {}", error.what()));
-  }
+  nlohmann::json parsed = engine::parseOutsideJson(record, "the launch record");
+  if (parsed.is_discarded()) throw std::invalid_argument("the launch record is not JSON, or is too long");
+  return parsed;
 }
 
 engine::Size parseSize(std::string_view text) {

@@ -1,12 +1,17 @@
 #include "shell/launch_record.h"
 
+#include "engine/core/log.h"
+#include "engine/core/outside_json.h"
+
 namespace shell {
 namespace {
 
 using nlohmann::json;
 
+const json kAbsent, kOn = true, kBuiltIn = static_cast<int>(PackageKind::builtIn);
+
 json parse(const json& text) {
-  return json::parse(text.get<std::string>(), nullptr, /*allow_exceptions=*/false);
+  return engine::parseOutsideJson(text.get<std::string>(), "the launch params");
 }
 
 std::string text(const json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
@@ -37,17 +42,23 @@ json parameters(const json& value) {
 std::optional<LaunchRecord> LaunchRecord::fromJson(const json& record) {
   if (!record.is_object() || record.empty()) return std::nullopt;
 
-  const auto field = [&](const char* key, json absent = {}) {
-    return record.contains(key) && !record[key].is_null() ? record[key] : absent;
+  // Fields are read in place: copying a value that is nested too deep would overflow the stack.
+  const auto field = [&](const char* key, const json& absent = kAbsent) -> const json& {
+    if (!record.contains(key) || record[key].is_null()) return absent;
+    if (const auto beyond = engine::jsonBeyond(record[key])) {
+      engine::log::warning("the launch record's {} is dropped: it is {}", key, *beyond);
+      return absent;
+    }
+    return record[key];
   };
-  const json language = field("language");
-  const json bgmSwitch = field("bgmSwitch", true);
+  const json& language = field("language");
+  const json& bgmSwitch = field("bgmSwitch", kOn);
   return LaunchRecord{.ident = text(field("ident")),
                       .subpkgPath = text(field("subpkgPath")),
                       .subsoundPath = text(field("subsoundPath")),
                       .scene = text(field("scene")),
                       .first = readsAsOne(field("first")),
-                      .type = kind(field("type", static_cast<int>(PackageKind::builtIn))),
+                      .type = kind(field("type", kBuiltIn)),
                       .params = parameters(field("params")),
                       .language = language.is_null() ? std::nullopt : std::optional(text(language)),
                       .title = text(field("title")),

@@ -9,8 +9,8 @@ namespace shell {
 /// Where a package's resources come from. The values are the record's `type`.
 enum class PackageKind { downloaded = 0, builtIn = 1, bundle = 2 };
 
-/// What the host asks to have entered. An absent field takes its default; text of another type reads as
-/// empty.
+/// What the host asks to have entered. An absent field takes its default, and so does one nested too deep
+/// to be copied; text of another type reads as empty.
 struct LaunchRecord {
   std::string ident;
   std::string subpkgPath;

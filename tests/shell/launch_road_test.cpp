@@ -5,9 +5,11 @@
 
 #include "drive/scratch_folder.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_json.h"
 #include "framework/app.h"
 #include "shell/launch_record.h"
 #include "shell/shell.h"
+#include "support/fuzz.h"
 
 namespace shell {
 namespace {
@@ -200,6 +202,90 @@ TEST(LaunchRoad, ReadsParamsAndTheMusicSwitchAsHostsSendThem) {
   for (const json& on : {json(), json(true), json("1")}) EXPECT_TRUE(read("bgmSwitch", on).bgmSwitch) << on;
   for (const json& off : {json(false), json("0"), json(1)})
     EXPECT_FALSE(read("bgmSwitch", off).bgmSwitch) << off;
+}
+
+// So deep that any copy, comparison or dump that recurses overflows the stack.
+constexpr int kTooDeep = 100'000;
+
+json nestedArrays(int levels) {
+  json inner = json::array();
+  for (int level = 1; level < levels; ++level) {
+    json outer = json::array();
+    outer.push_back(std::move(inner));
+    inner = std::move(outer);
+  }
+  return inner;
+}
+
+TEST(LaunchRoad, DropsAFieldNestedTooDeepAndReadsTheRest) {
+  json record{{"ident", "nibbleton"}, {"scene", "kitchen"}};
+  for (const char* key : {"params", "title", "first"}) record[key] = nestedArrays(kTooDeep);
+  const auto read = LaunchRecord::fromJson(record);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->scene, "kitchen");
+  EXPECT_EQ(read->params, json::object());
+  EXPECT_EQ(read->title, "");
+  EXPECT_FALSE(read->first);
+
+  // In text, as hosts send the params, only what lies too deep is left out.
+  const std::string text =
+      R"({"sceneID": 5, "deep": )" + std::string(kTooDeep, '[') + std::string(kTooDeep, ']') + "}";
+  const json params = LaunchRecord::fromJson({{"ident", "nibbleton"}, {"params", text}})->params;
+  EXPECT_EQ(params["sceneID"], 5);
+  EXPECT_EQ(engine::jsonBeyond(params), std::nullopt);
+}
+
+const json kFull{{"ident", "nibbleton"},
+                 {"scene", "kitchen"},
+                 {"type", 0},
+                 {"subpkgPath", "pkg"},
+                 {"subsoundPath", "s"},
+                 {"first", "1"},
+                 {"params", {{"sceneID", 5}, {"data", {1, 2}}}},
+                 {"language", "ja"},
+                 {"title", "t"},
+                 {"desc", "d"},
+                 {"bgmSwitch", "1"},
+                 {"packageType", "2"}};
+
+json fuzzedRecord(engine::Random& random) {
+  json record = random.chance(0.2) ? support::hostileJson(random) : support::mutated(kFull, random);
+  if (record.is_object() && random.chance(0.3)) {
+    record["params"] = support::mutatedText(R"({"sceneID": 5, "data": [1, 2], "formSelect": true})", random);
+  }
+  return record;
+}
+
+TEST(LaunchRecordFuzz, AnyRecordIsReadWithinItsRanges) {
+  const auto expectWithinRanges = [](const json& record) {
+    const auto read = LaunchRecord::fromJson(record);
+    if (!read) return;
+    EXPECT_TRUE(read->params.is_object());
+    EXPECT_EQ(engine::jsonBeyond(read->params), std::nullopt);
+  };
+  engine::log::setLevel(engine::log::Level::error);
+  support::fuzz(500, [&](engine::Random& random) {
+    const json record = fuzzedRecord(random);
+    expectWithinRanges(record);
+    // As the text of a command line.
+    if (engine::jsonBeyond(record)) return;
+    const std::string text = record.dump(-1, ' ', false, json::error_handler_t::replace);
+    expectWithinRanges(engine::parseOutsideJson(support::mutatedText(text, random), "the record"));
+  });
+}
+
+TEST(LaunchRoadFuzz, AnyRecordEntersOrIsRefusedAndNothingIsWrittenOutsideTheData) {
+  support::fuzz(40, [](engine::Random& random) {
+    const json record = fuzzedRecord(random);
+    // The test's host copies the record, which a deep one would not survive.
+    if (engine::jsonBeyond(record, {.depth = 1000})) return;
+    Launch run(record);
+    const auto files = run.filesOutsideData();
+    run.wait(0.1);
+    EXPECT_THAT(run.scene(), testing::AnyOf("intro", "kitchen", "gameplay"));
+    EXPECT_EQ(run.host.refusal.empty(), run.scene() != "gameplay") << run.host.refusal;
+    EXPECT_EQ(run.filesOutsideData(), files);
+  });
 }
 
 TEST(LaunchRoad, EntryPointsEverythingAtThePackageAndReportsLast) {

@@ -51,6 +51,16 @@ void expectFinishesOnEveryScreen(const Step& step) {
   }
 }
 
+void expectFinishesWithItsParams(const Step& step) {
+  for (int run = 0; run < int(kScreens.size()); ++run) {
+    Setup setup = setupOf(step.scene, run);
+    setup.params = step.params;
+    SCOPED_TRACE(commandLine(setup, "play"));
+    HeadlessGame game(setup);
+    expectHandsOver(game, step);
+  }
+}
+
 void expectFinishesAfterMonkey(const Step& step) {
   for (int run = 0; run < kMonkeyRuns; ++run) {
     const Setup setup = setupOf(step.scene, run);

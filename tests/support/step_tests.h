@@ -21,6 +21,8 @@ struct Step {
 void expectFinishesOnEveryScreen(const Step& step);
 void expectFinishesAfterMonkey(const Step& step);
 void expectBackKeyLeavesCleanly(const Step& step);
+/// Plays the step entered with its `params` on every screen.
+void expectFinishesWithItsParams(const Step& step);
 /// Plays from the first of `scenes` to the last, on every screen.
 void expectChainPlaysThrough(const std::vector<std::string>& scenes);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/outside_json.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/label.h"
 #include "framework/app.h"
@@ -87,7 +88,7 @@ class TestCourse : public zq::CourseGame {
 
 zq::Package testCourse(const std::string& launchRecord) {
   return {.id = "testcourse", .start = [launchRecord](zq::App& app, zq::Launcher&) {
-            const json record = json::parse(launchRecord, nullptr, /*allow_exceptions=*/false);
+            const json record = engine::parseOutsideJson(launchRecord, "the launch record");
             return std::make_unique<TestCourse>(app, entranceOf(record));
           }};
 }

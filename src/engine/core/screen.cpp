@@ -5,11 +5,12 @@
 namespace engine {
 
 Screen Screen::fit(Size pixels) {
-  constexpr double kWidest = 1260, kTallest = 720;
   const double aspect = std::max(pixels.width, 1.0) / std::max(pixels.height, 1.0);
   // Whole design pixels, so that a 1366 x 768 display counts as exactly 540 high.
-  const double width = std::clamp(std::round(kDesignSize.height * aspect), kDesignSize.width, kWidest);
-  const double height = std::clamp(std::round(kDesignSize.width / aspect), kDesignSize.height, kTallest);
+  const double width =
+      std::clamp(std::round(kDesignSize.height * aspect), kDesignSize.width, kLargestScreen.width);
+  const double height =
+      std::clamp(std::round(kDesignSize.width / aspect), kDesignSize.height, kLargestScreen.height);
   return {.width = width,
           .height = height,
           .xOffset = (width - kDesignSize.width) / 2,

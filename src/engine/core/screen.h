@@ -5,6 +5,8 @@
 namespace engine {
 
 inline constexpr Size kDesignSize{960, 540};
+/// The widest and the tallest visible area together: 21:9 and 4:3.
+inline constexpr Size kLargestScreen{1260, 720};
 
 /// The visible area in design pixels. The design canvas is always wholly inside it; from 4:3 to 21:9 it
 /// fills the display, and beyond that the display gets bars.

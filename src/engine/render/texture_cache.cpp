@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/journal.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/render/decode_pool.h"
 #include "engine/scene/node.h"
 
@@ -18,7 +19,16 @@ namespace {
 constexpr const char* kPictureFolder = "img/x2/";
 constexpr int kMostHalvings = 2;
 
+/// A saved painting. One larger than a shot of the largest screen is damaged: decoding it could freeze the
+/// game for seconds and take gigabytes.
 TexturePtr readWhole(const Path& file) {
+  const PixelSize largest = pixelsFor(kLargestScreen);
+  const auto size = Image::measure(file);
+  if (size && (size->width > largest.width || size->height > largest.height)) {
+    log::warning("damaged picture {}: {} x {}, larger than any the game saves", file.string(), size->width,
+                 size->height);
+    return nullptr;
+  }
   if (auto image = Image::load(file)) return std::make_shared<Texture>(std::move(*image));
   if (std::error_code ignored; exists(file, ignored)) log::warning("damaged picture {}", file.string());
   return nullptr;

@@ -59,6 +59,30 @@ TEST_F(ArmatureBaseTest, ShowsTheLatestPaintingOrElseItsStandIn) {
   EXPECT_EQ(shown(), standIn);
 }
 
+// The largest the game saves is the largest screen at picture density; decoding a larger one could freeze
+// the game.
+TEST_F(ArmatureBaseTest, APaintingLargerThanAnyTheGameSavesIsDamaged) {
+  const drive::ScratchFolder resources;
+  auto paths = game.engine().files().searchPaths();
+  paths.push_back(resources.path());
+  game.engine().files().setSearchPaths(paths);
+  const Color standIn{0, 0, 255}, paint{255, 0, 0};
+  ASSERT_TRUE(Image({16, 16}, standIn).save(resources.path() / "img/x2/changeimg/belly.png"));
+  const struct {
+    PixelSize size;
+    bool damaged;
+  } kCases[]{{{2520, 1440}, false}, {{2521, 1}, true}, {{1, 1441}, true}};
+  for (const auto& [size, damaged] : kCases) {
+    SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+    ASSERT_TRUE(Image(size, paint).save(figure.game().cameraPhotoPath() / "belly.png"));
+    testing::internal::CaptureStderr();
+    figure.changeBoneWithFile("sg_jz2", "belly.png");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(seenAt(figure.bone("sg_jz2").worldBox().centre()), damaged ? standIn : paint);
+    EXPECT_THAT(log, testing::HasSubstr(damaged ? "larger than any the game saves" : ""));
+  }
+}
+
 TEST_F(ArmatureBaseTest, IsTouchedFadedAndSavedAsOnePicture) {
   EXPECT_EQ(figure.size(), (Size{230, 165}));
   EXPECT_TRUE(figure.isTouchOpaque({480, 270}));

@@ -2,44 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "nibbleton/services/record_samples.h"
 #include "nibbleton/services/records/finale.h"
+#include "support/step_tests.h"
 
 namespace nibbleton {
 namespace {
 
 using nlohmann::json;
-
-json times(int count, const char* entry) { return json(std::vector(std::size_t(count), json::parse(entry))); }
-
-json hamburgStack(const std::string& stem) {
-  json stack;
-  for (const char* layer : {"pl5", "pl4", "pl3", "pl2", "pl1"}) {
-    stack.push_back({{"boneName", stem + layer}, {"foodName", stem + "xhs"}});
-  }
-  return stack;
-}
-
-/// Good data, unlike the default, for each food that has any.
-json sample(Food food) {
-  switch (food) {
-    case Food::jelly: return json::parse("[[6,6,6], [1,1,2], [3,2,1], [5,4,5]]");
-    case Food::cake:
-      return json::parse(R"([{"lineId": 2, "candleId": 4}, {"lineId": 1, "candleId": 1},
-          {"lineId": 3, "candleId": 2}, {"lineId": 4, "candleId": 3}, {"lineId": 5, "candleId": 5}])");
-    case Food::lollipop: return {{"colorHeed", times(6, "[0,4,0,1]")}, {"tieId", times(6, "9")}};
-    case Food::doughnut:
-      return json::parse(R"([{"carriageId": 3, "passengerId": 2}, {"carriageId": 1, "passengerId": 2},
-          {"carriageId": 4, "passengerId": 1}, {"carriageId": 2, "passengerId": 4}])");
-    case Food::pizza:
-      return times(6, R"([{"oldBoneName": "ps1_sc3", "newBoneName": "ps1_sc3"},
-          {"oldBoneName": "ps1_sc1", "newBoneName": "ps1_mg"}, {"oldBoneName": "ps1_sc2", "newBoneName": "ps1_x"}])");
-    case Food::icecream:
-      return times(4, R"({"id": 2, "decorate": {"hat": {"imgName": "bjl_zs1"}}, "icecreamBall": [
-          {"imgName": "icecream/decorate/ball/6.png"}, {"imgName": "/app/img/x2/icecream/decorate/ball/1.png"}]})");
-    case Food::hamburg: return {hamburgStack("hb1_st_"), hamburgStack("hb2_st_")};
-    default: return nullptr;
-  }
-}
 
 FinaleRecord finale(Food food, const json& data) {
   return FinaleRecord::fromJson({{"sceneID", foodId(food)}, {"data", data}});
@@ -114,9 +84,137 @@ TEST(Records, StepsReadTheirOwnParameters) {
   EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 5, 4, 3, 2}}}).fruitIds, (std::array{6, 5, 4, 3, 2}));
   EXPECT_EQ(IcecreamFruits::fromJson({{"data", {6, 6, 4, 3, 2}}}), IcecreamFruits{});
   EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", 400}}).moveSpeed, 400);
-  for (const auto& absent : {json(0), json(-400), json("400"), json(nullptr)})
+  for (const auto& absent :
+       {json(0), json(-400), json("400"), json(nullptr), json(PizzaCollectParams::kFastest + 1)})
     EXPECT_EQ(PizzaCollectParams::fromJson({{"moveSpeed", absent}}).moveSpeed, 250) << absent;
 }
+
+/// A record at one end of every range that its reader accepts, and the step that must be played with it.
+struct AtTheEnd {
+  std::string name;
+  const char* scene;
+  const char* next;
+  json params;
+  bool (*readsAsGiven)(const json& params);
+
+  friend void PrintTo(const AtTheEnd& end, std::ostream* out) { *out << end.name; }
+};
+
+template <class Record>
+bool isNotTheDefault(const json& params) {
+  return !(Record::fromJson(params) == Record{});
+}
+
+json seats(int first, int step, int passenger) {
+  json seats;
+  for (int carriage = first; seats.size() < 4; carriage += step) {
+    seats.push_back({{"carriageId", carriage}, {"passengerId", passenger}});
+  }
+  return seats;
+}
+
+json sprinkles(int shape, int tie) {
+  return {{"colorHeed", json(std::vector(6, json(std::vector(4, shape))))}, {"tieId", std::vector(6, tie)}};
+}
+
+json candles(int candle) {
+  json planted;
+  for (int line = 5; line >= 1; --line) planted.push_back({{"lineId", line}, {"candleId", candle}});
+  return planted;
+}
+
+json dressings(int id, int scoop) {
+  const json ball{{"imgName", scoopPicture(scoop)}};
+  return json(std::vector(4, json{{"id", id}, {"icecreamBall", {ball, ball}}}));
+}
+
+json party(Food food, json data = nullptr) { return {{"sceneID", foodId(food)}, {"data", std::move(data)}}; }
+
+/// A record's ranges, each field at its lowest and at its highest, for the step that reads it.
+struct Ranges {
+  std::string name;
+  const char* scene;
+  const char* next;
+  json lowest;
+  json highest;
+  bool (*readsAsGiven)(const json& params);
+};
+
+const Ranges kRanges[]{
+    {"Fall",
+     "pizzacollect",
+     "pizzaadd",
+     {{"moveSpeed", PizzaCollectParams::kSlowest}},
+     {{"moveSpeed", PizzaCollectParams::kFastest}},
+     &isNotTheDefault<PizzaCollectParams>},
+    {"FruitsToMake",
+     "icecreammake",
+     "icecreamdecorate",
+     {{"data", {5, 4, 3, 2, 1}}},
+     {{"data", {6, 5, 4, 3, 2}}},
+     &isNotTheDefault<IcecreamFruits>},
+    {"FruitsToDecorate",
+     "icecreamdecorate",
+     "happyending",
+     {{"data", {5, 4, 3, 2, 1}}},
+     {{"data", {2, 3, 4, 5, kScoopKinds}}},
+     &isNotTheDefault<IcecreamFruits>},
+    {"SprinklesAndTies", "lollipoptie", "happyending", sprinkles(0, 1),
+     sprinkles(LollipopData::kSprinkleShapes, LollipopData::kTieKinds), &isNotTheDefault<LollipopData>},
+    {"PoolColours",
+     "doughnutchoose",
+     "doughnutrollercoaster",
+     {{"doughnutsInfo", std::vector(4, json{{"colorId", 1}})}},
+     {{"doughnutsInfo", std::vector(4, json{{"colorId", 4}})}},
+     &isNotTheDefault<DoughnutColors>},
+    {"Riders",
+     "doughnutrollercoaster",
+     "doughnutsugar",
+     {{"doughnutsInfo", seats(1, 1, 1)}},
+     {{"doughnutsInfo", seats(4, -1, 4)}},
+     &isNotTheDefault<DoughnutData>},
+    {"Sugared",
+     "doughnutsugar",
+     "happyending",
+     {{"doughnutInfo", seats(1, 1, 1)}},
+     {{"doughnutInfo", seats(4, -1, 4)}},
+     &isNotTheDefault<DoughnutData>},
+    // The finale: the lowest food and the highest, and each food's data at its ends.
+    {"Foods", "happyending", "breadopen", party(Food::jelly, times(4, "[1, 1, 1]")),
+     party(Food::jelly, std::vector(4, std::vector(3, JellyData::kFruitKinds))),
+     &isNotTheDefault<FinaleRecord>},
+    {"LastFood", "happyending", "jellyopen", party(Food::hamburg),
+     party(Food::hamburg, sample(Food::hamburg)), &isNotTheDefault<FinaleRecord>},
+    {"Candles", "happyending", "lollipopopen", party(Food::cake, candles(1)), party(Food::cake, candles(5)),
+     &isNotTheDefault<FinaleRecord>},
+    {"SprinklesAtTheParty", "happyending", "doughnutopen", party(Food::lollipop, sprinkles(0, 1)),
+     party(Food::lollipop, sprinkles(LollipopData::kSprinkleShapes, LollipopData::kTieKinds)),
+     &isNotTheDefault<FinaleRecord>},
+    {"RidersAtTheParty", "happyending", "cookiesopen", party(Food::doughnut, seats(1, 1, 1)),
+     party(Food::doughnut, seats(4, -1, 4)), &isNotTheDefault<FinaleRecord>},
+    {"IceCreamsAndScoops", "happyending", "hamburgopen", party(Food::icecream, dressings(1, 1)),
+     party(Food::icecream, dressings(4, kScoopKinds)), &isNotTheDefault<FinaleRecord>},
+};
+
+std::vector<AtTheEnd> ends() {
+  std::vector<AtTheEnd> ends;
+  for (const Ranges& ranges : kRanges) {
+    ends.push_back({"Lowest" + ranges.name, ranges.scene, ranges.next, ranges.lowest, ranges.readsAsGiven});
+    ends.push_back({"Highest" + ranges.name, ranges.scene, ranges.next, ranges.highest, ranges.readsAsGiven});
+  }
+  return ends;
+}
+
+class RecordAtTheEnd : public testing::TestWithParam<AtTheEnd> {};
+
+TEST_P(RecordAtTheEnd, IsReadAsGivenAndItsStepIsPlayedThrough) {
+  const AtTheEnd& end = GetParam();
+  ASSERT_TRUE(end.readsAsGiven(end.params)) << end.params;
+  support::expectFinishesWithItsParams({end.scene, end.next, end.params.dump()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RecordAtTheEnd, testing::ValuesIn(ends()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace nibbleton

@@ -58,8 +58,10 @@ json recordFor(const std::string& scene, const json& params = {}) {
 struct Kitchen : drive::HeadlessGame {
   explicit Kitchen(const json& record, engine::Size size = engine::kDesignSize,
                    zq::Platform platform = zq::Platform::android)
-      : HeadlessGame({.launch = record.dump(), .size = size, .platform = platform, .packages = {kitchen()}}) {
-  }
+      : Kitchen(record.dump(), size, platform) {}
+  explicit Kitchen(const std::string& launch, engine::Size size = engine::kDesignSize,
+                   zq::Platform platform = zq::Platform::android)
+      : HeadlessGame({.launch = launch, .size = size, .platform = platform, .packages = {kitchen()}}) {}
 
   Game& game() { return gameOf(sceneRoot()); }
   const FinaleRecord& party() { return dynamic_cast<PartyLayer&>(*sceneRoot().find("main")).given; }
@@ -142,6 +144,30 @@ TEST(StepScene, TheMainLayerGetsItsRecordFromOutsideFromTheStepBeforeOrByDefault
   run.tick();
   EXPECT_EQ(run.party(), FinaleRecord{});
   EXPECT_THROW(run.game().enterScene("happyending", eaten), std::logic_error);
+}
+
+TEST(StepScene, ParamsNestedTooDeepLoseOnlyWhatLiesTooDeep) {
+  constexpr int kTooDeep = 100'000;  // Past what any copy, comparison or dump that recurses survives.
+  const std::string params =
+      R"({"sceneID": 3, "deep": )" + std::string(kTooDeep, '[') + std::string(kTooDeep, ']') + "}";
+  // As an object in the record, and as text that the record holds.
+  for (const std::string& given : {params, json(params).dump()}) {
+    SCOPED_TRACE(given.substr(0, 30));
+    std::string launch = recordFor("happyending", {{"sceneID", 3}}).dump();
+    launch.replace(launch.find(R"({"sceneID":3})"), 13, given);
+    Kitchen run(launch);
+    EXPECT_EQ(run.scene(), "happyending");
+    EXPECT_EQ(run.party(), FinaleRecord::of(Food::cake));
+  }
+
+  // The host's event has its own record read anew: params that it nests too deep are dropped whole.
+  Kitchen run(recordFor("happyending", {{"sceneID", 3}}));
+  json again = recordFor("happyending");
+  again["params"] = json::parse(params);
+  run.launch(std::move(again));
+  run.wait(1);
+  EXPECT_EQ(run.scene(), "happyending");
+  EXPECT_EQ(run.party(), FinaleRecord{});
 }
 
 TEST(StepScene, OnlyALargeScreenKeepsTheBanner) {

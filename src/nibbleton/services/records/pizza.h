@@ -8,7 +8,12 @@ namespace nibbleton {
 
 /// Into "pizzacollect".
 struct PizzaCollectParams {
-  /// How fast the ingredients fall, in design pixels a second.
+  // Slower, an ingredient hangs in the air. From 1400 even a player who sees every drop misses some, and
+  // from 2450 it cannot fill the bar in four minutes.
+  static constexpr double kSlowest = 25;
+  static constexpr double kFastest = 1200;
+
+  /// How fast the ingredients fall, in design pixels a second; another speed gives this one.
   double moveSpeed = 250;
 
   static PizzaCollectParams fromJson(const nlohmann::json& params);

@@ -184,9 +184,6 @@ DoughnutData DoughnutData::fromJson(const json& data) {
 }
 
 PizzaCollectParams PizzaCollectParams::fromJson(const json& params) {
-  // Beyond these an ingredient hangs in the air, or is gone before a child can move.
-  constexpr double kSlowest = 25;
-  constexpr double kFastest = 2500;
   const json& speed = field(params, "moveSpeed");
   if (speed.is_number() && speed >= kSlowest && speed <= kFastest) return {speed.get<double>()};
   return {};
