@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -97,6 +98,12 @@ class Skeleton : public Fluent<Skeleton, Node> {
   Seconds duration(std::string_view move) const;
   /// Events come from the tick, never from within `play`. The listener may play or remove the skeleton.
   void setListener(Listener listener) { listener_ = std::move(listener); }
+  /// `then` runs from the tick each time a move reaches the frame where its rig marks `event`, once a pass,
+  /// and in a loop each pass; it replaces what listened to that event before. It may play or remove the
+  /// skeleton, and whatever the move marks after that frame is then not told.
+  void onEvent(std::string event, std::function<void()> then);
+  /// Where the rig marks `event` in one pass of `move` at speed 1, for a plan that must be made ahead.
+  std::optional<Seconds> eventTime(std::string_view move, std::string_view event) const;
 
   bool hasBone(std::string_view name) const { return armature_->names.contains(name); }
   Bone bone(std::string_view name);
@@ -128,6 +135,8 @@ class Skeleton : public Fluent<Skeleton, Node> {
   const Armature::Move* findMove(std::string_view name) const;
   void advance();
   void tell(MoveEvent event);
+  /// Tells the events of this pass up to `frame`; false if a listener played another move or removed this.
+  bool reachEvents(double frame);
   void updatePose() const;
   int skinOf(int bone) const;
   Affine skinToArmature(int bone) const;
@@ -142,6 +151,7 @@ class Skeleton : public Fluent<Skeleton, Node> {
   std::shared_ptr<const Texture> atlas_;
   std::vector<Bone::Dress> dresses_;
   Listener listener_;
+  std::map<std::string, std::function<void()>, std::less<>> eventListeners_;
 
   const Armature::Move* move_ = nullptr;
   std::string moveName_;
@@ -149,6 +159,8 @@ class Skeleton : public Fluent<Skeleton, Node> {
   double frame_ = 0;
   double speed_ = 1;
   bool loops_ = false;
+  double reached_ = -1;  ///< The frame up to which this pass's events are told.
+  int plays_ = 0;        ///< Counts `play`, so that a listener that plays is noticed.
 
   Pose blendFrom_;
   Seconds blendLeft_ = 0;

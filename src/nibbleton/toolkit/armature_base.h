@@ -38,6 +38,10 @@ class ArmatureBase : public InGame<Node> {
   /// `then` runs once, when the move or its first loop ends, and never if another move interrupts it.
   Seconds play(std::string_view move, Callback then, PlayOptions options = {});
   Seconds getAnimationTime(std::string_view move) const { return armature_->duration(move); }
+  /// Where the rig marks `event` in `move` at speed 1, for what must be planned ahead; 0 without it.
+  Seconds eventTime(std::string_view move, std::string_view event) const {
+    return armature_->eventTime(move, event).value_or(0);
+  }
   /// Each move as the one before ends, and `then` after the last. Another move drops what is left.
   void playInTurn(std::vector<std::string> moves, Callback then = {});
 

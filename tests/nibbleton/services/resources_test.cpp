@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/skeleton/armature.h"
 #include "host/locations.h"
 
 namespace nibbleton {
@@ -221,6 +222,35 @@ TEST(Resources, EveryBakedOneIsNamedAndEveryNamedOneIsBaked) {
     if (!found) missing.push_back(mention.file().string() + ": " + mention.text());
   }
   EXPECT_THAT(missing, IsEmpty()) << "named by the code, but not baked";
+}
+
+// Moments that the game times in seconds, each within a frame of the event that its rig marks there, so that
+// a move redrawn round them cannot drift from the game.
+TEST(Resources, TimedMomentsFallOnTheirRigsEvents) {
+  const struct {
+    const char* rig;
+    const char* move;
+    const char* event;
+    engine::Seconds time;
+    bool beforeTheEnd = false;
+  } cases[] = {
+      {"bread/miaobao_guge", "mb_shouqi", "hide", 0.4},
+      {"pizza/ps", "ps1_reng", "fling", 0.5},
+      {"jelly/gd_sg1", "gd_sgzuo1", "touchdown", 0.2, true},
+      {"jelly/gd_sg1", "gd_sgzuo2", "touchdown", 0.2, true},
+      {"lollipop/bbt_dh", "bbt_zou", "setOff", 0.25},
+      {"lollipop/bbt_dh", "bbt_zou", "land", 0.15, true},
+      {"lollipop/bbt_dh", "bbtcz_zou", "setOff", 0.25},
+      {"lollipop/bbt_dh", "bbtcz_zou", "land", 0.15, true},
+  };
+  const fs::path bones = host::findResourceRoot() / "res/subModules/nibbleton/res/img/x2/bone";
+  for (const auto& [rig, name, event, time, beforeTheEnd] : cases) {
+    const auto armature = engine::Armature::parse(contents(bones / (std::string(rig) + ".json")));
+    const auto& move = armature.moves.at(name);
+    ASSERT_TRUE(move.events.contains(event)) << name << " " << event;
+    const double frame = beforeTheEnd ? move.frames - time * engine::kMoveFps : time * engine::kMoveFps;
+    EXPECT_NEAR(move.events.find(event)->second, frame, 1) << name << " " << event;
+  }
 }
 
 // Sounds.

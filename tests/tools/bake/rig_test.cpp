@@ -80,6 +80,12 @@ TEST(Rigs, AFigureThatFacesLeftMirrorsGesturesButNotItsOwnMoves) {
   EXPECT_TRUE(armature.moves.at("m").loops);
 }
 
+TEST(Rigs, EventsKeepTheirFrameWhateverTheMoveDoes) {
+  const Armature armature = baked("move m 20 loop; do swing; event hit at=12; event set at=0");
+  EXPECT_EQ(armature.moves.at("m").events,
+            (std::map<std::string, int, std::less<>>{{"hit", 12}, {"set", 0}}));
+}
+
 TEST(Rigs, FaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"bone hat on=head", "no bone head"},
@@ -94,6 +100,10 @@ TEST(Rigs, FaultsNameTheirLine) {
       {"move m 8 once; body y 9:1", "outside the move"},
       {"move m 8 once; body y 4:1 2:0", "out of order"},
       {"move m 8 once; face gald", "no expression"},
+      {"move m 8 once; event hit at=8", "within the move"},
+      {"move m 8 once; event hit at=1.5", "within the move"},
+      {"move m 8 once; event hit at=1; event hit at=2", "already has the event hit"},
+      {"gesture g 8; event hit at=2\nmove m 8 once; do g", "belongs in a move"},
   };
   for (const auto& [line, message] : cases) {
     EXPECT_THAT([&] { baked(line); },

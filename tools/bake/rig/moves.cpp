@@ -98,6 +98,7 @@ struct Layer {
 struct Clip {
   Timing timing;
   std::vector<Layer> layers;
+  std::map<std::string, int, std::less<>> events;
 };
 
 void mapValues(Layer& layer, std::function<double(double)> map) {
@@ -197,6 +198,8 @@ class Repertoire::Performer {
     for (const Statement& statement : routine.body) {
       if (statement.words[0] == "do") {
         addGesture(statement, isGesture(routine), depth, clip);
+      } else if (statement.words[0] == "event") {
+        addEvent(statement, isGesture(routine), clip);
       } else {
         addTrack(statement, isGesture(routine), clip);
       }
@@ -210,7 +213,7 @@ class Repertoire::Performer {
     for (const Layer& layer : clip.layers) bones.push_back(figure_.findBone(layer.bone));
     std::vector<engine::Pose> poses;
     for (int frame = 0; frame <= frames; ++frame) poses.push_back(poseAt(clip, bones, frame));
-    return {frames, clip.timing.loops, toTracks(poses)};
+    return {frames, clip.timing.loops, toTracks(poses), clip.events};
   }
 
  private:
@@ -261,6 +264,17 @@ class Repertoire::Performer {
           to == clip.timing.frames);
       clip.layers.push_back(std::move(layer));
     }
+  }
+
+  // Only a move's own events count: a gesture is stretched, and the game listens to moves.
+  static void addEvent(const Statement& event, bool withinGesture, Clip& clip) {
+    event.allow(2, "at=");
+    if (withinGesture) event.fail("an event belongs in a move, not in a gesture");
+    const double at = event.number("at");
+    if (at < 0 || at >= clip.timing.frames || at != std::floor(at))
+      event.fail("at= must be a frame within the move, before its end");
+    if (!clip.events.emplace(event.word(1, "a name"), int(at)).second)
+      event.fail("the move already has the event " + event.words[1]);
   }
 
   void scaleToFigure(Layer& layer) const {

@@ -56,7 +56,7 @@ Baker rigBaker(const Assets& assets) {
   const auto plan = [&assets, sheets = std::make_shared<Sheets>(assets)](const Source& source) {
     return planRig(assets, *sheets, source);
   };
-  return {.ending = ".rig", .version = 3, .plan = plan};
+  return {.ending = ".rig", .version = 4, .plan = plan};
 }
 
 }  // namespace bake

@@ -9,7 +9,7 @@ namespace {
 constexpr double kScale = 0.9, kScaleInCup = 0.65;
 constexpr Vec2 kInCup{0, 10};
 constexpr Vec2 kDrop{0, -120};
-constexpr Seconds kDropTime = 0.25;  // Until the move touches down.
+constexpr double kDropSpeed = 2;
 /// The leap's curve passes this high over the drop point, first above the cup and then above the point.
 constexpr double kArcOverCup = 110, kArcOverDrop = 80;
 
@@ -33,8 +33,10 @@ void Hopper::leapFrom(Vec2 cup) {
 }
 
 void Hopper::down() {
-  play("gd_tiao_xl", [this] { greet(); }, {.speed = 2});
-  line(moveBy(kDropTime, kDrop), effect(fx::plop), [this] { downParticle(); });
+  play("gd_tiao_xl", [this] { greet(); }, {.speed = kDropSpeed});
+  // It falls until the move touches down.
+  line(moveBy(eventTime("gd_tiao_xl", "touchdown") / kDropSpeed, kDrop), effect(fx::plop),
+       [this] { downParticle(); });
 }
 
 void Hopper::greet() {
