@@ -156,10 +156,47 @@ class Mention {
 const std::set<std::string> kTops{"/",        "img/x2/",  "effect/",       "res/img/x2",
                                   "res/i18n", "res/lang", "res/subModules"};
 
+/// Each rig's file as the game names it, "bone/jelly/gd_sg1", by its stem, which the typed names hold.
+std::map<std::string, std::string> rigFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& folder : fs::directory_iterator(kSource / "assets")) {
+    if (!folder.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".rig")
+        files[entry.path().stem()] =
+            "bone/" + folder.path().filename().string() + "/" + entry.path().stem().string();
+    }
+  }
+  return files;
+}
+
+/// The paths of the typed picture names that the baker made, by name.
+std::multimap<std::string, std::string> pictureNames() {
+  static const std::regex constant(R"re(PictureName (\w+)\{"([^"]+)"\})re");
+  std::multimap<std::string, std::string> paths;
+  for (const auto& entry : fs::directory_iterator(host::findResourceRoot() / "rig_names/names")) {
+    const std::string text = contents(entry.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+      paths.emplace((*it)[1], (*it)[2]);
+  }
+  return paths;
+}
+
 std::vector<Mention> mentions() {
-  static const std::regex literal(R"re("([A-Za-z0-9_{}:./-]+)")re");
+  static const std::regex literal(R"re("([A-Za-z0-9_{}:./-]+)")re"), rig(R"(\brig::([A-Za-z0-9_]+))"),
+      picture(R"(\bpictures::([A-Za-z0-9_]+))");
+  static const auto rigs = rigFiles();
+  static const auto pictures = pictureNames();
   std::vector<Mention> found;
   for (const SourceFile& file : sources()) {
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), rig), end; it != end; ++it) {
+      if (rigs.contains((*it)[1])) found.emplace_back(rigs.at((*it)[1]), file.path);
+    }
+    // A name may stand for a picture of each owner; a misspelt one does not compile.
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), picture), end; it != end; ++it) {
+      const auto [first, last] = pictures.equal_range((*it)[1]);
+      for (auto path = first; path != last; ++path) found.emplace_back(path->second, file.path);
+    }
     for (std::sregex_iterator it(file.code.begin(), file.code.end(), literal), end; it != end; ++it) {
       const std::string text = (*it)[1];
       // Names and pieces of names, but not what would stand for all: a name that a format makes wholly, or

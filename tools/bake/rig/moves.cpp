@@ -392,6 +392,18 @@ void Repertoire::accept(const Statement& statement) {
   }
 }
 
+std::map<std::string, std::vector<std::string>> Repertoire::moveEvents() const {
+  std::map<std::string, std::vector<std::string>> moves;
+  for (const auto& [name, routine] : routines_) {
+    if (routine.header.words[0] != "move") continue;
+    auto& events = moves[name];
+    for (const Statement& statement : routine.body) {
+      if (statement.words[0] == "event" && statement.words.size() > 1) events.push_back(statement.words[1]);
+    }
+  }
+  return moves;
+}
+
 void Repertoire::perform(const Figure& figure, Armature& armature) const {
   const Performer performer(*this, figure);
   armature.rest = performer.sample({{.frames = 1}, {}});
