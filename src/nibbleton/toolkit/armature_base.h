@@ -64,6 +64,9 @@ class ArmatureBase : public InGame<Node> {
   /// Puts the child's painting `imgName` ("cakeup.png") on the bone. While there is none, or it is damaged,
   /// the picture of that name in "changeimg" stands in.
   void changeBoneWithFile(std::string_view boneName, const std::string& imgName) const;
+  void changeBoneWithFile(BoneName bone, const std::string& imgName) const {
+    changeBoneWithFile(bone.text, imgName);
+  }
 
   /// Saves a picture of the character alone beside the paintings. A failure is logged and gives false.
   bool shotAndSaveAnimal(const Portrait& portrait);
