@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bake/lines.h"
+#include "bake/names.h"
 #include "bake/oven.h"
 #include "bake/sheet/preview.h"
 #include "bake/sheet/sheets.h"
@@ -19,6 +20,7 @@ constexpr auto kUsage = R"(Run from the top of the project:
   bake preview SHEET OUT.png [TEXT]    lays out a sheet's pictures (those whose path holds TEXT)
   bake where RESOURCE                  names the source file and line that make a baked file: its path in the tree
                                        or the end of it, with or without its ending, a sound's id or a rig's name
+  bake names FOLDER                    writes FOLDER/names/<owner>.h, the names in each owner's rigs and pictures
   bake alike TREE [voices]             lists the baked effects (or the characters' voices) of different names
                                        that sound most alike, and fails if any two are more than 0.95 alike
 )";
@@ -64,6 +66,15 @@ int showMaker(const std::string& resource) {
   return jobs.empty() ? 1 : 0;
 }
 
+int writeNames(const std::filesystem::path& folder) {
+  for (const auto& [owner, header] : bake::nameHeaders(bake::Assets::read("assets"))) {
+    const auto file = folder / "names" / (owner + ".h");
+    // Unchanged text keeps its time, so that nothing compiles again.
+    if (!std::filesystem::exists(file) || bake::readFile(file) != header) bake::writeFile(file, header);
+  }
+  return 0;
+}
+
 int compareEffects(const std::string& tree, bool voicesOnly) {
   constexpr double kMostAlike = 0.95;
   constexpr std::size_t kShown = 12;
@@ -89,6 +100,7 @@ int main(int argc, char** argv) try {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.size() == 2 && words[0] == "all") return bakeTree(words[1]);
   if (words.size() == 2 && words[0] == "where") return showMaker(words[1]);
+  if (words.size() == 2 && words[0] == "names") return writeNames(words[1]);
   if ((words.size() == 2 || (words.size() == 3 && words[2] == "voices")) && words[0] == "alike") {
     return compareEffects(words[1], words.size() == 3);
   }

@@ -13,7 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Skin, name, looks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Bone, name, parent, offset, z, skin, flipped, blinks, dye, tip,
                                    lead)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Track, bone, channel, values)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Move, frames, loops, tracks)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature::Move, frames, loops, tracks, events)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Armature, name, box, skins, bones, names, moves, rest)
 
 namespace {
@@ -36,6 +36,7 @@ void checkMove(const Armature& armature, const std::string& name, const Armature
                 (channel != Channel::skin || std::ranges::all_of(values, isSkin)),
             "move " + name);
   }
+  for (const auto& [event, frame] : move.events) require(frame >= 0 && frame < move.frames, "event " + event);
 }
 
 void check(const Armature& armature) {

@@ -65,6 +65,8 @@ struct Armature {
     int frames = 1;
     bool loops = false;
     std::vector<Track> tracks;
+    /// Marked by the rig: each fires as its frame is reached, once a pass.
+    std::map<std::string, int, std::less<>> events;
   };
 
   std::string name;

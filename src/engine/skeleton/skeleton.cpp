@@ -83,6 +83,8 @@ void Skeleton::play(std::string_view move, PlayOptions options) {
   moveName_ = move;
   state_ = State::starting;
   frame_ = 0;
+  reached_ = -1;
+  ++plays_;
   speed_ = std::max(0.0, options.speed);
   loops_ = options.loop.value_or(next->loops);
   poseIsStale_ = true;
@@ -100,6 +102,20 @@ void Skeleton::showFrame(std::string_view move, double frame) {
 Seconds Skeleton::duration(std::string_view move) const {
   const Armature::Move* found = findMove(move);
   return found ? found->frames / kMoveFps : 0;
+}
+
+void Skeleton::onEvent(std::string event, std::function<void()> then) {
+  eventListeners_.insert_or_assign(std::move(event), std::move(then));
+}
+
+std::optional<Seconds> Skeleton::eventTime(std::string_view move, std::string_view event) const {
+  const Armature::Move* found = findMove(move);
+  if (!found) return std::nullopt;
+  const auto marked = found->events.find(event);
+  if (marked != found->events.end()) return marked->second / kMoveFps;
+  engine().journal().error("missing event " + std::string(event) + " of " + std::string(move) + " in " +
+                           file_);
+  return std::nullopt;
 }
 
 Bone Skeleton::bone(std::string_view name) {
@@ -136,10 +152,13 @@ void Skeleton::onTick() {
 void Skeleton::advance() {
   frame_ += kTick * kMoveFps * speed_;
   poseIsStale_ = true;
-  if (frame_ + kFrameSlack < move_->frames) return;
+  if (!reachEvents(frame_ + kFrameSlack) || frame_ + kFrameSlack < move_->frames) return;
   if (loops_) {
     frame_ = std::fmod(std::max(0.0, frame_ - move_->frames), move_->frames);
+    reached_ = -1;
+    const int plays = plays_;
     tell(MoveEvent::loopComplete);
+    if (plays == plays_ && isAlive()) reachEvents(frame_ + kFrameSlack);
   } else {
     frame_ = move_->frames;
     state_ = State::still;
@@ -150,6 +169,23 @@ void Skeleton::advance() {
 void Skeleton::tell(MoveEvent event) {
   // Copies, since the listener may replace both.
   if (const Listener listener = listener_) listener(event, std::string(moveName_));
+}
+
+bool Skeleton::reachEvents(double frame) {
+  std::vector<std::pair<int, std::string_view>> due;
+  for (const auto& [name, at] : move_->events) {
+    if (at > reached_ && at <= frame) due.emplace_back(at, name);
+  }
+  reached_ = std::max(reached_, frame);
+  std::ranges::sort(due);
+  const int plays = plays_;
+  for (const auto& [at, name] : due) {
+    const auto found = eventListeners_.find(name);
+    // Copies, since the listener may replace itself.
+    if (found != eventListeners_.end()) std::function<void()>(found->second)();
+    if (plays != plays_ || !isAlive()) return false;
+  }
+  return true;
 }
 
 void Skeleton::updatePose() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/skeleton/names.h"
 #include "engine/skeleton/pose.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ class Bone {
   /// 0 to 255.
   Bone& setOpacity(double opacity);
   /// Any skin of the armature. In a group, the first bone takes it, and likewise a picture.
+  Bone& setSkin(SkinName skin) { return setSkin(skin.text); }
+  /// For a skin whose name is put together at run time.
   Bone& setSkin(std::string_view skin);
   /// Shows a picture in place of the skin: centred in the skin's box, and as large as fits.
   Bone& setPicture(std::shared_ptr<const Texture> picture);
@@ -72,6 +76,8 @@ class Bone {
 
 /// A posed, moving armature. Its size is the rig's fixed box, anchored at the centre. Its opacity and tint
 /// apply to the whole figure. A missing file, move, bone or skin is an error in the journal, and skipped.
+/// The names come typed from "names/<owner>.h"; the overloads that take text are for names put together at
+/// run time, and for code that still spells them.
 class Skeleton : public Fluent<Skeleton, Node> {
  public:
   using Listener = std::function<void(MoveEvent event, const std::string& move)>;
@@ -86,6 +92,7 @@ class Skeleton : public Fluent<Skeleton, Node> {
   /// Starts a move from its beginning, easing out of the present pose. One that does not loop holds its
   /// last frame.
   void play(std::string_view move, PlayOptions options = {});
+  void play(MoveName move, PlayOptions options = {}) { play(move.text, options); }
   /// Holds the present pose.
   void stop();
   /// Holds one moment of a move.
@@ -95,11 +102,26 @@ class Skeleton : public Fluent<Skeleton, Node> {
   bool isPlaying() const { return state_ != State::still; }
   /// Of one pass at speed 1.
   Seconds duration(std::string_view move) const;
+  Seconds duration(MoveName move) const { return duration(move.text); }
   /// Events come from the tick, never from within `play`. The listener may play or remove the skeleton.
   void setListener(Listener listener) { listener_ = std::move(listener); }
+  /// `then` runs from the tick each time a move reaches the frame where its rig marks `event`, once a pass,
+  /// and in a loop each pass; it replaces what listened to that event before. It may play or remove the
+  /// skeleton, and whatever the move marks after that frame is then not told.
+  void onEvent(std::string event, std::function<void()> then);
+  void onEvent(EventName event, std::function<void()> then) {
+    onEvent(std::string(event.text), std::move(then));
+  }
+  /// Where the rig marks `event` in one pass of `move` at speed 1, for a plan that must be made ahead.
+  std::optional<Seconds> eventTime(std::string_view move, std::string_view event) const;
+  std::optional<Seconds> eventTime(MoveName move, EventName event) const {
+    return eventTime(move.text, event.text);
+  }
 
   bool hasBone(std::string_view name) const { return armature_->names.contains(name); }
   Bone bone(std::string_view name);
+  Bone bone(BoneName name) { return bone(name.text); }
+  bool hasBone(BoneName name) const { return hasBone(name.text); }
 
   /// Flips the figure about the middle of its box, keeping its scale.
   void setMirrored(bool mirrored);
@@ -128,6 +150,8 @@ class Skeleton : public Fluent<Skeleton, Node> {
   const Armature::Move* findMove(std::string_view name) const;
   void advance();
   void tell(MoveEvent event);
+  /// Tells the events of this pass up to `frame`; false if a listener played another move or removed this.
+  bool reachEvents(double frame);
   void updatePose() const;
   int skinOf(int bone) const;
   Affine skinToArmature(int bone) const;
@@ -142,6 +166,7 @@ class Skeleton : public Fluent<Skeleton, Node> {
   std::shared_ptr<const Texture> atlas_;
   std::vector<Bone::Dress> dresses_;
   Listener listener_;
+  std::map<std::string, std::function<void()>, std::less<>> eventListeners_;
 
   const Armature::Move* move_ = nullptr;
   std::string moveName_;
@@ -149,6 +174,8 @@ class Skeleton : public Fluent<Skeleton, Node> {
   double frame_ = 0;
   double speed_ = 1;
   bool loops_ = false;
+  double reached_ = -1;  ///< The frame up to which this pass's events are told.
+  int plays_ = 0;        ///< Counts `play`, so that a listener that plays is noticed.
 
   Pose blendFrom_;
   Seconds blendLeft_ = 0;

@@ -1,13 +1,16 @@
 #include "nibbleton/characters/cake_base.h"
+#include "names/cake.h"
 
 #include <fmt/core.h>
 
 #include <array>
 
 namespace nibbleton {
+
+using namespace cake::rig::dangao_guge;
 namespace {
 
-constexpr std::array kBreathMoves{"dg_hx1", "dg_pahezihuxi", "dg_hx3"};
+constexpr std::array kBreathMoves{moves::dg_hx1, moves::dg_pahezihuxi, moves::dg_hx3};
 constexpr int kBigCandleLine = 1;
 constexpr double kCloseUpScale = 1.5;
 constexpr double kHelloRise = 100;
@@ -15,7 +18,7 @@ constexpr double kHelloRise = 100;
 std::string cherryBone(int cherryId) { return fmt::format("dg_ytao{}", cherryId); }
 
 std::string candleBone(int lineId) {
-  return lineId == kBigCandleLine ? "dg_dalazhu" : fmt::format("dg_lazhu{}", lineId - 1);
+  return lineId == kBigCandleLine ? bones::dg_dalazhu : fmt::format("dg_lazhu{}", lineId - 1);
 }
 
 }  // namespace
@@ -28,7 +31,7 @@ void CakeBase::onRender() {
 }
 
 void CakeBase::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::loopComplete && move == "dg_kxhuishou") breath();
+  if (event == MoveEvent::loopComplete && move == moves::dg_kxhuishou) breath();
 }
 
 void CakeBase::init() {
@@ -78,18 +81,19 @@ void CakeBase::rhythmAct() {
 void CakeBase::breath(Breath kind) { play(kBreathMoves.at(static_cast<std::size_t>(kind))); }
 
 void CakeBase::sayHello() {
-  const Seconds rise = getAnimationTime("dg_zbdazhaohu");
-  cycle(playing("dg_zbdazhaohu"), moveBy(rise, {0, kHelloRise}), playing("dg_dazhaohuxh"),
-        delay(getAnimationTime("dg_dazhaohuxh") - 0.3), playing("dg_dazhaohujieshu"),
+  const Seconds rise = getAnimationTime(moves::dg_zbdazhaohu);
+  cycle(playing(moves::dg_zbdazhaohu), moveBy(rise, {0, kHelloRise}), playing(moves::dg_dazhaohuxh),
+        delay(getAnimationTime(moves::dg_dazhaohuxh) - 0.3), playing(moves::dg_dazhaohujieshu),
         moveBy(rise, {0, -kHelloRise}), delay(3));
 }
 
 CakeBase::JumpTimes CakeBase::jumpBegin() {
-  const Seconds halfJump = getAnimationTime("dg_tiao") / 2;
-  line(perform("dg_zbtiao"), playing("dg_tiao"), delay(halfJump), playing("dg_luodi"));
-  return {.flight = getAnimationTime("dg_zbtiao") + halfJump, .landing = getAnimationTime("dg_luodi")};
+  const Seconds halfJump = getAnimationTime(moves::dg_tiao) / 2;
+  line(perform(moves::dg_zbtiao), playing(moves::dg_tiao), delay(halfJump), playing(moves::dg_luodi));
+  return {.flight = getAnimationTime(moves::dg_zbtiao) + halfJump,
+          .landing = getAnimationTime(moves::dg_luodi)};
 }
 
-void CakeBase::happyWithLighting() { playInTurn({"dg_tiaowu1", "dg_tiaowu2"}); }
+void CakeBase::happyWithLighting() { playInTurn({moves::dg_tiaowu1, moves::dg_tiaowu2}); }
 
 }  // namespace nibbleton

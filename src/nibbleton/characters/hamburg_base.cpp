@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include "framework/scene.h"
+#include "names/hamburg.h"
 #include "sounds/hamburg.h"
 
 namespace nibbleton {
+
+using namespace hamburg::rig::hb2_dh;
 
 HamburgBase::HamburgBase(const Def& def)
     : FoodCharacter({fmt::format("bone/hamburg/hb{}_dh", def.id), {}}, Side::right), def_(def) {}
@@ -19,8 +22,8 @@ void HamburgBase::onRender() {
 void HamburgBase::movementHandler(MoveEvent event, const std::string& move) {
   // In the intro the second hamburger bounces between falling and landing for as long as it is left to.
   if (zq::sceneOf(*this).tag() == "intro") {
-    if (event == MoveEvent::complete && move == "hb2_ld") play("hb2_xl");
-    if (event == MoveEvent::loopComplete && move == "hb2_xl") play("hb2_ld");
+    if (event == MoveEvent::complete && move == moves::hb2_ld) play(moves::hb2_xl);
+    if (event == MoveEvent::loopComplete && move == moves::hb2_xl) play(moves::hb2_ld);
   }
   if (event != MoveEvent::complete) return;
   if (move == prefixed("tw1")) {

@@ -1,33 +1,39 @@
 #include "nibbleton/characters/jelly_base.h"
 
-#include <fmt/core.h>
-
 #include <array>
 
+#include "names/jelly.h"
 #include "sounds/jelly.h"
 
 namespace nibbleton {
 namespace {
 
+using namespace jelly::rig::gd_sg1;
+
 struct Tint {
-  const char* boneName;
+  BoneName boneName;
   Color startRgb;
   std::array<Color, 4> endRgb;
 };
 
 constexpr std::array kBodyTints{
-    Tint{"gd_dz", {255, 230, 201}, {{{252, 134, 160}, {255, 214, 79}, {159, 238, 74}, {78, 218, 252}}}},
-    Tint{"gd_ding", {253, 220, 209}, {{{253, 117, 147}, {255, 206, 63}, {159, 240, 78}, {78, 218, 252}}}},
-    Tint{"gd_yst", {255, 249, 226}, {{{255, 149, 172}, {255, 224, 79}, {173, 247, 93}, {88, 232, 255}}}},
-    Tint{"gd_zst", {255, 249, 226}, {{{255, 149, 172}, {255, 224, 79}, {173, 247, 93}, {88, 232, 255}}}},
-    Tint{"gd_st", {255, 253, 233}, {{{255, 161, 181}, {255, 234, 84}, {185, 252, 113}, {102, 242, 255}}}}};
+    Tint{bones::gd_dz, {255, 230, 201}, {{{252, 134, 160}, {255, 214, 79}, {159, 238, 74}, {78, 218, 252}}}},
+    Tint{
+        bones::gd_ding, {253, 220, 209}, {{{253, 117, 147}, {255, 206, 63}, {159, 240, 78}, {78, 218, 252}}}},
+    Tint{bones::gd_yst, {255, 249, 226}, {{{255, 149, 172}, {255, 224, 79}, {173, 247, 93}, {88, 232, 255}}}},
+    Tint{bones::gd_zst, {255, 249, 226}, {{{255, 149, 172}, {255, 224, 79}, {173, 247, 93}, {88, 232, 255}}}},
+    Tint{bones::gd_st,
+         {255, 253, 233},
+         {{{255, 161, 181}, {255, 234, 84}, {185, 252, 113}, {102, 242, 255}}}}};
 constexpr Tint kPuddleTint{
-    "gd_dzbj", kWhite, {{{255, 161, 181}, {255, 234, 84}, {185, 252, 113}, {102, 242, 255}}}};
+    bones::gd_dzbj, kWhite, {{{255, 161, 181}, {255, 234, 84}, {185, 252, 113}, {102, 242, 255}}}};
 
-constexpr std::array kFruitSkins{"sg_mht", "sg_xj", "sg_jz1", "sg_xg", "sg_lm", "sg_cm"};
-constexpr int kFruitSlots = 3;
+constexpr std::array kFruitSkins{skins::sg_mht, skins::sg_xj, skins::sg_jz1,
+                                 skins::sg_xg,  skins::sg_lm, skins::sg_cm};
+constexpr std::array kFruitBones{bones::sg_jz1, bones::sg_jz2, bones::sg_jz3};
+constexpr std::array kStepMoves{moves::gd_sgzuo1, moves::gd_sgzuo2};
 /// The plain jelly's own drawing: the tints alone leave a white mould beige and grey.
-constexpr const char* kMilk = "milk";
+constexpr BoneName kMilk = bones::milk;
 
 /// Its limbs wear milk skins, drawn bluer than the body so that the limbs' start tint turns them to its
 /// colour.
@@ -50,11 +56,9 @@ constexpr Seconds kStepOverlap = 0.2;
 constexpr double kStepDustHeight = 30, kLandingDustHeight = 15;
 constexpr int kStepDustZ = 1000;
 
-std::string fruitBone(int slot) { return fmt::format("sg_jz{}", slot); }
-
 }  // namespace
 
-JellyBase::JellyBase(Def def) : FoodCharacter({"bone/jelly/gd_sg1", std::move(def.animName)}, Side::right) {}
+JellyBase::JellyBase(Def def) : FoodCharacter({file, std::move(def.animName)}, Side::right) {}
 
 void JellyBase::onRender() {
   FoodCharacter::onRender();
@@ -65,11 +69,11 @@ void JellyBase::onRender() {
 }
 
 void JellyBase::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::complete && move == "gd_zs") play("gd_chi_sghx");
+  if (event == MoveEvent::complete && move == moves::gd_zs) play(moves::gd_chi_sghx);
 }
 
 FoodCharacter::Stride JellyBase::stride(int step, Vec2 offset) const {
-  const std::string move = fmt::format("gd_sgzuo{}", step);
+  const MoveName move = kStepMoves.at(step - 1);
   return {.move = move, .offset = offset, .time = getAnimationTime(move) - kStepOverlap};
 }
 
@@ -119,15 +123,16 @@ void JellyBase::setPuddleColor(int colorId) {
 }
 
 void JellyBase::setFruit(int colorId, const JellyData& data) {
-  for (int slot = 1; slot <= kFruitSlots; ++slot) showFruit(slot, data.feedEndId.at(colorId - 1)[slot - 1]);
+  for (int slot = 1; slot <= std::ssize(kFruitBones); ++slot)
+    showFruit(slot, data.feedEndId.at(colorId - 1)[slot - 1]);
 }
 
 void JellyBase::showFruit(int slot, int fruitId, double opacity) {
-  bone(fruitBone(slot)).setSkin(kFruitSkins.at(fruitId - 1)).setVisible(true).setOpacity(opacity);
+  bone(kFruitBones.at(slot - 1)).setSkin(kFruitSkins.at(fruitId - 1)).setVisible(true).setOpacity(opacity);
 }
 
 void JellyBase::hideFruit() {
-  for (int slot = 1; slot <= kFruitSlots; ++slot) hideBone(fruitBone(slot));
+  for (const BoneName fruit : kFruitBones) hideBone(fruit);
 }
 
 }  // namespace nibbleton

@@ -4,9 +4,12 @@
 
 #include <array>
 
+#include "names/lollipop.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton {
+
+using namespace lollipop::rig::bbt_dh;
 namespace {
 
 constexpr std::array kSprinkleSkins{"bbt_cz_f_", "bbt_cz_q_", "bbt_cz_x_", "bbt_cz_y_"};
@@ -19,32 +22,32 @@ LollipopBase::LollipopBase(Def def)
 
 void LollipopBase::onRender() {
   FoodCharacter::onRender();
-  bone("bbt_tou").setSkin(fmt::format("bbt_tou{}", floorId()));
-  bone("bbt_tou_hw").setSkin(fmt::format("bbt_tou{}_hw", floorId()));
-  bone("rim").setSkin(fmt::format("rim{}", floorId()));
+  bone(bones::bbt_tou).setSkin(fmt::format("bbt_tou{}", floorId()));
+  bone(bones::bbt_tou_hw).setSkin(fmt::format("bbt_tou{}_hw", floorId()));
+  bone(bones::rim).setSkin(fmt::format("rim{}", floorId()));
 }
 
 void LollipopBase::movementHandler(MoveEvent event, const std::string& move) {
   if (event == MoveEvent::complete) {
-    if (move == "bbtcz_tw3") play("bbtcz_tw4");
-    if (move == "bbtcz_tw4") play(def_.no > 3 ? "bbtcz_tw2" : "bbtcz_tw1");
-    if (move == "bbtcz_dzh") play("bbtcz_hx1");
+    if (move == moves::bbtcz_tw3) play(moves::bbtcz_tw4);
+    if (move == moves::bbtcz_tw4) play(def_.no > 3 ? moves::bbtcz_tw2 : moves::bbtcz_tw1);
+    if (move == moves::bbtcz_dzh) play(moves::bbtcz_hx1);
   } else if (event == MoveEvent::loopComplete && !std::exchange(frist_, true)) {
-    if (move == "bbtcz_tw2") play("bbtcz_tw3");
-    if (move == "bbtcz_tw1") play("bbtcz_tw4");
+    if (move == moves::bbtcz_tw2) play(moves::bbtcz_tw3);
+    if (move == moves::bbtcz_tw1) play(moves::bbtcz_tw4);
   }
 }
 
 std::string LollipopBase::getSaveName() const { return fmt::format("lollipop{}.png", id()); }
 
-void LollipopBase::changeHeadColor() { changeBoneWithFile("bbt_tou", getSaveName()); }
+void LollipopBase::changeHeadColor() { changeBoneWithFile(bones::bbt_tou, getSaveName()); }
 
 void LollipopBase::changeColorHeed(const LollipopData& data) {
   for (int slot = 1; const int shape : data.colorHeed.at(id() - 1)) setSprinkles(slot++, shape);
 }
 
 void LollipopBase::changeTie(const LollipopData& data) {
-  bone("bbt_hdj").setSkin(fmt::format("bbt_hdj{}", data.tieId.at(id() - 1))).setVisible(true);
+  bone(bones::bbt_hdj).setSkin(fmt::format("bbt_hdj{}", data.tieId.at(id() - 1))).setVisible(true);
 }
 
 void LollipopBase::setSprinkles(int slot, int shape) {

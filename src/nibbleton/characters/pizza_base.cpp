@@ -1,6 +1,9 @@
 #include "nibbleton/characters/pizza_base.h"
+#include "names/pizza.h"
 
 namespace nibbleton {
+
+using namespace pizza::rig::ps;
 
 std::string PizzaBase::slotBone(int slot) { return "ps1_sc" + std::to_string(slot); }
 
@@ -13,7 +16,7 @@ void PizzaBase::onRender() {
   FoodCharacter::onRender();
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (dashed_) {
-      bone(slotBone(slot)).setPicture("pizza/add/dashed1.png");
+      bone(slotBone(slot)).setPicture(pizza::pictures::add_dashed1);
     } else {
       hideBone(slotBone(slot));
     }
@@ -21,7 +24,7 @@ void PizzaBase::onRender() {
 }
 
 void PizzaBase::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::complete && move == "ps1_dazhaohu") play("ps1_huxi");
+  if (event == MoveEvent::complete && move == moves::ps1_dazhaohu) play(moves::ps1_huxi);
 }
 
 void PizzaBase::initChange(const PizzaData& data, int row) {

@@ -37,7 +37,16 @@ class ArmatureBase : public InGame<Node> {
   Seconds play(std::string_view move, PlayOptions options = {});
   /// `then` runs once, when the move or its first loop ends, and never if another move interrupts it.
   Seconds play(std::string_view move, Callback then, PlayOptions options = {});
+  Seconds play(MoveName move, PlayOptions options = {}) { return play(move.text, options); }
+  Seconds play(MoveName move, Callback then, PlayOptions options = {}) {
+    return play(move.text, std::move(then), options);
+  }
   Seconds getAnimationTime(std::string_view move) const { return armature_->duration(move); }
+  Seconds getAnimationTime(MoveName move) const { return armature_->duration(move); }
+  /// Where the rig marks `event` in `move` at speed 1, for what must be planned ahead; 0 without it.
+  Seconds eventTime(MoveName move, EventName event) const {
+    return armature_->eventTime(move, event).value_or(0);
+  }
   /// Each move as the one before ends, and `then` after the last. Another move drops what is left.
   void playInTurn(std::vector<std::string> moves, Callback then = {});
 
@@ -46,12 +55,18 @@ class ArmatureBase : public InGame<Node> {
   Action perform(std::string move, PlayOptions options = {});
 
   Bone bone(std::string_view name) const { return armature_->bone(name); }
+  Bone bone(BoneName name) const { return armature_->bone(name); }
   /// These ignore a name that the armature lacks.
   void showBone(std::string_view name, bool withChildren = false) const;
   void hideBone(std::string_view name, bool withChildren = false) const;
+  void showBone(BoneName name, bool withChildren = false) const { showBone(name.text, withChildren); }
+  void hideBone(BoneName name, bool withChildren = false) const { hideBone(name.text, withChildren); }
   /// Puts the child's painting `imgName` ("cakeup.png") on the bone. While there is none, or it is damaged,
   /// the picture of that name in "changeimg" stands in.
   void changeBoneWithFile(std::string_view boneName, const std::string& imgName) const;
+  void changeBoneWithFile(BoneName bone, const std::string& imgName) const {
+    changeBoneWithFile(bone.text, imgName);
+  }
 
   /// Saves a picture of the character alone beside the paintings. A failure is logged and gives false.
   bool shotAndSaveAnimal(const Portrait& portrait);

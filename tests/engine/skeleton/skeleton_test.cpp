@@ -25,8 +25,12 @@ Armature puppet() {
                     {.name = "arm", .parent = 0, .z = -1, .skin = 1, .tip = 2, .lead = {15, 0}},
                     {.name = "hand", .parent = 1, .offset = {50, 0}, .skin = 2}},
           .names = {{"body", {0}}, {"arm", {1}}, {"hand", {2}}},
-          .moves = {{"rise", {.frames = 2, .tracks = {{0, Channel::y, {0, 10, 30}}}}},
-                    {"sway", {.frames = 4, .loops = true, .tracks = {{0, Channel::x, {0, 5, 0, -5, 0}}}}},
+          .moves = {{"rise", {.frames = 2, .tracks = {{0, Channel::y, {0, 10, 30}}}, .events = {{"up", 1}}}},
+                    {"sway",
+                     {.frames = 4,
+                      .loops = true,
+                      .tracks = {{0, Channel::x, {0, 5, 0, -5, 0}}},
+                      .events = {{"step", 2}, {"set", 0}}}},
                     {"reach", {.frames = 24, .tracks = {{2, Channel::y, {35}}, {2, Channel::look, {2}}}}}}};
 }
 
@@ -111,6 +115,46 @@ TEST_F(SkeletonTest, MayBeRemovedInItsOwnEvent) {
   figure->play("rise", {.speed = 100});
   ticks(2);
   EXPECT_FALSE(figure);
+}
+
+TEST_F(SkeletonTest, EventsFireAtTheirFrameOnceInEachPass) {
+  figure->onEvent("set", tell("0"));
+  figure->onEvent("step", tell("s"));
+  figure->onEvent("up", tell("u"));
+  figure->play("sway");
+  // A frame lasts 2.5 ticks.
+  for (int tick = 0; tick < 20; ++tick) ticks(1), story += ".";
+  EXPECT_EQ(story, "sway<0....s.....sway@0.....s.....sway@0.");
+  EXPECT_EQ(figure->eventTime("sway", "step"), 2 / kMoveFps);
+
+  story.clear();
+  figure->play("rise");
+  ticks(1);
+  figure->play("rise");
+  ticks(3);
+  EXPECT_EQ(story, "rise<rise<u") << "a move played again starts its events again";
+}
+
+TEST_F(SkeletonTest, NoEventIsToldAfterItsSkeletonIsGoneOrItsMoveIsInterrupted) {
+  figure->onEvent("up", tell("u"));
+  figure->play("rise");
+  ticks(1);
+  figure->play("sway");
+  ticks(10);
+  figure->play("rise");
+  ticks(1);
+  figure.remove();
+  ticks(10);
+  EXPECT_EQ(story, "rise<sway<sway@rise<");
+
+  // Both events fall in one tick, and the first removes the skeleton.
+  Ref<Skeleton> other = stage.add<Skeleton>("puppet");
+  other->onEvent("set", [&] { other.remove(), story += "0"; });
+  other->onEvent("step", tell("s"));
+  other->play("sway", {.speed = 20});
+  ticks(3);
+  EXPECT_FALSE(other);
+  EXPECT_EQ(story, "rise<sway<sway@rise<0");
 }
 
 TEST_F(SkeletonTest, WhatIsMissingOrDamagedIsReportedAndSkipped) {

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/skeleton/armature.h"
 #include "host/locations.h"
 
 namespace nibbleton {
@@ -155,10 +156,47 @@ class Mention {
 const std::set<std::string> kTops{"/",        "img/x2/",  "effect/",       "res/img/x2",
                                   "res/i18n", "res/lang", "res/subModules"};
 
+/// Each rig's file as the game names it, "bone/jelly/gd_sg1", by its stem, which the typed names hold.
+std::map<std::string, std::string> rigFiles() {
+  std::map<std::string, std::string> files;
+  for (const auto& folder : fs::directory_iterator(kSource / "assets")) {
+    if (!folder.is_directory()) continue;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() == ".rig")
+        files[entry.path().stem()] =
+            "bone/" + folder.path().filename().string() + "/" + entry.path().stem().string();
+    }
+  }
+  return files;
+}
+
+/// The paths of the typed picture names that the baker made, by name.
+std::multimap<std::string, std::string> pictureNames() {
+  static const std::regex constant(R"re(PictureName (\w+)\{"([^"]+)"\})re");
+  std::multimap<std::string, std::string> paths;
+  for (const auto& entry : fs::directory_iterator(host::findResourceRoot() / "rig_names/names")) {
+    const std::string text = contents(entry.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+      paths.emplace((*it)[1], (*it)[2]);
+  }
+  return paths;
+}
+
 std::vector<Mention> mentions() {
-  static const std::regex literal(R"re("([A-Za-z0-9_{}:./-]+)")re");
+  static const std::regex literal(R"re("([A-Za-z0-9_{}:./-]+)")re"), rig(R"(\brig::([A-Za-z0-9_]+))"),
+      picture(R"(\bpictures::([A-Za-z0-9_]+))");
+  static const auto rigs = rigFiles();
+  static const auto pictures = pictureNames();
   std::vector<Mention> found;
   for (const SourceFile& file : sources()) {
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), rig), end; it != end; ++it) {
+      if (rigs.contains((*it)[1])) found.emplace_back(rigs.at((*it)[1]), file.path);
+    }
+    // A name may stand for a picture of each owner; a misspelt one does not compile.
+    for (std::sregex_iterator it(file.code.begin(), file.code.end(), picture), end; it != end; ++it) {
+      const auto [first, last] = pictures.equal_range((*it)[1]);
+      for (auto path = first; path != last; ++path) found.emplace_back(path->second, file.path);
+    }
     for (std::sregex_iterator it(file.code.begin(), file.code.end(), literal), end; it != end; ++it) {
       const std::string text = (*it)[1];
       // Names and pieces of names, but not what would stand for all: a name that a format makes wholly, or
@@ -221,6 +259,35 @@ TEST(Resources, EveryBakedOneIsNamedAndEveryNamedOneIsBaked) {
     if (!found) missing.push_back(mention.file().string() + ": " + mention.text());
   }
   EXPECT_THAT(missing, IsEmpty()) << "named by the code, but not baked";
+}
+
+// Moments that the game times in seconds, each within a frame of the event that its rig marks there, so that
+// a move redrawn round them cannot drift from the game.
+TEST(Resources, TimedMomentsFallOnTheirRigsEvents) {
+  const struct {
+    const char* rig;
+    const char* move;
+    const char* event;
+    engine::Seconds time;
+    bool beforeTheEnd = false;
+  } cases[] = {
+      {"bread/miaobao_guge", "mb_shouqi", "hide", 0.4},
+      {"pizza/ps", "ps1_reng", "fling", 0.5},
+      {"jelly/gd_sg1", "gd_sgzuo1", "touchdown", 0.2, true},
+      {"jelly/gd_sg1", "gd_sgzuo2", "touchdown", 0.2, true},
+      {"lollipop/bbt_dh", "bbt_zou", "setOff", 0.25},
+      {"lollipop/bbt_dh", "bbt_zou", "land", 0.15, true},
+      {"lollipop/bbt_dh", "bbtcz_zou", "setOff", 0.25},
+      {"lollipop/bbt_dh", "bbtcz_zou", "land", 0.15, true},
+  };
+  const fs::path bones = host::findResourceRoot() / "res/subModules/nibbleton/res/img/x2/bone";
+  for (const auto& [rig, name, event, time, beforeTheEnd] : cases) {
+    const auto armature = engine::Armature::parse(contents(bones / (std::string(rig) + ".json")));
+    const auto& move = armature.moves.at(name);
+    ASSERT_TRUE(move.events.contains(event)) << name << " " << event;
+    const double frame = beforeTheEnd ? move.frames - time * engine::kMoveFps : time * engine::kMoveFps;
+    EXPECT_NEAR(move.events.find(event)->second, frame, 1) << name << " " << event;
+  }
 }
 
 // Sounds.

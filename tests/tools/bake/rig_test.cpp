@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bake/names.h"
 #include "bake/rig/atlas.h"
 #include "bake/rig/moves.h"
 #include "bake/rig/rig_baker.h"
@@ -80,6 +81,12 @@ TEST(Rigs, AFigureThatFacesLeftMirrorsGesturesButNotItsOwnMoves) {
   EXPECT_TRUE(armature.moves.at("m").loops);
 }
 
+TEST(Rigs, EventsKeepTheirFrameWhateverTheMoveDoes) {
+  const Armature armature = baked("move m 20 loop; do swing; event hit at=12; event set at=0");
+  EXPECT_EQ(armature.moves.at("m").events,
+            (std::map<std::string, int, std::less<>>{{"hit", 12}, {"set", 0}}));
+}
+
 TEST(Rigs, FaultsNameTheirLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"bone hat on=head", "no bone head"},
@@ -94,6 +101,10 @@ TEST(Rigs, FaultsNameTheirLine) {
       {"move m 8 once; body y 9:1", "outside the move"},
       {"move m 8 once; body y 4:1 2:0", "out of order"},
       {"move m 8 once; face gald", "no expression"},
+      {"move m 8 once; event hit at=8", "within the move"},
+      {"move m 8 once; event hit at=1.5", "within the move"},
+      {"move m 8 once; event hit at=1; event hit at=2", "already has the event hit"},
+      {"gesture g 8; event hit at=2\nmove m 8 once; do g", "belongs in a move"},
   };
   for (const auto& [line, message] : cases) {
     EXPECT_THAT([&] { baked(line); },
@@ -110,6 +121,26 @@ TEST(Rigs, ItsFilesAreMadeAtItsArmatureLine) {
   const std::vector<Job> jobs = rigBaker(assets).plan(*assets.find("toast/a.rig"));
   ASSERT_EQ(jobs.size(), 2u);
   for (const Job& job : jobs) EXPECT_EQ(job.where.text(), "assets/toast/a.rig:2") << job.output;
+}
+
+TEST(Rigs, TheirNamesBecomeConstantsOfTheirOwner) {
+  const Assets assets({{"common/rig/cast.svg", kCast},
+                       {"common/rig/gestures.rigpart", kGestures},
+                       {"toast/a.rig",
+                        "armature a box=9,9\nbody height=40\narms at=0,20\nname toast-crust body\n"
+                        "move hop 8 once; body y 4:2; event up at=4\nmove sit; do swing"}});
+  const auto headers = nameHeaders(assets);
+  ASSERT_EQ(headers.size(), 1u);
+  const std::string& header = headers.at("toast");
+  for (const char* line : {"namespace nibbleton::toast::rig::a {", "engine::RigName file{\"bone/toast/a\"};",
+                           "engine::MoveName hop{\"hop\"};", "engine::MoveName sit{\"sit\"};",
+                           "engine::BoneName body{\"body\"};", "engine::SkinName cast_arm{\"cast_arm\"};",
+                           "engine::EventName up{\"up\"};"}) {
+    EXPECT_THAT(header, HasSubstr(line));
+  }
+  // A gesture is no move of its own, and a name that is no identifier has no constant.
+  EXPECT_THAT(header, testing::Not(HasSubstr("swing")));
+  EXPECT_THAT(header, testing::Not(HasSubstr("crust")));
 }
 
 TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {

@@ -98,6 +98,7 @@ struct Layer {
 struct Clip {
   Timing timing;
   std::vector<Layer> layers;
+  std::map<std::string, int, std::less<>> events;
 };
 
 void mapValues(Layer& layer, std::function<double(double)> map) {
@@ -197,6 +198,8 @@ class Repertoire::Performer {
     for (const Statement& statement : routine.body) {
       if (statement.words[0] == "do") {
         addGesture(statement, isGesture(routine), depth, clip);
+      } else if (statement.words[0] == "event") {
+        addEvent(statement, isGesture(routine), clip);
       } else {
         addTrack(statement, isGesture(routine), clip);
       }
@@ -210,7 +213,7 @@ class Repertoire::Performer {
     for (const Layer& layer : clip.layers) bones.push_back(figure_.findBone(layer.bone));
     std::vector<engine::Pose> poses;
     for (int frame = 0; frame <= frames; ++frame) poses.push_back(poseAt(clip, bones, frame));
-    return {frames, clip.timing.loops, toTracks(poses)};
+    return {frames, clip.timing.loops, toTracks(poses), clip.events};
   }
 
  private:
@@ -261,6 +264,17 @@ class Repertoire::Performer {
           to == clip.timing.frames);
       clip.layers.push_back(std::move(layer));
     }
+  }
+
+  // Only a move's own events count: a gesture is stretched, and the game listens to moves.
+  static void addEvent(const Statement& event, bool withinGesture, Clip& clip) {
+    event.allow(2, "at=");
+    if (withinGesture) event.fail("an event belongs in a move, not in a gesture");
+    const double at = event.number("at");
+    if (at < 0 || at >= clip.timing.frames || at != std::floor(at))
+      event.fail("at= must be a frame within the move, before its end");
+    if (!clip.events.emplace(event.word(1, "a name"), int(at)).second)
+      event.fail("the move already has the event " + event.words[1]);
   }
 
   void scaleToFigure(Layer& layer) const {
@@ -376,6 +390,18 @@ void Repertoire::accept(const Statement& statement) {
   } else {
     statement.fail("no statement \"" + keyword + "\"");
   }
+}
+
+std::map<std::string, std::vector<std::string>> Repertoire::moveEvents() const {
+  std::map<std::string, std::vector<std::string>> moves;
+  for (const auto& [name, routine] : routines_) {
+    if (routine.header.words[0] != "move") continue;
+    auto& events = moves[name];
+    for (const Statement& statement : routine.body) {
+      if (statement.words[0] == "event" && statement.words.size() > 1) events.push_back(statement.words[1]);
+    }
+  }
+  return moves;
 }
 
 void Repertoire::perform(const Figure& figure, Armature& armature) const {

@@ -21,6 +21,9 @@ class Repertoire {
   /// Takes an expression, the header of a routine, or a statement of the last routine.
   void accept(const Statement& statement);
 
+  /// Every move, with the events that it marks.
+  std::map<std::string, std::vector<std::string>> moveEvents() const;
+
   /// Samples every move, frame by frame, into `armature`.
   void perform(const Figure& figure, engine::Armature& armature) const;
 

@@ -1,3 +1,4 @@
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
 #include "nibbleton/chains/jelly/jellyopen/open_layer.h"
 #include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
@@ -12,8 +13,8 @@ void addScenes(SceneTable& table) {
         .main = layer<SlideLayer>(),
         .needs =
             [](const std::any&) {
-              return zq::Scene::Needs{.pictures = {"jelly/jellyslide/bg1.png", "jelly/jellyslide/bg2.png",
-                                                   "jelly/jellyslide/bg4.png"}};
+              return zq::Scene::Needs{
+                  .pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
             },
         .firstTime = flag::slideFirstEnterUmeng},
        {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});

@@ -15,8 +15,8 @@ class Sitter : public JellyBase {
   void wave();
 
  protected:
-  Sitter(DropTargets& seats, IdleGuide& guide, std::string idleMove)
-      : seats_(seats), guide_(guide), idleMove_(std::move(idleMove)) {}
+  Sitter(DropTargets& seats, IdleGuide& guide, MoveName idleMove)
+      : seats_(seats), guide_(guide), idleMove_(idleMove) {}
 
   /// The number of its seat, from 1 on the left; 0 until it has one.
   int seatNo() const { return seatNo_; }
@@ -33,7 +33,7 @@ class Sitter : public JellyBase {
 
   DropTargets& seats_;
   IdleGuide& guide_;
-  std::string idleMove_;
+  MoveName idleMove_;
   int seatNo_ = 0;
 };
 

@@ -2,13 +2,16 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/progress_bar.h"
+#include "names/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 
 void Meter::onRender() {
   Prop::onRender();
   setPosition(screen().at({69, 218}));
-  fill_ = add<ProgressBar>("pizza/cut/progressbar/2.png", ProgressBar::Fill::upward).setPosition(middle());
+  fill_ = add<ProgressBar>(pictures::cut_progressbar_2, ProgressBar::Fill::upward).setPosition(middle());
   sparks_ = addParticles(*fill_, "particle/jindutiao.plist", {fill_->size().width / 2, 0});
 }
 

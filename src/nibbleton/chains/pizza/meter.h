@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/pizza.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Meter : public Prop {
  public:
   static constexpr int kZ = 100;
 
-  Meter() : Prop("pizza/cut/progressbar/1.png") {}
+  Meter() : Prop(pictures::cut_progressbar_1) {}
 
   /// As shown, which lags behind `runTo`.
   double percentage() const;

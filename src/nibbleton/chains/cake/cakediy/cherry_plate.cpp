@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakediy/cherry_plate.h"
 
+#include "names/cake.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
@@ -16,7 +17,7 @@ constexpr int kSlotZ = 100, kSparkleZ = 900, kHeldZ = 1000;
 }  // namespace
 
 CherryPlate::CherryPlate(Node& layer, CakeBase& cake, Callback onEmpty)
-    : SlidingTray({.image = "cake/diy/plate.png",
+    : SlidingTray({.image = pictures::diy_plate,
                    .rest = {773 + 2 * layer.screen().xOffset, 98},
                    .away = {400, 0},
                    .in = {.time = 0.8},
@@ -40,13 +41,13 @@ void CherryPlate::onEnterTransitionFinish() {
 
 void CherryPlate::loadDashedBox() {
   for (const auto& [id, place] : numbered(kSlots)) {
-    auto& dashes = cake_.addAt<Sprite>(kSlotZ, "cake/diy/cherry/line.png");
+    auto& dashes = cake_.addAt<Sprite>(kSlotZ, pictures::diy_cherry_line);
     freeSlots_.push_back({id, dashes.setPosition(cake_.toLocal(screen().at(place))).setScale(0.65)});
   }
 }
 
 void CherryPlate::loadCherry(int number, Vec2 place) {
-  auto& cherry = addAt<Sprite>(number, "cake/diy/cherry/cherry.png").setPosition(place);
+  auto& cherry = addAt<Sprite>(number, pictures::diy_cherry_cherry).setPosition(place);
   Tools::setNodeName(cherry, "cherry_{}", number);
   cherries_.emplace_back(cherry);
   cherry.add<Drag>(Drag::Definition{.area = kOpaquePixels,

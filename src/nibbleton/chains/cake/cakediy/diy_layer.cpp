@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakediy/diy_layer.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakediy/cherry_plate.h"
 #include "sounds/cake.h"
 
@@ -56,7 +57,7 @@ DiyLayer::DiyLayer()
 
 void DiyLayer::onRender() {
   DrawbaseLayer::onRender();
-  Tools::setNodeName(add<Backdrop>("cake/bg.png"), "bg");
+  Tools::setNodeName(add<Backdrop>(pictures::bg), "bg");
   cake_ = addAt<CakeBase>(kCakeZ, CakeBase::Def{.plain = true, .vanilla = false});
   Tools::setNodeName(cake_->setAnchor({0.5, 0}).setPosition(kWings), "cake");
 }

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakefind/find_layer.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakefind/fruit.h"
 #include "nibbleton/chains/cake/cakefind/hidden_candle.h"
 #include "nibbleton/chains/cake/cakefind/marshmallow.h"
@@ -20,11 +21,11 @@ constexpr Vec2 barSlot(int number) { return {45.0 + 60 * (number - 1), 55}; }
 
 void FindLayer::onRender() {
   StepLayer::onRender();
-  Tools::setNodeName(add<Backdrop>("cake/bg.png"), "bg");
+  Tools::setNodeName(add<Backdrop>(pictures::bg), "bg");
   loadHidingPlaces();
   ui_ = addAt<SlidingTray>(
       kBarZ, SlidingTray::Definition{
-                 .image = "cake/find/ui.png", .rest = kBar, .away = {-400, 0}, .in = {.soundAt = 0.2}});
+                 .image = pictures::find_ui, .rest = kBar, .away = {-400, 0}, .in = {.soundAt = 0.2}});
   Tools::setNodeName(*ui_, "ui");
   loadCake();
 }

@@ -1,8 +1,11 @@
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 
+#include "names/cake.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
+
+using namespace rig::dangao_guge;
 namespace {
 
 constexpr Vec2 kCentre{480, 50}, kCloseUp{440, -243}, kWishing{330, 50};
@@ -51,7 +54,7 @@ void BirthdayCake::showCandleWithId(PlantedCandle candle) {
 
 void BirthdayCake::loadFire(int lineId, Callback caught) {
   playEffect(fx::ignite);
-  auto& fire = addAt<Sprite>(kFireZ, "cake/fire/1.png").setPosition(placeOf(lineId).fire);
+  auto& fire = addAt<Sprite>(kFireZ, pictures::fire_1).setPosition(placeOf(lineId).fire);
   const auto burn = [this, lineId, &fire] {
     fire.cycle(imageRange(kFireFrames, 5, 8, kFireFrame));
     flames_.push_back(
@@ -80,7 +83,7 @@ void BirthdayCake::showFlames(bool fire, bool smoke) {
 
 void BirthdayCake::makeAWish() {
   showFlames(false, true);
-  playInTurn({"dg_zbxuyuan", "dg_xuyuan"});
+  playInTurn({moves::dg_zbxuyuan, moves::dg_xuyuan});
 }
 
 void BirthdayCake::stopWishing() {
@@ -93,14 +96,16 @@ void BirthdayCake::blowTheCandle() {
     flame.puff = addParticles(*this, "particle/chuilazu.plist", placeOf(flame.lineId).puff, kSmokeZ);
   }
   blowSound_.restart(anyOf(fx::blownAt));
-  const std::string lean = isFirstBlow() ? "dg_chuilazhu3" : "dg_chuilazhu2";
+  const std::string lean = isFirstBlow() ? moves::dg_chuilazhu3 : moves::dg_chuilazhu2;
   playInTurn({lean, lean + "xh"});
   showFlames(false, false);
 }
 
 void BirthdayCake::blowOutCandle(bool held, Callback recovered) {
   const bool partial = isFirstBlow() && !held;
-  const char* move = partial ? "dg_chuimie1" : isFirstBlow() ? "dg_chuimie3" : "dg_chuimie2";
+  const MoveName move = partial         ? moves::dg_chuimie1
+                        : isFirstBlow() ? moves::dg_chuimie3
+                                        : moves::dg_chuimie2;
   const Seconds length = play(move, [this, recovered = std::move(recovered)] {
     blowSound_.stop();
     breath();
@@ -119,8 +124,8 @@ void BirthdayCake::blowOutCandle(bool held, Callback recovered) {
 void BirthdayCake::jumpToHappy() {
   game().readyFinale(Food::cake);
   const auto [flight, landing] = jumpBegin();
-  line(jumpTo(flight, screen().at(kCentre), kJumpHeight), delay(landing), perform("dg_tiaowu1"),
-       effect(anyOf(fx::laugh)), perform("dg_tiaowu2"), delay(0.5),
+  line(jumpTo(flight, screen().at(kCentre), kJumpHeight), delay(landing), perform(moves::dg_tiaowu1),
+       effect(anyOf(fx::laugh)), perform(moves::dg_tiaowu2), delay(0.5),
        [this] { game().enterFinale(candleTypeId_); });
 }
 

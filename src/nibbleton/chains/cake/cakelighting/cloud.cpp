@@ -1,9 +1,12 @@
 #include "nibbleton/chains/cake/cakelighting/cloud.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
+
+using namespace rig::xiaoyunduo;
 namespace {
 
 constexpr Vec2 kWings{1115, 195}, kRest{755, 195}, kExit{1075, 195};
@@ -29,27 +32,27 @@ Claim Cloud::onTouchBegan(const Touch&) {
   state_ = State::blowing;
   guide_.stopStandby();
   blowSound_.start(fx::blow);
-  play("xby_chuiqi", [this] { blowing(); });
+  play(moves::xby_chuiqi, [this] { blowing(); });
   return Claim::swallow;
 }
 
 void Cloud::blowing() {
   cake_.blowTheCandle();
-  play("xyd_chuiqixh", [this] {
+  play(moves::xyd_chuiqixh, [this] {
     if (state_ == State::blowing) state_ = State::held;
   });
 }
 
 void Cloud::onTouchEnded(const Touch&) {
   if (std::exchange(state_, State::ending) == State::held) return blowEnd(true);
-  plan(2 * getAnimationTime("xyd_chuiqixh"), [this] { blowEnd(false); });
+  plan(2 * getAnimationTime(moves::xyd_chuiqixh), [this] { blowEnd(false); });
 }
 
 void Cloud::blowEnd(bool held) {
   blowSound_.stop();
   cake_.blowOutCandle(held, [this] { seeWhatIsLeft(); });
-  play("xyd_chuiwan", [this] {
-    play("xby_huxi");
+  play(moves::xyd_chuiwan, [this] {
+    play(moves::xby_huxi);
     if (!cake_.isAllCandleExtinguished()) state_ = State::waiting;
   });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
@@ -9,7 +10,7 @@ class Fireworks : public Prop {
  public:
   static constexpr Seconds kEntryTime = 0.8;
 
-  explicit Fireworks(Side side) : Prop("cake/fireworks/box.png"), side_(side) {}
+  explicit Fireworks(Side side) : Prop(pictures::fireworks_box), side_(side) {}
 
  protected:
   void onRender() override;

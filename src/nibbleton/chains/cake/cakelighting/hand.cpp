@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakelighting/hand.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "sounds/cake.h"
 
@@ -24,7 +25,7 @@ constexpr int kThumbZ = 1, kLineZ = 20, kSparkleZ = 900, kHeldZ = 10000;
 void Hand::onRender() {
   Prop::onRender();
   setAnchor({0.5, 0}).setPosition(screen().at(kLowered));
-  addAt<Sprite>(kThumbZ, "cake/insert/thumb.png").setPosition(middle());
+  addAt<Sprite>(kThumbZ, pictures::insert_thumb).setPosition(middle());
   loadCandleLine();
   loadCandleOnHand();
   playEffect(fx::slideIn);
@@ -33,7 +34,7 @@ void Hand::onRender() {
 
 void Hand::loadCandleLine() {
   for (const auto& [id, place] : numbered(kLines)) {
-    auto& dashes = cake_.addAt<Sprite>(kLineZ, "cake/insert/line.png");
+    auto& dashes = cake_.addAt<Sprite>(kLineZ, pictures::insert_line);
     dashes.setPosition(cake_.toLocal(screen().at(place.at))).setScale(place.scale);
     Tools::setNodeName(dashes, "CandleLine_{}", id);
     candleLines_.push_back({id, dashes});

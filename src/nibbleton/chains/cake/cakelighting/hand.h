@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
@@ -16,7 +17,7 @@ class Hand : public Prop {
   };
 
   Hand(BirthdayCake& cake, Callback onPlanted)
-      : Prop("cake/insert/hand.png"), cake_(cake), onPlanted_(std::move(onPlanted)) {}
+      : Prop(pictures::insert_hand), cake_(cake), onPlanted_(std::move(onPlanted)) {}
 
   /// The one on offer or being carried.
   const Ref<Sprite>& candle() const { return candle_; }

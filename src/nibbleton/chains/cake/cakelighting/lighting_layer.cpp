@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakelighting/lighting_layer.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/balloon.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/chains/cake/cakelighting/cloud.h"
@@ -19,7 +20,7 @@ constexpr std::array<Vec2, 4> kBalloons{{{142, -100}, {345, -100}, {619, -100}, 
 
 void LightingLayer::onRender() {
   StepLayer::onRender();
-  Tools::setNodeName(add<Backdrop>("cake/bg.png"), "bg");
+  Tools::setNodeName(add<Backdrop>(pictures::bg), "bg");
   cake_ = addAt<BirthdayCake>(kCakeZ);
   Tools::setNodeName(*cake_, "cake");
 }
@@ -50,7 +51,7 @@ void LightingLayer::makeAWish() {
 }
 
 void LightingLayer::loadRomanticBg() {
-  romanticBg_ = add<Backdrop>("cake/insert/bg.png");
+  romanticBg_ = add<Backdrop>(pictures::insert_bg);
   romanticBg_->setOpacity(0).run(fadeIn(kNightFade));
   romanticPt_ = addParticles(*romanticBg_, "particle/supercool.plist", romanticBg_->middle());
   romanticPt_->setOpacity(0).run(fadeIn(kNightFade));

@@ -1,12 +1,13 @@
 #include "nibbleton/chains/cake/cakelighting/music_box.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
 namespace {
 
-constexpr auto kBody = "cake/insert/musicbox/1.png";
+constexpr auto kBody = pictures::insert_musicbox_1;
 constexpr Vec2 kRest{740, 260};
 constexpr Vec2 kShade{131.8, -7.8}, kPivot{132.1, 45.4}, kNotes{-28, 300};
 constexpr Vec2 kArrowOnHandle{204.7, 117.4};
@@ -32,7 +33,7 @@ MusicBox::MusicBox(const Screen& screen, BirthdayCake& cake, Callback onDone)
 void MusicBox::onRender() {
   SlidingTray::onRender();
   setOpacity(0);  // The body dances on its own, while the handle keeps its shape.
-  addAt<Sprite>(-1, "cake/insert/musicbox/shade.png").setAnchor({0.5, 0}).setPosition(kShade);
+  addAt<Sprite>(-1, pictures::insert_musicbox_shade).setAnchor({0.5, 0}).setPosition(kShade);
   body_ = add<Sprite>(kBody).setAnchor({0.5, 0}).setPosition({middle().x, 0});
   loadHandle();
   recordFirstTime(flag::musicBoxFirst);
@@ -45,9 +46,9 @@ void MusicBox::onDestructor() {
 
 void MusicBox::loadHandle() {
   handle_ =
-      add<Sprite>("cake/insert/musicbox/2.png").setAnchor({0.07, 0.44}).setPosition(kPivot).setScale(0.8);
+      add<Sprite>(pictures::insert_musicbox_2).setAnchor({0.07, 0.44}).setPosition(kPivot).setScale(0.8);
   Tools::setNodeName(*handle_, "musicBoxHandle");
-  arrow_ = handle_->add<Sprite>("cake/insert/arrow.png").setAnchor({0.5, 0}).setPosition(kArrowOnHandle);
+  arrow_ = handle_->add<Sprite>(pictures::insert_arrow).setAnchor({0.5, 0}).setPosition(kArrowOnHandle);
   arrow_->setRotation(-165).setVisible(false);
   handle_->bindTouch({.began =
                           [this](const Touch&) {

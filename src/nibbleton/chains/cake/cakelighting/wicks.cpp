@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakelighting/wicks.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 
 namespace nibbleton::cake {
@@ -18,7 +19,7 @@ constexpr Seconds kBrightening = 1.6;
 
 void Wicks::onRender() {
   Group::onRender();
-  mask_ = add<Backdrop>("cake/insert/mask.png");
+  mask_ = add<Backdrop>(pictures::insert_mask);
   Tools::setNodeName(*mask_, "mask");
   mask_->setOpacity(0).run(eased(Ease::sineInOut, fadeIn(kDimming)));
   for (const auto& [lineId, place] : numbered(kWicks)) {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakeopen/gift_box.h"
 
+#include "names/cake.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
@@ -21,8 +22,8 @@ Action elastic() {
 void GiftBox::onRender() {
   Prop::onRender();
   setAnchor({0.5, 0}).setPosition(rest_ + Vec2{0, kDropHeight});
-  rearCover_ = addAt<Sprite>(kInsideZ, "cake/open/box_4.png").setPosition(kRearCover);
-  shadow_ = parent()->addAt<Sprite>(kShadowZ, "cake/open/shadow.png");
+  rearCover_ = addAt<Sprite>(kInsideZ, pictures::open_box_4).setPosition(kRearCover);
+  shadow_ = parent()->addAt<Sprite>(kShadowZ, pictures::open_shadow);
   shadow_->setAnchor({0.5, 0}).setPosition(screen().at(kShadow)).setVisible(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
@@ -7,7 +8,7 @@ namespace nibbleton::cake {
 /// The box: its front, its back and its shadow. Children between z -10 and 0 are inside it.
 class GiftBox : public Prop {
  public:
-  explicit GiftBox(Vec2 rest) : Prop("cake/open/box_2.png"), rest_(rest) {}
+  explicit GiftBox(Vec2 rest) : Prop(pictures::open_box_2), rest_(rest) {}
 
   /// Falls onto the table, and calls `settled` when it has stopped squashing.
   void drop(Callback settled);

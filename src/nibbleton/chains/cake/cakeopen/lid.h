@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
@@ -12,7 +13,7 @@ class Peeker;
 class Lid : public Prop {
  public:
   Lid(OpenLayer& layer, GiftBox& box, Peeker& cake)
-      : Prop("cake/open/box_3.png"), layer_(layer), box_(box), cake_(cake) {}
+      : Prop(pictures::open_box_3), layer_(layer), box_(box), cake_(cake) {}
 
   bool isOnBox() const { return onBox_; }
 

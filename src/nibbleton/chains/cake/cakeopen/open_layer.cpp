@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cake/cakeopen/open_layer.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakeopen/gift_box.h"
 #include "nibbleton/chains/cake/cakeopen/lid.h"
 #include "nibbleton/chains/cake/cakeopen/peeker.h"
@@ -15,7 +16,7 @@ constexpr int kBoxZ = 20, kCakeZ = -5, kLidZ = 1;
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  Tools::setNodeName(add<Backdrop>("common/bg.png"), "bg");
+  Tools::setNodeName(add<Backdrop>(pictures::bg), "bg");
   auto& box = addAt<GiftBox>(kBoxZ, screen().at(kBox));
   auto& cake = box.addAt<Peeker>(kCakeZ, *this, box);
   const Ref<Lid> lid = box.addAt<Lid>(kLidZ, *this, box, cake);

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/cake/cakeopen/peeker.h"
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakeopen/gift_box.h"
 #include "sounds/cake.h"
 
 namespace nibbleton::cake {
+
+using namespace rig::dangao_guge;
 namespace {
 
 // In the box's coordinates.
@@ -18,7 +21,7 @@ void Peeker::onRender() {
 }
 
 void Peeker::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::complete && (move == "dg_dazhaohujieshu" || move == "dg_ld")) breath();
+  if (event == MoveEvent::complete && (move == moves::dg_dazhaohujieshu || move == moves::dg_ld)) breath();
 }
 
 void Peeker::openTouch() {
@@ -27,9 +30,9 @@ void Peeker::openTouch() {
 }
 
 void Peeker::peek() {
-  cycle(together(perform("dg_zbdzh"), moveBy(getAnimationTime("dg_zbdzh"), {0, kPeekHeight})),
-        effect(fx::hello), perform("dg_dzh"),
-        together(perform("dg_ld"), moveBy(getAnimationTime("dg_ld"), {0, -kPeekHeight})), delay(3));
+  cycle(together(perform(moves::dg_zbdzh), moveBy(getAnimationTime(moves::dg_zbdzh), {0, kPeekHeight})),
+        effect(fx::hello), perform(moves::dg_dzh),
+        together(perform(moves::dg_ld), moveBy(getAnimationTime(moves::dg_ld), {0, -kPeekHeight})), delay(3));
 }
 
 void Peeker::jumpOutBox() {
@@ -38,15 +41,15 @@ void Peeker::jumpOutBox() {
   const Vec2 from = worldPosition(), to = box_.toWorld(kLanding);
   box_.release(*this);
   playEffect(fx::jumpOut);
-  playInTurn({"dg_zbtiao", "dg_tiao", "dg_luodi"});
+  playInTurn({moves::dg_zbtiao, moves::dg_tiao, moves::dg_luodi});
   const double top = from.y + kJumpPull;
   line(bezierTo(0.7, {from.x, top}, {(from.x + to.x) / 2, top}, to), say(voice::lovelyCake), waveHand(),
        [this] { walkOff(); });
 }
 
 Action Peeker::waveHand() {
-  return sequence(perform("dg_zbdazhaohu"), effect(fx::hello), perform("dg_dazhaohuxh"),
-                  playing("dg_dazhaohujieshu"));
+  return sequence(perform(moves::dg_zbdazhaohu), effect(fx::hello), perform(moves::dg_dazhaohuxh),
+                  playing(moves::dg_dazhaohujieshu));
 }
 
 void Peeker::walkOff() {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgadd/add_layer.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgadd/catcher.h"
 #include "nibbleton/chains/hamburg/hamburgadd/plate.h"
 
@@ -15,7 +16,7 @@ constexpr Vec2 kMaskLift{0, 16};
 
 void AddLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("hamburg/add/bg.png");
+  add<Backdrop>(pictures::add_bg);
   loadHamburg(1);
   for (const int id : {1, 2, 3}) loadPlateWithId(id);
   plan(1, [this] { isFoodCanTouch_ = true; });
@@ -38,7 +39,7 @@ void AddLayer::onHamburgGone(int id, const HamburgData::Stack& stack) {
 
 void AddLayer::loadGuideMask(Vec2 centre) {
   if (std::exchange(isNeedMaskGuide_, false))
-    mask_ = addAt<Spotlight>(500, centre + kMaskLift, "common/focus_wide.png");
+    mask_ = addAt<Spotlight>(500, centre + kMaskLift, pictures::focus_wide);
 }
 
 void AddLayer::closeGuides() {

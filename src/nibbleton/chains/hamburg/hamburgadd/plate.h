@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/hamburg.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::hamburg {
@@ -11,7 +12,7 @@ class Plate : public Prop {
  public:
   /// `serial` counts the plates of this kind.
   Plate(AddLayer& layer, int id, int serial)
-      : Prop("hamburg/add/plate.png"), layer_(layer), id_(id), serial_(serial) {}
+      : Prop(pictures::add_plate), layer_(layer), id_(id), serial_(serial) {}
 
   /// Leaves shortly, if by then no food lies on it.
   void checkAfterThrow();

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgbbq/bbq_layer.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgbbq/bottle.h"
 #include "nibbleton/chains/hamburg/hamburgbbq/meat.h"
 #include "sounds/hamburg.h"
@@ -21,11 +22,11 @@ constexpr double kSprinkleReach = 130;
 
 void BbqLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("hamburg/bbq/bg.png");
-  add<Sprite>("hamburg/bbq/machine.png").setPosition(screen().at(kMachine));
+  add<Backdrop>(pictures::bbq_bg);
+  add<Sprite>(pictures::bbq_machine).setPosition(screen().at(kMachine));
   addParticles(*this, "particle/kaosmoke.plist", screen().at(kSmoke), 1);
   for (const auto& [no, place] : numbered(kDotted)) {
-    dotted_.emplace_back(add<Sprite>("hamburg/bbq/dotted.png").setPosition(screen().at(place)).setScale(0.9));
+    dotted_.emplace_back(add<Sprite>(pictures::bbq_dotted).setPosition(screen().at(place)).setScale(0.9));
     places_.add({no, screen().at(place)});
   }
   hamburg_ = add<Waiter>(Waiter::Definition{
@@ -53,8 +54,8 @@ std::optional<Vec2> BbqLayer::takePlace(Vec2 position) {
 }
 
 void BbqLayer::loadUI() {
-  ui_ = addAt<SlidingTray>(
-      55, SlidingTray::Definition{.image = "hamburg/bbq/ui.png", .rest = screen().at(kTray)});
+  ui_ =
+      addAt<SlidingTray>(55, SlidingTray::Definition{.image = pictures::bbq_ui, .rest = screen().at(kTray)});
   line(delay(0.5), say(voice::seasoning));
   std::array kinds{1, 2, 3};
   random().shuffle(kinds);

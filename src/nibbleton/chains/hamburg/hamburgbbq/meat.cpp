@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgbbq/meat.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgbbq/bbq_layer.h"
 #include "nibbleton/chains/hamburg/hamburgbbq/bottle.h"
 #include "sounds/hamburg.h"
@@ -43,8 +44,7 @@ void Meat::allowGrilling() {
 
 void Meat::grill(Vec2 place) {
   const Action turnOver = sequence(
-      scaleTo(0.2, {1.15, 0.1}), [this] { setImage("hamburg/bbq/meat2.png").setColor(kWhite); },
-      scaleTo(0.2, 1));
+      scaleTo(0.2, {1.15, 0.1}), [this] { setImage(pictures::bbq_meat2).setColor(kWhite); }, scaleTo(0.2, 1));
   line(
       moveTo(0.12, place), effect(fx::onGrill), effect(fx::sizzle), [this] { setZ(kGrillZ); },
       particles("particle/spatter.plist", middle()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/hamburg.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::hamburg {
@@ -12,7 +13,7 @@ class Meat : public Prop {
   /// From being handed over until it lies still on the plate.
   static constexpr Seconds kServingTime = 0.7;
 
-  explicit Meat(BbqLayer& layer) : Prop("hamburg/bbq/meat1.png"), layer_(layer) {}
+  explicit Meat(BbqLayer& layer) : Prop(pictures::bbq_meat1), layer_(layer) {}
 
   void allowGrilling();
   void allowServing();

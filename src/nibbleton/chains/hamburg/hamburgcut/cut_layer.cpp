@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgcut/cut_layer.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/spring.h"
 #include "sounds/hamburg.h"
 
@@ -58,11 +59,11 @@ constexpr double kHeadroom = 140;
 
 void CutLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("hamburg/bg.png");
-  wood_ = add<Sprite>("hamburg/board.png").setPosition(screen().at(kBoard) - kBoardRise).setScale(0.9);
+  add<Backdrop>(pictures::bg);
+  wood_ = add<Sprite>(pictures::board).setPosition(screen().at(kBoard) - kBoardRise).setScale(0.9);
   wood_->line(effect(fx::board), springBy(0.8, kBoardRise, 0.9));
 
-  auto& tomato = add<Sprite>("hamburg/tomato.png").setPosition(screen().at(kTomato));
+  auto& tomato = add<Sprite>(pictures::tomato).setPosition(screen().at(kTomato));
   const Vec2 start = offScreen(tomato, Side::top, tomato.position() - kTomatoFall);
   tomato.setPosition(start).line(
       effect(fx::dropIn), springBy(1, screen().at(kTomato) - start, 0.9), say(voice::sliceTomato),
@@ -78,14 +79,14 @@ void CutLayer::loadPieces() {
     curTomato_.emplace_back(addAt<Sprite>(piece.z, fmt::format("hamburg/cut/{}.png", no))
                                 .setPosition(screen().at(piece.position)));
   }
-  face_ = addAt<Sprite>(8, "hamburg/cut/face.png").setVisible(false);
+  face_ = addAt<Sprite>(8, pictures::cut_face).setVisible(false);
 }
 
 void CutLayer::loadCutLine() {
   const Cut& cut = kCuts[cutNum_ - 1];
   addAt<CutLine>(30, CutLine::Definition{.start = screen().at({cut.bar.x, cut.dotY}),
                                          .centre = screen().at(cut.bar),
-                                         .dotImage = "common/dot1.png",
+                                         .dotImage = pictures::dot1,
                                          .dotName = fmt::format("contral{}", cutNum_),
                                          .sound = fx::slicing,
                                          .groove = {255, 228, 214, 230},
@@ -163,7 +164,7 @@ void CutLayer::serve(Sprite& slice, double plateScale) {
 }
 
 void CutLayer::showTomatoWithId(int id, double plateScale) {
-  auto& slot = hamburg_->plate().add<Sprite>("hamburg/cut/00.png").setPosition(kPlateSlots[id - 1]);
+  auto& slot = hamburg_->plate().add<Sprite>(pictures::cut_00).setPosition(kPlateSlots[id - 1]);
   slot.setScale(plateScale)
       .line(scaleTo(0.1, {0.575, 0.425}), scaleTo(0.1, {0.425, 0.575}), scaleTo(0.1, {0.525, 0.475}),
             scaleTo(0.1, 0.5));

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgopen/open_layer.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgopen/package.h"
 #include "sounds/hamburg.h"
 
@@ -13,7 +14,7 @@ constexpr double kGuideHeight = 200;
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   for (const auto& [id, place] : numbered(kPackages)) {
     auto& package = addAt<Package>(10, *this, id, screen().centred(place));
     Tools::setNodeName(package, "package{}", id);

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgopen/package.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgopen/open_layer.h"
 #include "sounds/hamburg.h"
 
@@ -43,7 +44,7 @@ void Package::onRender() {
                                    .setPosition(flap.floor)
                                    .setVisible(false)};
   }
-  back_ = addAt<Sprite>(-15, "hamburg/package/4_1.png").setPosition(kBack);
+  back_ = addAt<Sprite>(-15, pictures::package_4_1).setPosition(kBack);
   hamburg_ = addAt<HamburgBase>(-3, HamburgBase::Def{.id = id_, .state = "hx2"});
   hamburg_->setAnchor({0.5, 0}).setPosition(kHamburg);
 

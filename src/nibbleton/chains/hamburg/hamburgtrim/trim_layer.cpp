@@ -1,5 +1,6 @@
 #include "nibbleton/chains/hamburg/hamburgtrim/trim_layer.h"
 
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgtrim/vegetable.h"
 #include "nibbleton/chains/hamburg/spring.h"
 #include "sounds/hamburg.h"
@@ -16,9 +17,9 @@ constexpr Vec2 kFinger{490, 340}, kPull{0, -100};
 
 void TrimLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("hamburg/vegetables/bg.png");
+  add<Backdrop>(pictures::vegetables_bg);
   vegetable_ = addAt<Vegetable>(50, *this).setPosition(screen().at(kVegetable) - kVegetableFall);
-  board_ = addAt<Sprite>(5, "hamburg/board.png").setPosition(screen().at(kBoard) - kBoardRise).setScale(0.7);
+  board_ = addAt<Sprite>(5, pictures::board).setPosition(screen().at(kBoard) - kBoardRise).setScale(0.7);
 }
 
 void TrimLayer::onEnterTransitionFinish() {

@@ -1,10 +1,13 @@
 #include "nibbleton/chains/jelly/jellyfeed/eater.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
 #include "nibbleton/chains/jelly/jellyfeed/fruit.h"
 #include "sounds/jelly.h"
 
 namespace nibbleton::jelly {
+
+using namespace rig::gd_sg1;
 namespace {
 
 constexpr double kScale = 0.9;
@@ -21,7 +24,7 @@ constexpr double kGoneAfter = 0.5;
 }  // namespace
 
 Eater::Eater(FeedLayer& layer, int colorId)
-    : Sitter(layer.seats(), layer.guide(), "gd_chi_sghx"), layer_(layer), colorId_(colorId) {}
+    : Sitter(layer.seats(), layer.guide(), moves::gd_chi_sghx), layer_(layer), colorId_(colorId) {}
 
 void Eater::walkIn() {
   const Vec2 corner{screen().width, 0};
@@ -44,13 +47,13 @@ bool Eater::tryTake(const Touch& touch) {
 
 void Eater::onSeated() { layer_.onSeated(); }
 
-void Eater::openMouth() { playInTurn({"gd_chi2_a2", "gd_chi2_dj"}); }
+void Eater::openMouth() { playInTurn({moves::gd_chi2_a2, moves::gd_chi2_dj}); }
 
 void Eater::makeWish() {
   openMouth();
   wish_ = layer_.drawWish();
   bubble_ = add<WishBubble>(WishBubble::Definition{
-      .image = "jelly/jellyfeed/box.png",
+      .image = pictures::jellyfeed_box,
       .position = kBubble,
       .wish = fruitImage(wish_),
       .wishAt = kWishInBubble,
@@ -67,12 +70,12 @@ void Eater::refuse(Node& fruit) {
   if (mood_ != Mood::wishing) return;
   mood_ = Mood::refusing;
   refused_ = fruit;
-  play("gd_yt");
+  play(moves::gd_yt);
   playEffect(fx::refuse);
 }
 
 void Eater::movementHandler(MoveEvent event, const std::string& move) {
-  if (event != MoveEvent::loopComplete || move != "gd_yt") return;
+  if (event != MoveEvent::loopComplete || move != moves::gd_yt) return;
   if (refused_ && distance(refused_->position(), position()) < kMouthReach) return;
   mood_ = Mood::wishing;
   openMouth();
@@ -82,8 +85,9 @@ void Eater::movementHandler(MoveEvent event, const std::string& move) {
 void Eater::eat() {
   mood_ = Mood::busy;
   bubble_->dismiss();
-  line(perform("gd_chi_cx2"), effect(fx::chew), perform("gd_chi_jiao0"),
-       together(perform("gd_chi_yan"), sequence(delay(0.6), effect(fx::swallow))), [this] { fillBelly(); });
+  line(perform(moves::gd_chi_cx2), effect(fx::chew), perform(moves::gd_chi_jiao0),
+       together(perform(moves::gd_chi_yan), sequence(delay(0.6), effect(fx::swallow))),
+       [this] { fillBelly(); });
 }
 
 void Eater::fillBelly() {
@@ -99,14 +103,14 @@ void Eater::fillBelly() {
 void Eater::burp() {
   layer_.noteMeal(colorId_, meal_);
   line(
-      playing("gd_chi_sghx"), delay(1.0),
-      together(perform("gd_dage"), sequence(delay(1.35), effect(fx::burp))), [this] { turnTo(bench().exit); },
-      effect(fx::turn), perform("gd_tz"), [this] { jumpDown(); });
+      playing(moves::gd_chi_sghx), delay(1.0),
+      together(perform(moves::gd_dage), sequence(delay(1.35), effect(fx::burp))),
+      [this] { turnTo(bench().exit); }, effect(fx::turn), perform(moves::gd_tz), [this] { jumpDown(); });
 }
 
 void Eater::jumpDown() {
   const Vec2 jump = towards(bench().exit, kJumpDownAside) - Vec2{0, kJumpDownDrop};
-  line(playing("gd_tiao_kz"), jumpBy(0.5, jump, 100), effect(fx::footstep), [this] { walkOut(); });
+  line(playing(moves::gd_tiao_kz), jumpBy(0.5, jump, 100), effect(fx::footstep), [this] { walkOut(); });
 }
 
 void Eater::walkOut() {

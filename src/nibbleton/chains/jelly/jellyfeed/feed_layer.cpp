@@ -1,5 +1,6 @@
 #include "nibbleton/chains/jelly/jellyfeed/feed_layer.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyfeed/benches.h"
 #include "nibbleton/chains/jelly/jellyfeed/eater.h"
 #include "nibbleton/chains/jelly/jellyfeed/fruit.h"
@@ -32,9 +33,9 @@ constexpr Vec2 kSeatingFinger{747.1, 136.7}, kSeatingStroke{-114, 179};
 
 void FeedLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("jelly/jellyfeed/bg.png");
+  add<Backdrop>(pictures::jellyfeed_bg);
   for (const auto& [no, bench] : numbered(kBenches)) {
-    benches_.emplace_back(add<Sprite>("jelly/jellyfeed/bench.png").setPosition(screen().at(bench.position)));
+    benches_.emplace_back(add<Sprite>(pictures::jellyfeed_bench).setPosition(screen().at(bench.position)));
     seats_.add({no, screen().at(bench.seatArea)});
   }
   walkInNext();
@@ -55,7 +56,7 @@ void FeedLayer::onSeated() {
 
 void FeedLayer::plateIn() {
   fruitDown();
-  plate_ = add<SlidingTray>(SlidingTray::Definition{.image = "common/plate.png",
+  plate_ = add<SlidingTray>(SlidingTray::Definition{.image = pictures::plate,
                                                     .rest = screen().at(kPlate),
                                                     .away = {0, -300},
                                                     .out = {.curve = Ease::elasticIn, .rate = 0.7},

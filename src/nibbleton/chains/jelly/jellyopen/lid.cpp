@@ -1,5 +1,6 @@
 #include "nibbleton/chains/jelly/jellyopen/lid.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyopen/hopper.h"
 #include "nibbleton/chains/jelly/jellyopen/open_layer.h"
 #include "sounds/jelly.h"
@@ -28,7 +29,7 @@ void Lid::onRender() {
   showFrame(restFrame_);
   setPosition(landingPoint_ + Vec2{0, kDropHeight});
   shade_ =
-      layer_.add<Sprite>("jelly/jellyopen/shade.png").setPosition(landingPoint_ + kShadeOffset).setOpacity(0);
+      layer_.add<Sprite>(pictures::jellyopen_shade).setPosition(landingPoint_ + kShadeOffset).setOpacity(0);
 }
 
 bool Lid::isOpen() const { return restFrame_ >= kOpenFrame; }
@@ -80,14 +81,14 @@ void Lid::open() {
   line(
       scaleTo(0.15, {1.12, 0.85}),
       [this] {
-        setImage("jelly/jellyopen/empty.png");
+        setImage(pictures::jellyopen_empty);
         jelly_->leapFrom(position());
       },
       eased(Ease::elasticOut, scaleTo(0.7, 1)));
 }
 
 void Lid::throwFoil() {
-  layer_.addAt<Sprite>(z(), "jelly/jellyopen/foil.png")
+  layer_.addAt<Sprite>(z(), pictures::jellyopen_foil)
       .setPosition(position() + kFoilOffset)
       .setRotation(-25)
       .line(together(eased(Ease::sineOut, moveBy(0.6, {-60, 240})), rotateBy(0.6, -200),

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/jelly/jellyopen/open_layer.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyopen/hopper.h"
 #include "nibbleton/chains/jelly/jellyopen/lid.h"
 #include "sounds/jelly.h"
@@ -32,7 +33,7 @@ constexpr std::array kCups{
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   for (const auto& [id, cup] : numbered(kCups)) {
     auto& jelly = addAt<Hopper>(cup.z, *this, screen().at(cup.jelly), cup.exit);
     auto& lid = addAt<Lid>(cup.z, *this, jelly, id, screen().at(cup.lid));

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/jelly/jellyslide/rider.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
 #include "sounds/jelly.h"
 
 namespace nibbleton::jelly {
+
+using namespace rig::gd_sg1;
 namespace {
 
 constexpr double kScale = 0.8;
@@ -25,7 +28,7 @@ constexpr double kGoneAfter = 0.25;
 
 }  // namespace
 
-Rider::Rider(SlideLayer& layer) : Sitter(layer.seats(), layer.guide(), "gd_huxi"), layer_(layer) {}
+Rider::Rider(SlideLayer& layer) : Sitter(layer.seats(), layer.guide(), moves::gd_huxi), layer_(layer) {}
 
 void Rider::walkIn() {
   const double way = kWalkIn + screen().xOffset;
@@ -54,7 +57,7 @@ void Rider::slideDown(Seconds wait) {
 }
 
 void Rider::startSliding() {
-  play("gd_huaxia_h");
+  play(moves::gd_huaxia_h);
   trails_ = {addParticles(*this, slide().particle, {100, 5}, 1000),
              addParticles(*this, "particle/bianse.plist", {100, 55}, 1000)};
 }
@@ -62,21 +65,21 @@ void Rider::startSliding() {
 void Rider::takeOff() {
   for (const Ref<ParticleSystem>& trail : trails_) trail->stop();
   setColor(seatNo());
-  playInTurn({"gd_tiao_qt", "gd_tiao_kz"});
+  playInTurn({moves::gd_tiao_qt, moves::gd_tiao_kz});
   playEffect(fx::flyUp);
 }
 
 void Rider::hitCarpet() {
   layer_.onHitCarpet();
   setPuddleColor(seatNo());
-  play("gd_huaxia_ld", [this] {
+  play(moves::gd_huaxia_ld, [this] {
     layer_.onStuck();
-    play("gd_zhenz_la");
+    play(moves::gd_zhenz_la);
   });
 }
 
 void Rider::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::loopComplete && move == "gd_zhenz_la") layer_.onStruggled();
+  if (event == MoveEvent::loopComplete && move == moves::gd_zhenz_la) layer_.onStruggled();
 }
 
 Claim Rider::onTouchBegan(const Touch&) {
@@ -116,7 +119,7 @@ void Rider::pullOut() {
   addParticles(layer_, "particle/baguodong.plist", position(), 1000);
   playEffect(fx::pullOut);
   setScale(kScale);
-  const Seconds moveLength = play("gd_tiao_xl", [this] { walkOut(); }, {.speed = 2});
+  const Seconds moveLength = play(moves::gd_tiao_xl, [this] { walkOut(); }, {.speed = 2});
   line(jumpBy(moveLength * kAirbornePart, {}, 250), [this] { downParticle(); });
 }
 

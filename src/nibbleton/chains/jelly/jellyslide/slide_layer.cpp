@@ -1,5 +1,6 @@
 #include "nibbleton/chains/jelly/jellyslide/slide_layer.h"
 
+#include "names/jelly.h"
 #include "nibbleton/chains/jelly/jellyslide/rider.h"
 #include "nibbleton/chains/jelly/jellyslide/slides.h"
 #include "sounds/jelly.h"
@@ -39,12 +40,12 @@ void SlideLayer::onRender() {
 }
 
 void SlideLayer::addScenery(Vec2 carpet) {
-  const auto addPicture = [this](const char* image, Vec2 anchor, Vec2 position) {
+  const auto addPicture = [this](PictureName image, Vec2 anchor, Vec2 position) {
     add<Sprite>(image).setAnchor(anchor).setPosition(position).setScale(kSceneryScale);
   };
-  addPicture("jelly/jellyslide/bg1.png", {0.5, 0}, kSeam);
-  addPicture("jelly/jellyslide/bg2.png", {0.5, 1}, kSeam);
-  addPicture("jelly/jellyslide/bg4.png", {0.5, 1}, carpet);
+  addPicture(pictures::jellyslide_bg1, {0.5, 0}, kSeam);
+  addPicture(pictures::jellyslide_bg2, {0.5, 1}, kSeam);
+  addPicture(pictures::jellyslide_bg4, {0.5, 1}, carpet);
 }
 
 void SlideLayer::walkInNext() {

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/lollipop/lollipopcolor/sitter.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopcolor/spray_layer.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 struct Stand {
@@ -54,12 +57,12 @@ void Sitter::walkIn() {
 
 void Sitter::breathe() {
   closeEyes_ = false;
-  play(random().chance() ? "bbtcz_bdhx1" : "bbtcz_bdhx2");
+  play(random().chance() ? moves::bbtcz_bdhx1 : moves::bbtcz_bdhx2);
 }
 
 void Sitter::loadCanvas() {
-  bone("bbt_tou").setVisible(false);
-  bone("bbt_tou_hw").setOpacity(0);
+  bone(bones::bbt_tou).setVisible(false);
+  bone(bones::bbt_tou_hw).setOpacity(0);
   canvas_ = layer_.loadPart({.image = fmt::format("lollipop/lollipopcolor/draw/{}.png", floorId()),
                              .position = position() + kHeadOffset,
                              .checkPoints = kCheckPoints,
@@ -72,11 +75,11 @@ void Sitter::loadCanvas() {
 void Sitter::flinchAt(Vec2 spray) {
   if (closeEyes_ || !face_->isTouchInside(spray)) return;
   closeEyes_ = true;
-  play("bbtcz_by", [this] { keepEyesShut(); });
+  play(moves::bbtcz_by, [this] { keepEyesShut(); });
 }
 
 void Sitter::keepEyesShut() {
-  play("bbtcz_byhx", [this] {
+  play(moves::bbtcz_byhx, [this] {
     if (!isPainted() && face_->worldBox().intersects(layer_.pen().worldBox())) return keepEyesShut();
     breathe();
   });
@@ -84,12 +87,12 @@ void Sitter::keepEyesShut() {
 
 void Sitter::changeFinishPart() {
   changeHeadColor();
-  bone("bbt_tou").setVisible(true);
-  run(tween(1.0, [this](Node&, double progress) { bone("bbt_tou_hw").setOpacity(255 * progress); }));
+  bone(bones::bbt_tou).setVisible(true);
+  run(tween(1.0, [this](Node&, double progress) { bone(bones::bbt_tou_hw).setOpacity(255 * progress); }));
 }
 
 void Sitter::laugh(Seconds wait) {
-  plan(wait, [this] { play("bbtcz_xiao", [this] { breathe(); }); });
+  plan(wait, [this] { play(moves::bbtcz_xiao, [this] { breathe(); }); });
 }
 
 std::vector<Ref<Node>> Sitter::bareSlots() const {
@@ -124,7 +127,7 @@ void Sitter::settleForThree() {
 void Sitter::rejoice(const char* hearts) {
   state_ = State::sprinkled;
   addParticles(layer_, hearts, screen().at(kStands[no_ - 1].hearts), 10000);
-  play("bbtcz_kx", [this] { walkOut(); });
+  play(moves::bbtcz_kx, [this] { walkOut(); });
   layer_.onSprinkled();
 }
 

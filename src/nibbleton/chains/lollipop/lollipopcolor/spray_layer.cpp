@@ -1,10 +1,13 @@
 #include "nibbleton/chains/lollipop/lollipopcolor/spray_layer.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopcolor/bottle_tray.h"
 #include "nibbleton/chains/lollipop/lollipopcolor/sitter.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 constexpr int kGroupSize = 3;
@@ -34,7 +37,7 @@ SprayLayer::SprayLayer() : DrawbaseLayer(sprayStyle()) {}
 
 void SprayLayer::onRender() {
   DrawbaseLayer::onRender();
-  add<Backdrop>("lollipop/bg.png");
+  add<Backdrop>(pictures::bg);
   walkIn();
 }
 
@@ -53,7 +56,7 @@ void SprayLayer::walkIn() {
 }
 
 SlidingTray::Definition SprayLayer::tray() const {
-  return {.image = "lollipop/UI.png", .rest = screen().at(kTray)};
+  return {.image = pictures::UI, .rest = screen().at(kTray)};
 }
 
 void SprayLayer::loadGuns() {

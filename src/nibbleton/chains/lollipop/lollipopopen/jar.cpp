@@ -1,9 +1,12 @@
 #include "nibbleton/chains/lollipop/lollipopopen/jar.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopopen/open_layer.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 constexpr double kScale = 0.9;
@@ -16,12 +19,12 @@ constexpr HitArea kWithLid{.rectFactor = {1, 1.15}, .rectOffset = {0, 25}};
 void Jar::onRender() {
   Prop::onRender();
   setAnchor({0.5, 0.2}).setScale(kScale);
-  addAt<Sprite>(-10, "lollipop/lollipopopen/box2.png").setPosition(middle());
-  lid_ = add<Sprite>("lollipop/lollipopopen/lid.png").setPosition(kMouth + kLidAboveMouth);
+  addAt<Sprite>(-10, pictures::lollipopopen_box2).setPosition(middle());
+  lid_ = add<Sprite>(pictures::lollipopopen_lid).setPosition(kMouth + kLidAboveMouth);
 }
 
 void Jar::enter() {
-  layer_.add<Sprite>("lollipop/lollipopopen/shade.png")
+  layer_.add<Sprite>(pictures::lollipopopen_shade)
       .setPosition(position() + kShadeOffset)
       .setOpacity(0)
       .run(fadeIn(0.5));

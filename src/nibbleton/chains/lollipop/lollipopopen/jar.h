@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/lollipop.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::lollipop {
@@ -12,7 +13,7 @@ class Jar : public Prop {
  public:
   static constexpr Vec2 kMouth{191.7, 352.8};
 
-  explicit Jar(OpenLayer& layer) : Prop("lollipop/lollipopopen/box1.png"), layer_(layer) {}
+  explicit Jar(OpenLayer& layer) : Prop(pictures::lollipopopen_box1), layer_(layer) {}
 
   bool isOpen() const { return !lid_; }
   /// Drops onto the place where it stands now.

@@ -1,10 +1,13 @@
 #include "nibbleton/chains/lollipop/lollipopopen/jumper.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopopen/jar.h"
 #include "nibbleton/chains/lollipop/lollipopopen/open_layer.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 // By id.
@@ -14,7 +17,7 @@ constexpr std::array<Vec2, 6> kJumpPos{
 }  // namespace
 
 Jumper::Jumper(OpenLayer& layer, int id)
-    : LollipopBase({.animName = "bbt_hx2", .id = id, .walksPlain = true}), layer_(layer) {}
+    : LollipopBase({.animName = moves::bbt_hx2, .id = id, .walksPlain = true}), layer_(layer) {}
 
 void Jumper::onRender() {
   LollipopBase::onRender();
@@ -26,8 +29,8 @@ void Jumper::onRender() {
 
 void Jumper::jump() {
   setZ(-2);
-  line(perform("bbt_tiao1"), playing("bbt_tiao2"), together(moveTo(0.2, Jar::kMouth), rotateTo(0.2, 0)),
-       [this] { leap(); });
+  line(perform(moves::bbt_tiao1), playing(moves::bbt_tiao2),
+       together(moveTo(0.2, Jar::kMouth), rotateTo(0.2, 0)), [this] { leap(); });
 }
 
 void Jumper::leap() {
@@ -39,13 +42,13 @@ void Jumper::leap() {
 
 void Jumper::land() {
   addParticles(*this, "particle/bbtld.plist", {90, 20}, 1000);
-  showBone("bbt_ty");
-  play("bbt_tiao3", [this] { greet(); });
+  showBone(bones::bbt_ty);
+  play(moves::bbt_tiao3, [this] { greet(); });
 }
 
 void Jumper::greet() {
   if (!layer_.beginHello()) return walkOut();
-  play("bbtcz_dzh", [this] {
+  play(moves::bbtcz_dzh, [this] {
     layer_.endHello();
     walkOut();
   });

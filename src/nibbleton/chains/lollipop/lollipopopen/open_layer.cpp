@@ -1,10 +1,13 @@
 #include "nibbleton/chains/lollipop/lollipopopen/open_layer.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopopen/jar.h"
 #include "nibbleton/chains/lollipop/lollipopopen/jumper.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 struct Slot {
@@ -23,7 +26,7 @@ constexpr Vec2 kTapOnLid{480, 340}, kTapOnJar{480, 190};
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   jar_ = addAt<Jar>(220, *this);
   jar_->setPosition(screen().at(kJar));
   Tools::setNodeName(*jar_, "box");

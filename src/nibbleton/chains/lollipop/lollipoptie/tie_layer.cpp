@@ -1,10 +1,13 @@
 #include "nibbleton/chains/lollipop/lollipoptie/tie_layer.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipoptie/tie.h"
 #include "nibbleton/chains/lollipop/lollipoptie/wisher.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 constexpr Vec2 kTray{713.4, 219.7};
@@ -18,7 +21,7 @@ Wisher& TieLayer::current() const { return *current_; }
 
 void TieLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("lollipop/bg.png");
+  add<Backdrop>(pictures::bg);
   loadTray();
   walkIn();
   line(delay(2 * current_->getWalkOneTime()), say(voice::whichTie));
@@ -26,7 +29,7 @@ void TieLayer::onRender() {
 
 void TieLayer::loadTray() {
   tray_ = addAt<SlidingTray>(
-      50, SlidingTray::Definition{.image = "lollipop/ui2.png", .rest = screen().at(kTray), .away = {500, 0}});
+      50, SlidingTray::Definition{.image = pictures::ui2, .rest = screen().at(kTray), .away = {500, 0}});
   std::vector<int> ids = tieId_;
   for (const auto& [place, point] : numbered(kGrid)) {
     auto& tie = tray_->add<Tie>(*this, Tools::drawFrom(random(), ids));

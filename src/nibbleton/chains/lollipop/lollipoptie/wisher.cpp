@@ -1,10 +1,13 @@
 #include "nibbleton/chains/lollipop/lollipoptie/wisher.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipoptie/tie.h"
 #include "nibbleton/chains/lollipop/lollipoptie/tie_layer.h"
 #include "sounds/lollipop.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 constexpr Vec2 kWishingSpot{198.1, 182.4};
@@ -26,7 +29,7 @@ void Wisher::walkIn() {
   setPosition(screen().at(kWishingSpot) - Vec2{2 * kHop, 0});
   walk(2, Side::right, kHop, [this] {
     playEffect(fx::hop);
-    play("bbtcz_hx1");
+    play(moves::bbtcz_hx1);
   });
   walkSound(2);
   plan(2 * getWalkOneTime(), [this] { thinkBox(); });
@@ -52,7 +55,7 @@ bool Wisher::isReachedBy(const Node& tie) const {
 void Wisher::refuse() {
   if (hum_.isPlaying()) return;
   hum_.start(fx::refuse);
-  play("bbtcz_yt", [this] { play("bbtcz_hx1"); });
+  play(moves::bbtcz_yt, [this] { play(moves::bbtcz_hx1); });
 }
 
 void Wisher::accept() {
@@ -69,7 +72,7 @@ void Wisher::tieShow() {
 
 void Wisher::rejoice() {
   laugh_.start(anyOf(fx::laugh));
-  play("bbtcz_kx", [this] { walkOut(); });
+  play(moves::bbtcz_kx, [this] { walkOut(); });
 }
 
 void Wisher::walkOut() {

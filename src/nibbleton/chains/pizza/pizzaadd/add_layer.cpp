@@ -1,10 +1,13 @@
 #include "nibbleton/chains/pizza/pizzaadd/add_layer.h"
 
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/kinds.h"
 #include "nibbleton/chains/pizza/pizzaadd/guest.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr std::array<Vec2, 2> kStops{{{176, 229}, {460, 229}}};
@@ -33,7 +36,7 @@ Rect carryBounds(const Screen& screen) {
 
 void AddLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("pizza/add/bg.png");
+  add<Backdrop>(pictures::add_bg);
   loadPizza(1);
 }
 
@@ -49,7 +52,7 @@ void AddLayer::loadPizza(int firstId) {
 void AddLayer::loadPlate() {
   if (plate_) return;
   const Vec2 rest = screen().at(kPlate);
-  plate_ = addAt<Sprite>(kTableZ, "common/plate.png").setScale(0.7).setPosition(rest);
+  plate_ = addAt<Sprite>(kTableZ, pictures::plate).setScale(0.7).setPosition(rest);
   plate_->setPosition(offScreen(*plate_, Side::right, rest + kPlateTravel));
   for (const auto& [kind, place] : numbered(kOnPlate)) loadIngredient(kind, place);
   plate_->line(slideTo(rest), [this] { guide_.standby(); });

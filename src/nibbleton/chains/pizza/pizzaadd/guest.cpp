@@ -1,13 +1,16 @@
 #include "nibbleton/chains/pizza/pizzaadd/guest.h"
 
+#include "names/pizza.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr Size kSlotSize{84, 84};
 /// By kind. The last kind is each slot's own skin.
-constexpr std::array kSkins{"ps1_xhs", "ps1_htc", "ps1_hlj", "ps1_mg", "ps1_x"};
+constexpr std::array kSkins{skins::ps1_xhs, skins::ps1_htc, skins::ps1_hlj, skins::ps1_mg, skins::ps1_x};
 
 }  // namespace
 
@@ -24,13 +27,13 @@ Action Guest::crossing() const {
 
 void Guest::enter(Vec2 stop, Callback arrived) {
   setPosition(stop - Vec2{screen().width, 0});
-  play("ps1_zou1");
+  play(moves::ps1_zou1);
   walkSound_.start(fx::walk);
   line(
       crossing(),
       [this] {
         turnTo(Side::left);
-        play("ps1_huxi");
+        play(moves::ps1_huxi);
         walkSound_.stop();
         freeSlots_ = {1, 2, 3};
       },
@@ -38,7 +41,7 @@ void Guest::enter(Vec2 stop, Callback arrived) {
 }
 
 void Guest::out(Callback underWay) {
-  play("ps1_zou1");
+  play(moves::ps1_zou1);
   turnTo(Side::right);
   // The others leave to the footsteps of the next pair.
   if (id() > 4) walkSound_.start(fx::walk);
@@ -49,7 +52,7 @@ Seconds Guest::happy() {
   happyVoice_.stop();
   const bool kicks = id() == 3 || id() == 4;
   playEffect(kicks ? fx::kickLaugh : fx::twistLaugh);
-  return kicks ? 2 * play("ps1_tw1") : play("ps1_tw2");
+  return kicks ? 2 * play(moves::ps1_tw1) : play(moves::ps1_tw2);
 }
 
 std::optional<int> Guest::takeSlot(const Rect& area) {
@@ -65,7 +68,7 @@ void Guest::showIngredients(int slot, int kind) {
   const PizzaTopping topping{slotBone(slot), kind > std::ssize(kSkins) ? slotBone(slot) : kSkins[kind - 1]};
   putOn(topping);
   toppings_.at(hasFinishNum_++) = topping;
-  playInTurn({"ps1_ttfk", "ps1_huxi"});
+  playInTurn({moves::ps1_ttfk, moves::ps1_huxi});
   happyVoice_.restart(fx::tickled[id() + hasFinishNum_]);
 }
 

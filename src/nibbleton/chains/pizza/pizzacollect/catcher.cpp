@@ -2,16 +2,19 @@
 
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/pizzacollect/collect_layer.h"
 #include "nibbleton/chains/pizza/pizzacollect/lanes.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr auto kPileBone = "ps1_zpgg";
 constexpr auto kPhoto = "photo1.png";
-constexpr auto kBreathe = "ps1_huxi1", kRun = "ps1_jie";
+constexpr auto kBreathe = moves::ps1_huxi1, kRun = moves::ps1_jie;
 
 // The pile fills row by row from the bottom.
 constexpr std::array<double, 5> kPileColumns{54, 80, 96, 118, 132};
@@ -147,7 +150,7 @@ Seconds Catcher::happy() {
   laugh_.stop();
   shotIngredient();
   playEffect(fx::bowlFull);
-  return play("ps1_kx");
+  return play(moves::ps1_kx);
 }
 
 // If the photo cannot be saved, the pieces themselves stay in the bowl.

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/pizza/pizzacollect/collect_layer.h"
 
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/meter.h"
 #include "nibbleton/chains/pizza/pizzacollect/catcher.h"
 #include "nibbleton/chains/pizza/pizzacollect/ingredient.h"
@@ -7,6 +8,8 @@
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr std::array kShownLanes{4, 1, 3, 2};
@@ -25,7 +28,7 @@ constexpr int kPizzaZ = 10, kIngredientZ = 15, kFingerZ = 100, kMaskZ = 500;
 
 void CollectLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("pizza/collect/bg.png");
+  add<Backdrop>(pictures::collect_bg);
   meter_ = addAt<Meter>(Meter::kZ);
   meter_->setVisible(false);
   pizza_ = addAt<Catcher>(kPizzaZ, *this);
@@ -52,7 +55,7 @@ Ingredient& CollectLayer::drop(int lane) {
 void CollectLayer::mandatoryGuide() {
   mask_ = addAt<Spotlight>(kMaskZ, pizza_->position() + kMaskOffset);
   mask_->everyFrame([this] { mask_->aimAt(pizza_->position() + kMaskOffset); });
-  auto& finger = addAt<GuideFinger>(kFingerZ, "common/finger1.png");
+  auto& finger = addAt<GuideFinger>(kFingerZ, pictures::finger1);
   finger.setPosition({pizza_->x(), kFingerY}).setScale(kFingerScale);
   finger.everyFrame([this, &finger] { finger.setX(pizza_->x()); });
 
@@ -76,7 +79,7 @@ void CollectLayer::firstGuide() {
 }
 
 void CollectLayer::loadGuide() {
-  hand_ = addAt<GuideFinger>(kFingerZ, "common/finger1.png").setScale(kFingerScale).setVisible(false);
+  hand_ = addAt<GuideFinger>(kFingerZ, pictures::finger1).setScale(kFingerScale).setVisible(false);
   hand_->cycle(
       [this] {
         hand_->setPosition({pizza_->x(), kFingerY});

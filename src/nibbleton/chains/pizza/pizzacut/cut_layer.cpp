@@ -1,12 +1,15 @@
 #include "nibbleton/chains/pizza/pizzacut/cut_layer.h"
 
 #include "engine/render/zq_blade.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/meter.h"
 #include "nibbleton/chains/pizza/pizzacut/flyer.h"
 #include "nibbleton/characters/pizza_base.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 struct Toss {
@@ -34,9 +37,9 @@ void CutLayer::onRender() {
   StepLayer::onRender();
   Tools::setNodeName(*this, "layer");
   terrace_ = add<Node>();
-  auto& sky = terrace_->add<Backdrop>("pizza/cut/sky.png");
-  sky.setY(terrace_->add<Backdrop>("pizza/cut/bg.png").boundingBox().top() - 1);
-  pizza_ = terrace_->add<PizzaBase>(PizzaBase::Def{.animName = "ps1_hold"});
+  auto& sky = terrace_->add<Backdrop>(pictures::cut_sky);
+  sky.setY(terrace_->add<Backdrop>(pictures::cut_bg).boundingBox().top() - 1);
+  pizza_ = terrace_->add<PizzaBase>(PizzaBase::Def{.animName = moves::ps1_hold});
   pizza_->setAnchor({0.5, 0}).setPosition({screen().width / 2, 20});
   plan(0.8, [this] { throwingFood(); });
 }
@@ -49,7 +52,7 @@ Flyer& CutLayer::addFood(int kind, Vec2 position, double scale) {
 }
 
 void CutLayer::throwingFood() {
-  const Seconds throwTime = pizza_->play("ps1_reng");
+  const Seconds throwTime = pizza_->play(moves::ps1_reng);
   for (const auto& [kind, toss] : numbered(kTosses)) {
     Flyer& food = addFood(kind, screen().at(toss.start), 0.8);
     food.plan(kWindUp, [this, &food, x = toss.goalX + screen().xOffset] { flyOpening(food, x); });
@@ -80,19 +83,19 @@ void CutLayer::endMiddleFlight(Flyer& food, Seconds flightTime) {
 void CutLayer::loadHand() {
   // Laid out from the middle, where the food waits.
   const auto at = [this](Vec2 point) { return screen().centred(point); };
-  hand_ = addAt<GuideFinger>(kHandZ, "common/finger1.png").setPosition(at({580, 350}));
+  hand_ = addAt<GuideFinger>(kHandZ, pictures::finger1).setPosition(at({580, 350}));
   hand_->cycle(show(), moveTo(1, at({430, 150})), hide(), delay(1), place(at({610, 350})));
 }
 
 void CutLayer::moveScreen(Seconds time) {
-  terrace_->line(moveBy(time, {0, -kViewRise}), pizza_->playing("ps1_huxi"), [this] {
+  terrace_->line(moveBy(time, {0, -kViewRise}), pizza_->playing(moves::ps1_huxi), [this] {
     for (int i = 0; i < kBlades; ++i) loadBlade();
     meter_ = addAt<Meter>(Meter::kZ);
   });
 }
 
 void CutLayer::loadBlade() {
-  auto& blade = addAt<ZQBlade>(kBladeZ, 20).setTexture("common/streak.png").setAutoDim(true);
+  auto& blade = addAt<ZQBlade>(kBladeZ, 20).setTexture(pictures::streak).setAutoDim(true);
   blade.bindTouch({.began =
                        [&blade](const Touch&) {
                          blade.reset();

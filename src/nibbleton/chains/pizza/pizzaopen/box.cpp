@@ -1,8 +1,11 @@
 #include "nibbleton/chains/pizza/pizzaopen/box.h"
 
+#include "names/pizza.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr double kRestY = 40, kShadowY = 166, kDropHeight = 720;
@@ -22,8 +25,8 @@ void Box::onRender() {
   Prop::onRender();
   Tools::setNodeName(*this, "box");
   setAnchor({0.5, 0}).setPosition({screen().width / 2, kRestY + kDropHeight});
-  addAt<Sprite>(kFrontZ, "pizza/open/box/3.png").setPosition(kFront);
-  lid_ = addAt<Sprite>(kLidZ, "pizza/open/box/1.png").setPosition(kLid);
+  addAt<Sprite>(kFrontZ, pictures::open_box_3).setPosition(kFront);
+  lid_ = addAt<Sprite>(kLidZ, pictures::open_box_1).setPosition(kLid);
 }
 
 void Box::onEnterTransitionFinish() {
@@ -34,7 +37,7 @@ void Box::onEnterTransitionFinish() {
 
 void Box::land() {
   playEffect(fx::land);
-  shadow_ = parent()->addAt<Sprite>(z() - 1, "pizza/open/box/shadow.png").setPosition({x(), kShadowY});
+  shadow_ = parent()->addAt<Sprite>(z() - 1, pictures::open_box_shadow).setPosition({x(), kShadowY});
   shadow_->run(bump());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/pizza.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::pizza {
@@ -7,7 +8,7 @@ namespace nibbleton::pizza {
 /// The pizza box. It drops onto the table, and its lid flies off when it is pulled up.
 class Box : public Prop {
  public:
-  explicit Box(Callback opened) : Prop("pizza/open/box/2.png"), opened_(std::move(opened)) {}
+  explicit Box(Callback opened) : Prop(pictures::open_box_2), opened_(std::move(opened)) {}
 
   /// Empty once it has flown.
   Ref<Sprite> lid() const { return lid_; }

@@ -2,9 +2,12 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/render/draw_node.h"
+#include "names/pizza.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr double kDotScale = 0.7;
@@ -19,7 +22,7 @@ void Cut::onRender() {
   Group::onRender();
   setPosition(screen().at({0, 0}));
   marks_ = add<DrawNode>();
-  dot_ = add<Sprite>("common/dot.png").setPosition(line_.start).setScale(kDotScale);
+  dot_ = add<Sprite>(pictures::dot).setPosition(line_.start).setScale(kDotScale);
   Tools::setNodeName(*dot_, "dot_{}", id_);
   dot_->bindTouch({.began = [this](const Touch& touch) { return take(touch); },
                    .moved = [this](const Touch& touch) { return slide(touch); },

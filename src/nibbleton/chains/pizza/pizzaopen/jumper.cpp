@@ -1,9 +1,12 @@
 #include "nibbleton/chains/pizza/pizzaopen/jumper.h"
 
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/pizzaopen/open_layer.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 constexpr double kWalkSpeed = 480;
@@ -17,14 +20,14 @@ void Jumper::jumpAndOut() {
 
 void Jumper::greet() {
   if (!layer_.beginHello()) return walkOut();
-  line(effect(fx::greet), perform("ps1_dazhaohu"), [this] {
+  line(effect(fx::greet), perform(moves::ps1_dazhaohu), [this] {
     layer_.endHello();
     walkOut();
   });
 }
 
 void Jumper::walkOut() {
-  play("ps1_zou1");
+  play(moves::ps1_zou1);
   playLoop(fx::walk);
   const Vec2 goal = offScreen(*this, exit(), position() + Vec2{route_.walk, 0});
   line(

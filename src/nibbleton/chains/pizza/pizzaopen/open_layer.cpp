@@ -1,11 +1,14 @@
 #include "nibbleton/chains/pizza/pizzaopen/open_layer.h"
 
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/pizzaopen/box.h"
 #include "nibbleton/chains/pizza/pizzaopen/cut.h"
 #include "nibbleton/chains/pizza/pizzaopen/jumper.h"
 #include "sounds/pizza.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 struct Slice {
@@ -48,14 +51,14 @@ constexpr int kBoxZ = 10, kCutZ = 15, kSmokeZ = 500;
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("pizza/open/bg.png");
+  add<Backdrop>(pictures::open_bg);
   box_ = addAt<Box>(kBoxZ, [this] { loadLine(1); });
   loadPizza();
 }
 
 void OpenLayer::loadPizza() {
   pizza_ = box_->add<Node>().setSize(box_->size()).setAnchor({0.5, 0.5}).setPosition(kPizzaInBox);
-  pizza_->add<Sprite>("pizza/open/shadow.png").setPosition(kShadowInPizza);
+  pizza_->add<Sprite>(pictures::open_shadow).setPosition(kShadowInPizza);
   for (const auto& [id, layout] : numbered(kSlices)) {
     auto& slice = pizza_->addAt<Sprite>(layout.z, fmt::format("pizza/open/pizza/{}.png", id));
     Tools::setNodeName(slice.setPosition(layout.place), "smallPizza_{}", id);
@@ -95,7 +98,7 @@ void OpenLayer::wake(Sprite& slice, int id) {
   guide_.stopStandby();
 
   const Vec2 place = screen().at(slice.position() + kSliceToJumper);
-  addAt<Sprite>(kSmokeZ, "pizza/open/smoke/1.png")
+  addAt<Sprite>(kSmokeZ, pictures::open_smoke_1)
       .setPosition(place + kSmokeLift)
       .line(image("pizza/open/smoke/", 5, 5.0 / 60), removeSelf());
   const Slice& layout = kSlices[id - 1];

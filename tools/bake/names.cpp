@@ -1,0 +1,79 @@
+#include "bake/names.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "bake/rig/rig_baker.h"
+#include "bake/sheet/sheets.h"
+
+namespace bake {
+namespace {
+
+bool isIdentifier(const std::string& name) {
+  static const std::regex identifier("[A-Za-z_][A-Za-z0-9_]*");
+  return std::regex_match(name, identifier);
+}
+
+// "jelly/jellyopen/lid/1.png" is jelly's jellyopen_lid_1.
+std::string pictureName(std::string_view path) {
+  std::string name(path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1));
+  for (char& letter : name) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+  }
+  return std::isdigit(static_cast<unsigned char>(name.front())) ? "_" + name : name;
+}
+
+}  // namespace
+
+std::string constants(std::string_view space, std::string_view type, const std::set<std::string>& names) {
+  std::string code = fmt::format("namespace {} {{\n", space);
+  for (const std::string& name : names) {
+    if (isIdentifier(name))
+      code += fmt::format("inline constexpr engine::{} {}{{\"{}\"}};\n", type, name, name);
+  }
+  return code + "}\n";
+}
+
+std::map<std::string, std::string> nameHeaders(const Assets& assets) {
+  const Sheets sheets(assets);
+  std::map<std::string, std::set<std::string>> pictures;
+  std::map<std::string, std::string> paths;  // By owner and name.
+  std::set<std::string> shared;              // Names that two paths come to, which keep to text.
+  for (const Source* source : assets.endingIn(".svg")) {
+    for (const Picture& picture : sheets.pictures(*source)) {
+      const std::string owner = picture.path.substr(0, picture.path.find('/'));
+      if (owner.size() == picture.path.size() || !isIdentifier(owner)) continue;
+      const std::string name = pictureName(picture.path);
+      const auto [other, isNew] = paths.emplace(owner + " " + name, picture.path);
+      if (isNew) {
+        pictures[owner].insert(name);
+      } else if (other->second != picture.path) {
+        shared.insert(owner + " " + name);
+      }
+    }
+  }
+  for (const std::string& key : shared)
+    pictures[key.substr(0, key.find(' '))].erase(key.substr(key.find(' ') + 1));
+  std::map<std::string, std::string> code = rigNames(assets, sheets);
+  for (const auto& [owner, names] : pictures) {
+    // Inside a chain, pictures:: finds the chain's own first and then the common ones.
+    const bool isCommon = owner == "common";
+    std::string body;
+    for (const std::string& name : names) {
+      body += fmt::format("inline constexpr engine::PictureName {}{{\"{}\"}};\n", name,
+                          paths.at(owner + " " + name));
+    }
+    code[owner] += fmt::format("\nnamespace nibbleton{}::pictures {{\n{}{}}}\n", isCommon ? "" : "::" + owner,
+                               isCommon ? "" : "using namespace nibbleton::pictures;\n", body);
+  }
+  std::map<std::string, std::string> headers;
+  for (const auto& [owner, text] : code) {
+    const bool seesCommon = owner != "common" && pictures.contains("common");
+    headers[owner] = fmt::format("// Made by bake from assets/{}.\n#pragma once\n\n#include \"{}\"\n{}",
+                                 owner, seesCommon ? "names/common.h" : "engine/skeleton/names.h", text);
+  }
+  return headers;
+}
+
+}  // namespace bake
