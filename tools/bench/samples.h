@@ -19,6 +19,7 @@ class Samples {
     return sorted[(sorted.size() * percent + 99) / 100 - 1];
   }
   double median() const { return percentile(50); }
+  bool empty() const { return values_.empty(); }
 
  private:
   std::vector<double> values_;

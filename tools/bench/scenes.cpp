@@ -85,8 +85,9 @@ bool scenes(const std::string& firstScene, int laps, const std::vector<std::stri
     visit = Visit{.scene = game.scene(), .entryMs = entryMs};
     if (!only.empty()) waiting.erase(game.scene());
   };
+  // A scene that the lap ended on as it came round again had no frame of its own.
   const auto leave = [&] {
-    if (visit) visit->print();
+    if (visit && !visit->whole.empty()) visit->print();
     visit.reset();
   };
   const double firstMs = meter.measure([] {}).wholeMs;
