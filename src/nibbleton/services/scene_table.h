@@ -2,15 +2,16 @@
 
 #include <any>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/scene.h"
 #include "framework/transition.h"
+#include "nibbleton/services/chains.h"
 #include "nibbleton/services/food.h"
 #include "nibbleton/services/sounds.h"
 #include "nibbleton/services/umeng_data.h"
@@ -84,6 +85,26 @@ struct Chain {
   std::string_view page;  ///< Begun by the first step and ended by the last; may be left out.
 };
 
+/// A chain's row, built by `step`.
+template <SceneName Name>
+struct ChainRow {
+  SceneRow row;
+};
+
+/// The row of a step of `chains::All`, whose main layer is made with the record that the step takes:
+/// `step<"jellyslide", SlideLayer>({.bannerCheck = true})`. The tag and main layer come from here.
+template <SceneName Name, class Layer>
+ChainRow<Name> step(SceneRow row = {}) {
+  using Takes = typename StepNamed<Name>::Step::Record;
+  row.tag = StepNamed<Name>::Chain::names[StepNamed<Name>::at.index];
+  if constexpr (std::is_same_v<Takes, NoRecord>) {
+    row.main = layer<Layer>();
+  } else {
+    row.main = layer<Layer, typename detail::Outside<Takes>::type>();
+  }
+  return {row};
+}
+
 /// Makes the scene that is shown on the way to `target`.
 using LoadingSceneMaker = std::unique_ptr<zq::Scene> (*)(Game& game, std::unique_ptr<zq::Scene> target,
                                                          const zq::Transition& transition);
@@ -96,17 +117,24 @@ class SceneTable {
   void add(const SceneRow& row);
   /// The steps in playing order. The first also records the entry into the chain.
   void addChain(const Chain& chain, std::initializer_list<SceneRow> steps);
+  /// The rows of all of `List`'s steps, in its order: a row missing, or out of place, does not compile.
+  template <class List, SceneName... Names>
+  void addChain(Tune music, std::string_view page, const ChainRow<Names>&... steps) {
+    static_assert(std::array<std::string_view, sizeof...(Names)>{Names.view()...} == List::names,
+                  "a chain's rows name its steps in order");
+    addChain({List::food, music, page}, {steps.row...});
+  }
   /// `name` is in lower case. Null when there is no such scene.
   const SceneRow* find(std::string_view name) const;
-  /// By name in lower case.
-  const std::map<std::string, SceneRow, std::less<>>& rows() const { return rows_; }
+  /// In the order they were added.
+  const std::vector<SceneRow>& rows() const { return rows_; }
 
   /// The loading scene has no row, so that it cannot be entered by name, without a scene to lead to.
   void setLoadingScene(LoadingSceneMaker maker) { loadingScene_ = maker; }
   LoadingSceneMaker loadingScene() const { return loadingScene_; }
 
  private:
-  std::map<std::string, SceneRow, std::less<>> rows_;
+  std::vector<SceneRow> rows_;
   LoadingSceneMaker loadingScene_ = nullptr;
 };
 

@@ -26,12 +26,10 @@ Sprite& loadIris(ScreenCover& cover, const std::string& image) {
 }
 
 /// Starts reading what the scene needs at once, so that it is decoded by the time the way out has played.
-Callback entering(Node& node, std::string sceneName, std::any params) {
+Callback entering(Node& node, std::string_view sceneName, std::any params) {
   zq::GameBase& game = zq::sceneOf(node).game();
   game.readyAhead(sceneName, params);
-  return [&game, sceneName = std::move(sceneName), params = std::move(params)] {
-    game.enterScene(sceneName, params);
-  };
+  return [&game, sceneName, params = std::move(params)] { game.enterScene(sceneName, params); };
 }
 
 Callback orNothing(Callback call) {
@@ -40,9 +38,9 @@ Callback orNothing(Callback call) {
 
 }  // namespace
 
-void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params) {
+void detail::whiteEnter(std::string_view scene, Node& mainLayer, std::any record) {
   auto& mask = mainLayer.addAt<ScreenCover>(kWhiteFadeZ).add<ColorLayer>(kWhite.withAlpha(0));
-  mask.line(fadeIn(0.5), entering(mainLayer, std::move(sceneName), std::move(params)));
+  mask.line(fadeIn(0.5), entering(mainLayer, scene, std::move(record)));
 }
 
 void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
@@ -52,7 +50,11 @@ void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
 }
 
 void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params) {
-  exitSceneScale(node, iris, entering(node, std::move(sceneName), std::move(params)));
+  exitSceneScale(node, iris, entering(node, sceneName, std::move(params)));
+}
+
+void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next) {
+  exitSceneScale(node, iris, entering(node, next.scene, {}));
 }
 
 void enterSceneScale(Node& node, const std::string& image, Callback opened) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/scene.h"
+#include "nibbleton/services/chains.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace engine {
@@ -23,8 +24,25 @@ namespace nibbleton::Tools {
 
 // Scene changes. Their covers fill the screen however the layer has moved.
 
-/// Fades to white in 0.5 s, then enters the scene with its hand-over record.
-void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params = {});
+namespace detail {
+void whiteEnter(std::string_view scene, Node& mainLayer, std::any record);
+}
+
+/// Fades to white in 0.5 s, then enters the scene: `whiteEnterScene(after<"jellyopen">, *this)`.
+inline void whiteEnterScene(SceneEntry<NoRecord> next, Node& mainLayer) {
+  detail::whiteEnter(next.scene, mainLayer, {});
+}
+/// By name, for the steps that do not yet find their successor in their chain's list.
+inline void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params = {}) {
+  detail::whiteEnter(sceneName, mainLayer, std::move(params));
+}
+/// The same with the record that the step hands over: `whiteEnterScene(after<"doughnutswim">, *this,
+/// colors_)`.
+template <class Record, class Given>
+void whiteEnterScene(SceneEntry<Record> next, Node& mainLayer, Given record) {
+  static_assert(std::is_same_v<Given, Record>, "a step hands over the record that its chain's list names");
+  detail::whiteEnter(next.scene, mainLayer, std::move(record));
+}
 
 /// A hole in a black screen.
 struct Iris {
@@ -35,7 +53,8 @@ struct Iris {
 
 /// Closes the iris over `node` in 1 s and calls `closed` 0.2 s later.
 void exitSceneScale(Node& node, const Iris& iris, Callback closed);
-/// The same, and then enters a scene.
+/// The same, and then enters the next step.
+void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next);
 void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params = {});
 /// The same, and then a new layer of type `Next` takes the place of `originLayer`.
 template <class Next>

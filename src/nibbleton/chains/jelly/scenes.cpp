@@ -6,18 +6,16 @@
 namespace nibbleton::jelly {
 
 void addScenes(SceneTable& table) {
-  table.addChain(
-      {Food::jelly, Tune::jelly, pageName::jelly},
-      {{.tag = "jellyopen", .main = layer<OpenLayer>()},
-       {.tag = "jellyslide",
-        .main = layer<SlideLayer>(),
-        .needs =
-            [](const std::any&) {
-              return zq::Scene::Needs{
-                  .pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
-            },
-        .firstTime = flag::slideFirstEnterUmeng},
-       {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});
+  table.addChain<chains::Jelly>(
+      Tune::jelly, pageName::jelly, step<"jellyopen", OpenLayer>(),
+      step<"jellyslide", SlideLayer>({.needs =
+                                          [](const std::any&) {
+                                            return zq::Scene::Needs{.pictures = {pictures::jellyslide_bg1,
+                                                                                 pictures::jellyslide_bg2,
+                                                                                 pictures::jellyslide_bg4}};
+                                          },
+                                      .firstTime = flag::slideFirstEnterUmeng}),
+      step<"jellyfeed", FeedLayer>({.bannerCheck = true}));
 }
 
 }  // namespace nibbleton::jelly
