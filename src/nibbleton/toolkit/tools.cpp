@@ -49,10 +49,6 @@ void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
             delay(0.2), std::move(closed));
 }
 
-void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params) {
-  exitSceneScale(node, iris, entering(node, sceneName, std::move(params)));
-}
-
 void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next) {
   exitSceneScale(node, iris, entering(node, next.scene, {}));
 }

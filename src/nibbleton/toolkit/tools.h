@@ -32,10 +32,6 @@ void whiteEnter(std::string_view scene, Node& mainLayer, std::any record);
 inline void whiteEnterScene(SceneEntry<NoRecord> next, Node& mainLayer) {
   detail::whiteEnter(next.scene, mainLayer, {});
 }
-/// By name, for the steps that do not yet find their successor in their chain's list.
-inline void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params = {}) {
-  detail::whiteEnter(sceneName, mainLayer, std::move(params));
-}
 /// The same with the record that the step hands over: `whiteEnterScene(after<"doughnutswim">, *this,
 /// colors_)`.
 template <class Record, class Given>
@@ -55,7 +51,6 @@ struct Iris {
 void exitSceneScale(Node& node, const Iris& iris, Callback closed);
 /// The same, and then enters the next step.
 void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next);
-void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params = {});
 /// The same, and then a new layer of type `Next` takes the place of `originLayer`.
 template <class Next>
 void exitSceneScale(zq::Layer& originLayer, const Iris& iris, std::string layerName) {

@@ -5,16 +5,19 @@
 
 namespace nibbleton::jelly {
 
+namespace {
+
+/// The slide's backgrounds, decoded while the cups step fades out.
+zq::Scene::Needs slideNeeds(const std::any&) {
+  return {.pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
+}
+
+}  // namespace
+
 void addScenes(SceneTable& table) {
   table.addChain<chains::Jelly>(
       Tune::jelly, pageName::jelly, step<"jellyopen", OpenLayer>(),
-      step<"jellyslide", SlideLayer>({.needs =
-                                          [](const std::any&) {
-                                            return zq::Scene::Needs{.pictures = {pictures::jellyslide_bg1,
-                                                                                 pictures::jellyslide_bg2,
-                                                                                 pictures::jellyslide_bg4}};
-                                          },
-                                      .firstTime = flag::slideFirstEnterUmeng}),
+      step<"jellyslide", SlideLayer>({.needs = slideNeeds, .firstTime = flag::slideFirstEnterUmeng}),
       step<"jellyfeed", FeedLayer>({.bannerCheck = true}));
 }
 
