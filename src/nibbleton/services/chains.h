@@ -104,7 +104,10 @@ namespace detail {
 template <SceneName Name>
 constexpr SceneEntry<typename StepNamed<Name>::Step::HandsOver> successorOf() {
   static_assert(!StepNamed<Name>::last, "the last step of a chain hands over to the finale");
-  return {StepNamed<Name>::Chain::names[StepNamed<Name>::at.index + 1]};
+  if constexpr (!StepNamed<Name>::last)
+    return {StepNamed<Name>::Chain::names[StepNamed<Name>::at.index + 1]};
+  else
+    return {};
 }
 }  // namespace detail
 
