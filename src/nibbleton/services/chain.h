@@ -37,29 +37,22 @@ struct Step {
 
 namespace detail {
 
-/// The record that the layer is made with.
+/// What a step takes: the record that its layer is made with, and the one that the step before hands it.
 template <class Takes>
-struct Outside {
-  using type = Takes;
+struct Taking {
+  using Made = Takes;
+  using Handed = Takes;
 };
 template <class Record>
-struct Outside<OutsideOnly<Record>> {
-  using type = Record;
-};
-
-template <class Takes>
-struct Handed {
-  using type = Takes;
-};
-template <class Record>
-struct Handed<OutsideOnly<Record>> {
-  using type = NoRecord;
+struct Taking<OutsideOnly<Record>> {
+  using Made = Record;
+  using Handed = NoRecord;
 };
 
 /// Fails to compile, naming both steps, when the first hands the second something else than it takes.
 template <class Before, class After>
 consteval bool handsOver() {
-  static_assert(std::is_same_v<typename Before::HandsOver, typename Handed<typename After::Record>::type>,
+  static_assert(std::is_same_v<typename Before::HandsOver, typename Taking<typename After::Record>::Handed>,
                 "a step must hand over the record that the next one takes");
   return true;
 }

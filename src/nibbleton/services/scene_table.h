@@ -50,6 +50,25 @@ constexpr LayerMaker layer() {
           }};
 }
 
+namespace detail {
+template <class Function>
+struct RecordOf;
+template <class Record>
+struct RecordOf<zq::Scene::Needs (*)(const Record&)> {
+  using type = Record;
+};
+}  // namespace detail
+
+/// A row's `needs` from a function of its record, or of nothing: `.needs = needsOf<slideNeeds>`.
+template <auto what>
+zq::Scene::Needs needsOf(const std::any& record) {
+  if constexpr (std::is_invocable_v<decltype(what)>) {
+    return what();
+  } else {
+    return what(std::any_cast<const typename detail::RecordOf<decltype(what)>::type&>(record));
+  }
+}
+
 /// All that sets one scene apart from the template, `StepScene`.
 struct SceneRow {
   std::string_view tag;
@@ -58,7 +77,7 @@ struct SceneRow {
   LayerMaker buttons;
 
   /// What it shows as soon as it is built with that record, so that it can be read ahead
-  /// (`zq::Scene::needs`).
+  /// (`zq::Scene::needs`). Made by `needsOf`.
   zq::Scene::Needs (*needs)(const std::any& record) = nullptr;
 
   // When the scene is built.
@@ -100,7 +119,7 @@ ChainRow<Name> step(SceneRow row = {}) {
   if constexpr (std::is_same_v<Takes, NoRecord>) {
     row.main = layer<Layer>();
   } else {
-    row.main = layer<Layer, typename detail::Outside<Takes>::type>();
+    row.main = layer<Layer, typename detail::Taking<Takes>::Made>();
   }
   return {row};
 }

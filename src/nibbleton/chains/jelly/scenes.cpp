@@ -8,7 +8,7 @@ namespace nibbleton::jelly {
 namespace {
 
 /// The slide's backgrounds, decoded while the cups step fades out.
-zq::Scene::Needs slideNeeds(const std::any&) {
+zq::Scene::Needs slideNeeds() {
   return {.pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
 }
 
@@ -17,7 +17,7 @@ zq::Scene::Needs slideNeeds(const std::any&) {
 void addScenes(SceneTable& table) {
   table.addChain<chains::Jelly>(
       Tune::jelly, pageName::jelly, step<"jellyopen", OpenLayer>(),
-      step<"jellyslide", SlideLayer>({.needs = slideNeeds, .firstTime = flag::slideFirstEnterUmeng}),
+      step<"jellyslide", SlideLayer>({.needs = needsOf<slideNeeds>, .firstTime = flag::slideFirstEnterUmeng}),
       step<"jellyfeed", FeedLayer>({.bannerCheck = true}));
 }
 
