@@ -28,11 +28,11 @@ template <class Record>
 struct OutsideOnly {};
 
 /// One step of a chain: its scene, the record it is entered with, and the one that it hands to the next.
-template <SceneName Name, class Takes = NoRecord, class Gives = NoRecord>
+template <SceneName Name, class In = NoRecord, class Out = NoRecord>
 struct Step {
   static constexpr std::string_view name = Name.view();
-  using Record = Takes;
-  using HandsOver = Gives;
+  using Takes = In;
+  using Gives = Out;
 };
 
 namespace detail {
@@ -52,7 +52,7 @@ struct Taking<OutsideOnly<Record>> {
 /// Fails to compile, naming both steps, when the first hands the second something else than it takes.
 template <class Before, class After>
 consteval bool handsOver() {
-  static_assert(std::is_same_v<typename Before::HandsOver, typename Taking<typename After::Record>::Handed>,
+  static_assert(std::is_same_v<typename Before::Gives, typename Taking<typename After::Takes>::Handed>,
                 "a step must hand over the record that the next one takes");
   return true;
 }
@@ -72,14 +72,9 @@ struct ChainOf {
   static constexpr std::array<std::string_view, sizeof...(Steps)> names{Steps::name...};
   using List = std::tuple<Steps...>;
 
-  static_assert(std::is_same_v<typename std::tuple_element_t<0, List>::Record, NoRecord>,
+  static_assert(std::is_same_v<typename std::tuple_element_t<0, List>::Takes, NoRecord>,
                 "a chain is entered from the chooser, with no record");
   static_assert(detail::handsOverInOrder<Steps...>(std::make_index_sequence<sizeof...(Steps) - 1>()));
-
-  /// The step's place, or the number of steps when it has none.
-  static constexpr std::size_t indexOf(std::string_view name) {
-    return std::size_t(std::ranges::find(names, name) - names.begin());
-  }
 };
 
 /// The way into a scene, typed by the record that it is entered with. `after<"step">` gives the next one.

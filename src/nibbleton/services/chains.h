@@ -78,6 +78,16 @@ inline constexpr auto kPlaces = []<std::size_t... C>(std::index_sequence<C...>) 
 }
 (std::make_index_sequence<kFoods.size()>());
 
+consteval bool namesDiffer() {
+  for (std::size_t one = 0; one < kPlaces.size(); ++one) {
+    for (std::size_t other = one + 1; other < kPlaces.size(); ++other) {
+      if (kPlaces[one].first == kPlaces[other].first) return false;
+    }
+  }
+  return true;
+}
+static_assert(namesDiffer(), "no two steps share a name");
+
 /// Not constexpr: reaching it while compiling is the error.
 inline void noStepOfThisName() {}
 
@@ -102,7 +112,7 @@ struct StepNamed {
 
 namespace detail {
 template <SceneName Name>
-constexpr SceneEntry<typename StepNamed<Name>::Step::HandsOver> successorOf() {
+constexpr SceneEntry<typename StepNamed<Name>::Step::Gives> successorOf() {
   static_assert(!StepNamed<Name>::last, "the last step of a chain hands over to the finale");
   if constexpr (!StepNamed<Name>::last)
     return {StepNamed<Name>::Chain::names[StepNamed<Name>::at.index + 1]};

@@ -114,7 +114,7 @@ struct ChainRow {
 /// `step<"jellyslide", SlideLayer>({.bannerCheck = true})`. The tag and main layer come from here.
 template <SceneName Name, class Layer>
 ChainRow<Name> step(SceneRow row = {}) {
-  using Takes = typename StepNamed<Name>::Step::Record;
+  using Takes = typename StepNamed<Name>::Step::Takes;
   row.tag = StepNamed<Name>::Chain::names[StepNamed<Name>::at.index];
   if constexpr (std::is_same_v<Takes, NoRecord>) {
     row.main = layer<Layer>();
