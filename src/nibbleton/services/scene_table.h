@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/game_base.h"
 #include "framework/scene.h"
 #include "framework/transition.h"
 #include "nibbleton/services/chains.h"
@@ -122,6 +124,16 @@ ChainRow<Name> step(SceneRow row = {}) {
     row.main = layer<Layer, typename detail::Taking<Takes>::Made>();
   }
   return {row};
+}
+
+/// Starts reading what the scene needs with its record, and gives the call that enters it so. The record goes
+/// untyped only from here to the scene's row.
+template <class Record>
+std::function<void()> entering(zq::GameBase& game, SceneEntry<Record> entry, Record record) {
+  std::any params;
+  if constexpr (!std::is_same_v<Record, NoRecord>) params = std::move(record);
+  game.readyAhead(entry.scene, params);
+  return [&game, entry, params = std::move(params)] { game.enterScene(entry.scene, params); };
 }
 
 /// Makes the scene that is shown on the way to `target`.

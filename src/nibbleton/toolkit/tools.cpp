@@ -25,22 +25,15 @@ Sprite& loadIris(ScreenCover& cover, const std::string& image) {
   return clip.addStencil<Sprite>(image).setPosition(cover.screen().centre());
 }
 
-/// Starts reading what the scene needs at once, so that it is decoded by the time the way out has played.
-Callback entering(Node& node, std::string_view sceneName, std::any params) {
-  zq::GameBase& game = zq::sceneOf(node).game();
-  game.readyAhead(sceneName, params);
-  return [&game, sceneName, params = std::move(params)] { game.enterScene(sceneName, params); };
-}
-
 Callback orNothing(Callback call) {
   return call ? std::move(call) : [] {};
 }
 
 }  // namespace
 
-void detail::whiteEnter(std::string_view scene, Node& mainLayer, std::any record) {
+void detail::whiteFade(Node& mainLayer, Callback then) {
   auto& mask = mainLayer.addAt<ScreenCover>(kWhiteFadeZ).add<ColorLayer>(kWhite.withAlpha(0));
-  mask.line(fadeIn(0.5), entering(mainLayer, scene, std::move(record)));
+  mask.line(fadeIn(0.5), std::move(then));
 }
 
 void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
@@ -50,7 +43,7 @@ void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
 }
 
 void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next) {
-  exitSceneScale(node, iris, entering(node, next.scene, {}));
+  exitSceneScale(node, iris, entering(zq::sceneOf(node).game(), next, {}));
 }
 
 void enterSceneScale(Node& node, const std::string& image, Callback opened) {

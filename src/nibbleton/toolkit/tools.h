@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <any>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +11,7 @@
 #include <vector>
 
 #include "framework/scene.h"
-#include "nibbleton/services/chains.h"
+#include "nibbleton/services/scene_table.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace engine {
@@ -25,19 +24,16 @@ namespace nibbleton::Tools {
 // Scene changes. Their covers fill the screen however the layer has moved.
 
 namespace detail {
-void whiteEnter(std::string_view scene, Node& mainLayer, std::any record);
-}
+/// Fades to white over the screen in 0.5 s, then calls `then`.
+void whiteFade(Node& mainLayer, Callback then);
+}  // namespace detail
 
-/// Fades to white in 0.5 s, then enters the scene: `whiteEnterScene(after<"jellyopen">, *this)`.
-inline void whiteEnterScene(SceneEntry<NoRecord> next, Node& mainLayer) {
-  detail::whiteEnter(next.scene, mainLayer, {});
-}
-/// The same with the record that the step hands over: `whiteEnterScene(after<"doughnutswim">, *this,
-/// colors_)`.
-template <class Record, class Given>
-void whiteEnterScene(SceneEntry<Record> next, Node& mainLayer, Given record) {
+/// Fades to white in 0.5 s, then enters the scene with the record that the step hands over:
+/// `whiteEnterScene(after<"jellyopen">, *this)`, `whiteEnterScene(after<"doughnutswim">, *this, colors_)`.
+template <class Record, class Given = NoRecord>
+void whiteEnterScene(SceneEntry<Record> next, Node& mainLayer, Given record = {}) {
   static_assert(std::is_same_v<Given, Record>, "a step hands over the record that its chain's list names");
-  detail::whiteEnter(next.scene, mainLayer, std::move(record));
+  detail::whiteFade(mainLayer, entering(zq::sceneOf(mainLayer).game(), next, std::move(record)));
 }
 
 /// A hole in a black screen.
