@@ -126,14 +126,30 @@ ChainRow<Name> step(SceneRow row = {}) {
   return {row};
 }
 
-/// Starts reading what the scene needs with its record, and gives the call that enters it so. The record goes
-/// untyped only from here to the scene's row.
+namespace detail {
+/// The record as the director carries it, from here to the scene's row: nothing for `NoRecord`.
+template <class Record>
+std::any carried(Record record) {
+  if constexpr (std::is_same_v<Record, NoRecord>) {
+    return {};
+  } else {
+    return record;
+  }
+}
+}  // namespace detail
+
+/// Starts reading what the scene needs with its record, and gives the call that enters it so.
 template <class Record>
 std::function<void()> entering(zq::GameBase& game, SceneEntry<Record> entry, Record record) {
-  std::any params;
-  if constexpr (!std::is_same_v<Record, NoRecord>) params = std::move(record);
+  std::any params = detail::carried(std::move(record));
   game.readyAhead(entry.scene, params);
   return [&game, entry, params = std::move(params)] { game.enterScene(entry.scene, params); };
+}
+
+/// Enters the scene with its record at once.
+template <class Record>
+void enterScene(zq::GameBase& game, SceneEntry<Record> entry, Record record) {
+  game.enterScene(entry.scene, detail::carried(std::move(record)));
 }
 
 /// Makes the scene that is shown on the way to `target`.
