@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 namespace nibbleton {
 
@@ -19,13 +18,5 @@ constexpr std::size_t foodIndex(Food food) { return static_cast<std::size_t>(foo
 
 /// The chains form a ring: after the hamburger comes the jelly again.
 constexpr Food nextFood(Food food) { return kFoods[(foodIndex(food) + 1) % kFoods.size()]; }
-
-/// The scene that opens the food's chain.
-constexpr std::string_view firstScene(Food food) {
-  constexpr std::array<std::string_view, kFoods.size()> kScenes{
-      "jellyopen",   "breadopen",  "cakeopen",  "lollipopopen", "doughnutopen",
-      "cookiesopen", "noodleopen", "pizzaopen", "icecreamopen", "hamburgopen"};
-  return kScenes[foodIndex(food)];
-}
 
 }  // namespace nibbleton

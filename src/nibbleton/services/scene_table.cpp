@@ -1,5 +1,6 @@
 #include "nibbleton/services/scene_table.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -15,9 +16,10 @@ const nlohmann::json& outsideParams(const std::any& params) {
 }
 
 void SceneTable::add(const SceneRow& row) {
-  if (!rows_.emplace(engine::toLower(row.tag), row).second) {
+  if (find(engine::toLower(row.tag))) {
     throw std::logic_error("two scenes are named \"" + std::string(row.tag) + "\"");
   }
+  rows_.push_back(row);
 }
 
 void SceneTable::addChain(const Chain& chain, std::initializer_list<SceneRow> steps) {
@@ -35,8 +37,9 @@ void SceneTable::addChain(const Chain& chain, std::initializer_list<SceneRow> st
 }
 
 const SceneRow* SceneTable::find(std::string_view name) const {
-  const auto found = rows_.find(name);
-  return found == rows_.end() ? nullptr : &found->second;
+  const auto found =
+      std::ranges::find(rows_, name, [](const SceneRow& row) { return engine::toLower(row.tag); });
+  return found == rows_.end() ? nullptr : &*found;
 }
 
 }  // namespace nibbleton

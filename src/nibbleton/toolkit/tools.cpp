@@ -25,24 +25,15 @@ Sprite& loadIris(ScreenCover& cover, const std::string& image) {
   return clip.addStencil<Sprite>(image).setPosition(cover.screen().centre());
 }
 
-/// Starts reading what the scene needs at once, so that it is decoded by the time the way out has played.
-Callback entering(Node& node, std::string sceneName, std::any params) {
-  zq::GameBase& game = zq::sceneOf(node).game();
-  game.readyAhead(sceneName, params);
-  return [&game, sceneName = std::move(sceneName), params = std::move(params)] {
-    game.enterScene(sceneName, params);
-  };
-}
-
 Callback orNothing(Callback call) {
   return call ? std::move(call) : [] {};
 }
 
 }  // namespace
 
-void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params) {
+void detail::whiteFade(Node& mainLayer, Callback then) {
   auto& mask = mainLayer.addAt<ScreenCover>(kWhiteFadeZ).add<ColorLayer>(kWhite.withAlpha(0));
-  mask.line(fadeIn(0.5), entering(mainLayer, std::move(sceneName), std::move(params)));
+  mask.line(fadeIn(0.5), std::move(then));
 }
 
 void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
@@ -51,8 +42,8 @@ void exitSceneScale(Node& node, const Iris& iris, Callback closed) {
             delay(0.2), std::move(closed));
 }
 
-void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params) {
-  exitSceneScale(node, iris, entering(node, std::move(sceneName), std::move(params)));
+void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next) {
+  exitSceneScale(node, iris, entering(zq::sceneOf(node).game(), next, {}));
 }
 
 void enterSceneScale(Node& node, const std::string& image, Callback opened) {

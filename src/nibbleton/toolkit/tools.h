@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <any>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "framework/scene.h"
+#include "nibbleton/services/scene_table.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace engine {
@@ -23,8 +23,18 @@ namespace nibbleton::Tools {
 
 // Scene changes. Their covers fill the screen however the layer has moved.
 
-/// Fades to white in 0.5 s, then enters the scene with its hand-over record.
-void whiteEnterScene(std::string sceneName, Node& mainLayer, std::any params = {});
+namespace detail {
+/// Fades to white over the screen in 0.5 s, then calls `then`.
+void whiteFade(Node& mainLayer, Callback then);
+}  // namespace detail
+
+/// Fades to white in 0.5 s, then enters the scene with the record that the step hands over:
+/// `whiteEnterScene(after<"jellyopen">, *this)`, `whiteEnterScene(after<"doughnutswim">, *this, colors_)`.
+template <class Record, class Given = NoRecord>
+void whiteEnterScene(SceneEntry<Record> next, Node& mainLayer, Given record = {}) {
+  static_assert(std::is_same_v<Given, Record>, "a step hands over the record that its chain's list names");
+  detail::whiteFade(mainLayer, entering(zq::sceneOf(mainLayer).game(), next, std::move(record)));
+}
 
 /// A hole in a black screen.
 struct Iris {
@@ -35,8 +45,8 @@ struct Iris {
 
 /// Closes the iris over `node` in 1 s and calls `closed` 0.2 s later.
 void exitSceneScale(Node& node, const Iris& iris, Callback closed);
-/// The same, and then enters a scene.
-void exitSceneScale(Node& node, const Iris& iris, std::string sceneName, std::any params = {});
+/// The same, and then enters the next step.
+void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next);
 /// The same, and then a new layer of type `Next` takes the place of `originLayer`.
 template <class Next>
 void exitSceneScale(zq::Layer& originLayer, const Iris& iris, std::string layerName) {

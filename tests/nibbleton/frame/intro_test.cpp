@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-STEP_TESTS(Intro, "intro", "select")
+SCENE_TESTS(Intro, "intro", "select")
 
 TEST(Intro, IsTheFirstSceneAndTimedByItsLines) {
   drive::HeadlessGame game;

@@ -6,29 +6,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// The ten chains in the order that each finale leads on to the next.
-const std::vector<std::vector<std::string>> kChains{
-    {"jellyopen", "jellyslide", "jellyfeed"},
-    {"breadopen", "breadcut", "breadbake", "breadbutter"},
-    {"cakeopen", "cakediy", "cakefind", "cakelighting"},
-    {"lollipopopen", "lollipopcolor", "lollipoptie"},
-    {"doughnutopen", "doughnutswim", "doughnutchoose", "doughnutrollercoaster", "doughnutsugar"},
-    {"cookiesopen", "cookiesjump", "cookiesrepair", "cookiessandwich"},
-    {"noodleopen", "noodlebath", "noodleblowdry", "noodlehot", "noodlecolor"},
-    {"pizzaopen", "pizzacut", "pizzacollect", "pizzaadd"},
-    {"icecreamopen", "icecreamfruit", "icecreammake", "icecreamdecorate"},
-    {"hamburgopen", "hamburgtrim", "hamburgcut", "hamburgbbq", "hamburgadd"},
-};
-
 // From the intro by touches alone through every step and finale, round to the jelly again, and out.
 TEST(Game, OneLapByTouchesAloneEndsWhereItBeganAndLeavesWithStatusTen) {
   std::vector<std::string> lap{"intro", "select"};
   int steps = 0;
-  for (const auto& chain : kChains) {
-    lap.insert(lap.end(), chain.begin(), chain.end());
-    lap.push_back("happyending");
-    steps += int(chain.size());
-  }
+  // Each finale leads on to the next chain.
+  std::apply(
+      [&]<class... Chain>(Chain...) {
+        ((lap.insert(lap.end(), Chain::names.begin(), Chain::names.end()), lap.push_back("happyending"),
+          steps += int(Chain::names.size())),
+         ...);
+      },
+      chains::All{});
   ASSERT_EQ(steps, 41);
   lap.push_back("jellyopen");
 

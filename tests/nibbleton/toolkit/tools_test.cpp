@@ -28,7 +28,7 @@ TEST_F(ToolsTest, CollisionBoxCountsOwnScaleTwiceAndParentScaleNotAtAll) {
 TEST_F(ToolsTest, WhiteFadeCoversTheScreenOfAScrolledLayerAndThenLeaves) {
   main().setPosition({-5000, 300}).run(moveBy(1, {-900, 0}));
   const Seconds start = game.now();
-  Tools::whiteEnterScene("next", main());
+  Tools::whiteEnterScene(SceneEntry<NoRecord>{"next"}, main());
   game.wait(0.48);
   for (const Vec2 corner : {Vec2{1, 1}, Vec2{1258, 538}}) EXPECT_GT(seenAt(corner).b, 235);
   ASSERT_TRUE(game.waitForScene("next"));

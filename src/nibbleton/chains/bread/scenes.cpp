@@ -6,11 +6,9 @@
 namespace nibbleton::bread {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::bread, Tune::bread, pageName::bread},
-                 {{.tag = "breadopen", .main = layer<OpenLayer>()},
-                  {.tag = "breadcut", .main = layer<CutLayer>()},
-                  {.tag = "breadbake", .main = layer<SlideLayer>(), .bannerCheck = true},
-                  {.tag = "breadbutter", .main = layer<ButterLayer>()}});
+  table.addChain<chains::Bread>(
+      Tune::bread, pageName::bread, step<"breadopen", OpenLayer>(), step<"breadcut", CutLayer>(),
+      step<"breadbake", SlideLayer>({.bannerCheck = true}), step<"breadbutter", ButterLayer>());
 }
 
 }  // namespace nibbleton::bread

@@ -6,10 +6,8 @@
 namespace nibbleton::cake {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::cake, Tune::cake}, {{.tag = "cakeopen", .main = layer<OpenLayer>()},
-                                            {.tag = "cakediy", .main = layer<DiyLayer>()},
-                                            {.tag = "cakefind", .main = layer<FindLayer>()},
-                                            {.tag = "cakelighting", .main = layer<LightingLayer>()}});
+  table.addChain<chains::Cake>(Tune::cake, {}, step<"cakeopen", OpenLayer>(), step<"cakediy", DiyLayer>(),
+                               step<"cakefind", FindLayer>(), step<"cakelighting", LightingLayer>());
 }
 
 }  // namespace nibbleton::cake

@@ -6,11 +6,10 @@
 namespace nibbleton::cookies {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::cookies, Tune::cookies, pageName::cookies},
-                 {{.tag = "cookiesopen", .main = layer<OpenLayer>()},
-                  {.tag = "cookiesjump", .main = layer<JumpLayer>(), .bannerCheck = true},
-                  {.tag = "cookiesrepair", .main = layer<RepairLayer>()},
-                  {.tag = "cookiessandwich", .main = layer<SandwichLayer>()}});
+  table.addChain<chains::Cookies>(Tune::cookies, pageName::cookies, step<"cookiesopen", OpenLayer>(),
+                                  step<"cookiesjump", JumpLayer>({.bannerCheck = true}),
+                                  step<"cookiesrepair", RepairLayer>(),
+                                  step<"cookiessandwich", SandwichLayer>());
 }
 
 }  // namespace nibbleton::cookies

@@ -7,12 +7,11 @@
 namespace nibbleton::doughnut {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::doughnut, Tune::doughnut},
-                 {{.tag = "doughnutopen", .main = layer<OpenLayer>()},
-                  {.tag = "doughnutswim", .main = layer<SwimLayer>(), .firstTime = flag::doughnutswimEnter},
-                  {.tag = "doughnutchoose", .main = layer<ChooseLayer, DoughnutColors>()},
-                  {.tag = "doughnutrollercoaster", .main = layer<RideLayer, DoughnutData>()},
-                  {.tag = "doughnutsugar", .main = layer<SugarLayer, DoughnutData>()}});
+  table.addChain<chains::Doughnut>(Tune::doughnut, {}, step<"doughnutopen", OpenLayer>(),
+                                   step<"doughnutswim", SwimLayer>({.firstTime = flag::doughnutswimEnter}),
+                                   step<"doughnutchoose", ChooseLayer>(),
+                                   step<"doughnutrollercoaster", RideLayer>(),
+                                   step<"doughnutsugar", SugarLayer>());
 }
 
 }  // namespace nibbleton::doughnut

@@ -7,12 +7,9 @@
 namespace nibbleton::hamburg {
 
 void addScenes(SceneTable& table) {
-  table.addChain({.food = Food::hamburg, .music = Tune::hamburg},
-                 {{.tag = "hamburgopen", .main = layer<OpenLayer>()},
-                  {.tag = "hamburgtrim", .main = layer<TrimLayer>()},
-                  {.tag = "hamburgcut", .main = layer<CutLayer>()},
-                  {.tag = "hamburgbbq", .main = layer<BbqLayer>()},
-                  {.tag = "hamburgadd", .main = layer<AddLayer>()}});
+  table.addChain<chains::Hamburg>(Tune::hamburg, {}, step<"hamburgopen", OpenLayer>(),
+                                  step<"hamburgtrim", TrimLayer>(), step<"hamburgcut", CutLayer>(),
+                                  step<"hamburgbbq", BbqLayer>(), step<"hamburgadd", AddLayer>());
 }
 
 }  // namespace nibbleton::hamburg

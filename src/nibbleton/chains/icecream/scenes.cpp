@@ -6,11 +6,9 @@
 namespace nibbleton::icecream {
 
 void addScenes(SceneTable& table) {
-  table.addChain({.food = Food::icecream, .music = Tune::icecream},
-                 {{.tag = "icecreamopen", .main = layer<OpenLayer>()},
-                  {.tag = "icecreamfruit", .main = layer<FruitLayer>()},
-                  {.tag = "icecreammake", .main = layer<MakeLayer, IcecreamFruits>()},
-                  {.tag = "icecreamdecorate", .main = layer<DecorateLayer, IcecreamFruits>()}});
+  table.addChain<chains::Icecream>(Tune::icecream, {}, step<"icecreamopen", OpenLayer>(),
+                                   step<"icecreamfruit", FruitLayer>(), step<"icecreammake", MakeLayer>(),
+                                   step<"icecreamdecorate", DecorateLayer>());
 }
 
 }  // namespace nibbleton::icecream

@@ -5,19 +5,20 @@
 
 namespace nibbleton::jelly {
 
+namespace {
+
+/// The slide's backgrounds, decoded while the cups step fades out.
+zq::Scene::Needs slideNeeds() {
+  return {.pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
+}
+
+}  // namespace
+
 void addScenes(SceneTable& table) {
-  table.addChain(
-      {Food::jelly, Tune::jelly, pageName::jelly},
-      {{.tag = "jellyopen", .main = layer<OpenLayer>()},
-       {.tag = "jellyslide",
-        .main = layer<SlideLayer>(),
-        .needs =
-            [](const std::any&) {
-              return zq::Scene::Needs{
-                  .pictures = {pictures::jellyslide_bg1, pictures::jellyslide_bg2, pictures::jellyslide_bg4}};
-            },
-        .firstTime = flag::slideFirstEnterUmeng},
-       {.tag = "jellyfeed", .main = layer<FeedLayer>(), .bannerCheck = true}});
+  table.addChain<chains::Jelly>(
+      Tune::jelly, pageName::jelly, step<"jellyopen", OpenLayer>(),
+      step<"jellyslide", SlideLayer>({.needs = needsOf<slideNeeds>, .firstTime = flag::slideFirstEnterUmeng}),
+      step<"jellyfeed", FeedLayer>({.bannerCheck = true}));
 }
 
 }  // namespace nibbleton::jelly

@@ -5,10 +5,9 @@
 namespace nibbleton::lollipop {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::lollipop, Tune::lollipop, pageName::lollipop},
-                 {{.tag = "lollipopopen", .main = layer<OpenLayer>(), .firstTime = flag::lollipopFirstOpen},
-                  {.tag = "lollipopcolor", .main = layer<SprayLayer>()},
-                  {.tag = "lollipoptie", .main = layer<TieLayer, LollipopData>()}});
+  table.addChain<chains::Lollipop>(Tune::lollipop, pageName::lollipop,
+                                   step<"lollipopopen", OpenLayer>({.firstTime = flag::lollipopFirstOpen}),
+                                   step<"lollipopcolor", SprayLayer>(), step<"lollipoptie", TieLayer>());
 }
 
 }  // namespace nibbleton::lollipop

@@ -7,13 +7,11 @@
 namespace nibbleton::noodle {
 
 void addScenes(SceneTable& table) {
-  table.addChain(
-      {Food::noodle, Tune::noodle, pageName::noodle},
-      {{.tag = "noodleopen", .main = layer<OpenLayer>(), .firstTime = flag::noodleFirstOpen},
-       {.tag = "noodlebath", .main = layer<BathLayer>()},
-       {.tag = "noodleblowdry", .main = layer<BlowdryLayer>()},
-       {.tag = "noodlehot", .main = layer<HotLayer>(), .firstTime = flag::hotFirst, .bannerCheck = true},
-       {.tag = "noodlecolor", .main = layer<DyeLayer>()}});
+  table.addChain<chains::Noodle>(
+      Tune::noodle, pageName::noodle, step<"noodleopen", OpenLayer>({.firstTime = flag::noodleFirstOpen}),
+      step<"noodlebath", BathLayer>(), step<"noodleblowdry", BlowdryLayer>(),
+      step<"noodlehot", HotLayer>({.firstTime = flag::hotFirst, .bannerCheck = true}),
+      step<"noodlecolor", DyeLayer>());
 }
 
 }  // namespace nibbleton::noodle

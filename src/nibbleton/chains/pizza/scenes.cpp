@@ -6,12 +6,9 @@
 namespace nibbleton::pizza {
 
 void addScenes(SceneTable& table) {
-  table.addChain({Food::pizza, Tune::pizza}, {{.tag = "pizzaopen", .main = layer<OpenLayer>()},
-                                              {.tag = "pizzacut", .main = layer<CutLayer>()},
-                                              {.tag = "pizzacollect",
-                                               .main = layer<CollectLayer, PizzaCollectParams>(),
-                                               .firstTime = flag::pizzaCollectEnter},
-                                              {.tag = "pizzaadd", .main = layer<AddLayer>()}});
+  table.addChain<chains::Pizza>(Tune::pizza, {}, step<"pizzaopen", OpenLayer>(), step<"pizzacut", CutLayer>(),
+                                step<"pizzacollect", CollectLayer>({.firstTime = flag::pizzaCollectEnter}),
+                                step<"pizzaadd", AddLayer>());
 }
 
 }  // namespace nibbleton::pizza

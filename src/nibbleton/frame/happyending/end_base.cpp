@@ -133,7 +133,7 @@ void EndBase::enterNextScene() {
   state_ = State::leaving;
   autoNextScene_.stop();
   if (const std::optional<Food> food = record_.sceneId()) {
-    Tools::whiteEnterScene(std::string(firstScene(nextFood(*food))), *this);
+    Tools::whiteEnterScene(chainEntry(nextFood(*food)), *this);
   } else {
     game().enterSelect();
   }

@@ -6,10 +6,10 @@ namespace nibbleton::happyending {
 namespace {
 
 /// The stage as it first shows, and the celebrated food's cast.
-zq::Scene::Needs needs(const std::any& record) {
+zq::Scene::Needs needs(const FinaleRecord& record) {
   zq::Scene::Needs needs{.pictures = stagePictures()};
   needs.pictures.emplace_back("g/button/btn_back.png");
-  if (const std::optional<Food> food = std::any_cast<const FinaleRecord&>(record).sceneId()) {
+  if (const std::optional<Food> food = record.sceneId()) {
     for (const std::string& rig : cast::rigsOf(*food)) {
       needs.rigs.push_back(rig);
       needs.pictures.push_back(cast::lineUpAtlasOf(*food, rig));
@@ -23,7 +23,7 @@ zq::Scene::Needs needs(const std::any& record) {
 void addScenes(SceneTable& table) {
   table.add({.tag = "Happyending",
              .main = layer<EndBase, FinaleRecord>(),
-             .needs = needs,
+             .needs = needsOf<needs>,
              .event = Event::finaleEntered});
 }
 

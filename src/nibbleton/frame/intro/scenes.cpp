@@ -6,7 +6,7 @@ namespace {
 
 /// The first scene has none before it to read its rigs in, but they are asked for together and read two at a
 /// time. The chooser, next, wears the rest of these foods' rigs.
-zq::Scene::Needs needs(const std::any&) { return {.rigs = cast::rigsOf(kWalkers)}; }
+zq::Scene::Needs needs() { return {.rigs = cast::rigsOf(kWalkers)}; }
 
 }  // namespace
 
@@ -14,7 +14,7 @@ void addScenes(SceneTable& table) {
   table.add({.tag = "intro",
              .main = layer<IntroLayer>(),
              .buttons = layer<IntroButtons, IntroParams>(),
-             .needs = needs,
+             .needs = needsOf<needs>,
              .music = Tune::intro,
              .beginsPage = pageName::intro,
              .endsPage = pageName::intro});

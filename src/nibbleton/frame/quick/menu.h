@@ -1,15 +1,21 @@
 #pragma once
 
-#include <any>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "nibbleton/services/chain.h"
+#include "nibbleton/services/records/finale.h"
+
 namespace nibbleton::quick {
+
+/// What a label may enter its scene with.
+using MenuRecord = std::variant<NoRecord, PizzaCollectParams, FinaleRecord>;
 
 struct MenuRow {
   std::string scene;
   std::string label;
-  std::any params;
+  MenuRecord params;
 };
 
 /// One chain: its steps, and its finale last.

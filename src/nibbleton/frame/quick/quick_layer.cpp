@@ -69,7 +69,13 @@ void QuickLayer::loadStepLabel(const MenuRow& row, Vec2 position) {
   const TextStyle style{.fontSize = kFontSize, .color = kBlack, .align = TextStyle::Align::right};
   auto& label =
       addAt<Label>(111, row.label, style).setName(row.scene).setPosition(position).setScale(kLabelScale);
-  const auto enter = [this, &row] { game().enterScene(row.scene, row.params); };
+  const auto enter = [this, &row] {
+    std::visit(
+        [&]<class Record>(const Record& record) {
+          nibbleton::enterScene(game(), SceneEntry<Record>{row.scene}, record);
+        },
+        row.params);
+  };
   label.bindPress([&label, enter] { label.line(dip(1.1, kLabelScale), enter); }, {.rectFactor = {1, 1.5}});
 }
 

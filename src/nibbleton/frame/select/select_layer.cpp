@@ -141,7 +141,7 @@ void SelectLayer::choose(Frame& frame) {
   const Voice name = voice::foodName[foodId(frame.food())];
   playVoice(name);
   plan(std::max(soundDuration(name), kShortestGreeting),
-       [this, food = frame.food()] { Tools::whiteEnterScene(std::string(firstScene(food)), *this); });
+       [this, food = frame.food()] { Tools::whiteEnterScene(chainEntry(food), *this); });
 }
 
 }  // namespace nibbleton::select

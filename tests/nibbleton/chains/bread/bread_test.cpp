@@ -18,11 +18,11 @@ using drive::HeadlessGame;
 
 constexpr Size kWide{1260, 540};
 
-STEP_TESTS(BreadOpen, "breadopen", "breadcut")
-STEP_TESTS(BreadCut, "breadcut", "breadbake")
-STEP_TESTS(BreadBake, "breadbake", "breadbutter")
-STEP_TESTS(BreadButter, "breadbutter", "happyending")
-CHAIN_TEST(Bread, "breadopen", "breadcut", "breadbake", "breadbutter", "happyending")
+STEP_TESTS(BreadOpen, "breadopen")
+STEP_TESTS(BreadCut, "breadcut")
+STEP_TESTS(BreadBake, "breadbake")
+STEP_TESTS(BreadButter, "breadbutter")
+CHAIN_TEST(Bread, chains::Bread)
 
 template <class T>
 Ref<T> waitFor(HeadlessGame& game) {

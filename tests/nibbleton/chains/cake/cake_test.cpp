@@ -17,11 +17,11 @@
 namespace nibbleton::cake {
 namespace {
 
-STEP_TESTS(CakeOpen, "cakeopen", "cakediy")
-STEP_TESTS(CakeDiy, "cakediy", "cakefind")
-STEP_TESTS(CakeFind, "cakefind", "cakelighting")
-STEP_TESTS(CakeLighting, "cakelighting", "happyending")
-CHAIN_TEST(Cake, "cakeopen", "cakediy", "cakefind", "cakelighting", "happyending")
+STEP_TESTS(CakeOpen, "cakeopen")
+STEP_TESTS(CakeDiy, "cakediy")
+STEP_TESTS(CakeFind, "cakefind")
+STEP_TESTS(CakeLighting, "cakelighting")
+CHAIN_TEST(Cake, chains::Cake)
 
 class CakeStep : public testing::Test {
  protected:

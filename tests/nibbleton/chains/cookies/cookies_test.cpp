@@ -16,11 +16,11 @@
 namespace nibbleton::cookies {
 namespace {
 
-STEP_TESTS(CookiesOpen, "cookiesopen", "cookiesjump")
-STEP_TESTS(CookiesJump, "cookiesjump", "cookiesrepair")
-STEP_TESTS(CookiesRepair, "cookiesrepair", "cookiessandwich")
-STEP_TESTS(CookiesSandwich, "cookiessandwich", "happyending")
-CHAIN_TEST(Cookies, "cookiesopen", "cookiesjump", "cookiesrepair", "cookiessandwich", "happyending")
+STEP_TESTS(CookiesOpen, "cookiesopen")
+STEP_TESTS(CookiesJump, "cookiesjump")
+STEP_TESTS(CookiesRepair, "cookiesrepair")
+STEP_TESTS(CookiesSandwich, "cookiessandwich")
+CHAIN_TEST(Cookies, chains::Cookies)
 
 int played(const drive::HeadlessGame& game, auto sound) { return game.events().count("sound", sound.id); }
 

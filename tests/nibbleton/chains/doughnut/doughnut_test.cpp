@@ -16,13 +16,12 @@ constexpr auto kColours =
     R"({"doughnutsInfo": [{"colorId": 2}, {"colorId": 2}, {"colorId": 4}, {"colorId": 1}]})";
 constexpr auto kTooFewSeats = R"({"doughnutsInfo": [{"carriageId": 2, "passengerId": 3}]})";
 
-STEP_TESTS(DoughnutOpen, "doughnutopen", "doughnutswim")
-STEP_TESTS(DoughnutSwim, "doughnutswim", "doughnutchoose")
-STEP_TESTS(DoughnutChoose, "doughnutchoose", "doughnutrollercoaster", kColours)
-STEP_TESTS(DoughnutRide, "doughnutrollercoaster", "doughnutsugar", kTooFewSeats)
-STEP_TESTS(DoughnutSugar, "doughnutsugar", "happyending")
-CHAIN_TEST(Doughnut, "doughnutopen", "doughnutswim", "doughnutchoose", "doughnutrollercoaster",
-           "doughnutsugar", "happyending")
+STEP_TESTS(DoughnutOpen, "doughnutopen")
+STEP_TESTS(DoughnutSwim, "doughnutswim")
+STEP_TESTS(DoughnutChoose, "doughnutchoose", kColours)
+STEP_TESTS(DoughnutRide, "doughnutrollercoaster", kTooFewSeats)
+STEP_TESTS(DoughnutSugar, "doughnutsugar")
+CHAIN_TEST(Doughnut, chains::Doughnut)
 
 TEST(DoughnutChain, CharactersComeAndGoOutOfSightOnAWideScreen) {
   for (const char* scene : {"doughnutopen", "doughnutswim", "doughnutchoose", "doughnutsugar"})

@@ -15,13 +15,12 @@
 namespace nibbleton::hamburg {
 namespace {
 
-STEP_TESTS(HamburgOpen, "hamburgopen", "hamburgtrim")
-STEP_TESTS(HamburgTrim, "hamburgtrim", "hamburgcut")
-STEP_TESTS(HamburgCut, "hamburgcut", "hamburgbbq")
-STEP_TESTS(HamburgBbq, "hamburgbbq", "hamburgadd")
-STEP_TESTS(HamburgAdd, "hamburgadd", "happyending")
-CHAIN_TEST(Hamburg, "hamburgopen", "hamburgtrim", "hamburgcut", "hamburgbbq", "hamburgadd", "happyending",
-           "jellyopen")
+STEP_TESTS(HamburgOpen, "hamburgopen")
+STEP_TESTS(HamburgTrim, "hamburgtrim")
+STEP_TESTS(HamburgCut, "hamburgcut")
+STEP_TESTS(HamburgBbq, "hamburgbbq")
+STEP_TESTS(HamburgAdd, "hamburgadd")
+CHAIN_TEST(Hamburg, chains::Hamburg, chains::Jelly::names[0])
 
 int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
 

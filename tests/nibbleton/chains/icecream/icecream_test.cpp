@@ -12,11 +12,11 @@
 namespace nibbleton::icecream {
 namespace {
 
-STEP_TESTS(IcecreamOpen, "icecreamopen", "icecreamfruit")
-STEP_TESTS(IcecreamFruit, "icecreamfruit", "icecreammake")
-STEP_TESTS(IcecreamMake, "icecreammake", "icecreamdecorate", R"({"data": [2, "../x", 9]})")
-STEP_TESTS(IcecreamDecorate, "icecreamdecorate", "happyending")
-CHAIN_TEST(Icecream, "icecreamopen", "icecreamfruit", "icecreammake", "icecreamdecorate", "happyending")
+STEP_TESTS(IcecreamOpen, "icecreamopen")
+STEP_TESTS(IcecreamFruit, "icecreamfruit")
+STEP_TESTS(IcecreamMake, "icecreammake", R"({"data": [2, "../x", 9]})")
+STEP_TESTS(IcecreamDecorate, "icecreamdecorate")
+CHAIN_TEST(Icecream, chains::Icecream)
 
 int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
 

@@ -10,10 +10,10 @@
 namespace nibbleton::jelly {
 namespace {
 
-STEP_TESTS(JellyOpen, "jellyopen", "jellyslide")
-STEP_TESTS(JellySlide, "jellyslide", "jellyfeed")
-STEP_TESTS(JellyFeed, "jellyfeed", "happyending")
-CHAIN_TEST(Jelly, "jellyopen", "jellyslide", "jellyfeed", "happyending")
+STEP_TESTS(JellyOpen, "jellyopen")
+STEP_TESTS(JellySlide, "jellyslide")
+STEP_TESTS(JellyFeed, "jellyfeed")
+CHAIN_TEST(Jelly, chains::Jelly)
 
 int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
 

@@ -13,10 +13,10 @@
 namespace nibbleton::lollipop {
 namespace {
 
-STEP_TESTS(LollipopOpen, "lollipopopen", "lollipopcolor")
-STEP_TESTS(LollipopColor, "lollipopcolor", "lollipoptie")
-STEP_TESTS(LollipopTie, "lollipoptie", "happyending")
-CHAIN_TEST(Lollipop, "lollipopopen", "lollipopcolor", "lollipoptie", "happyending")
+STEP_TESTS(LollipopOpen, "lollipopopen")
+STEP_TESTS(LollipopColor, "lollipopcolor")
+STEP_TESTS(LollipopTie, "lollipoptie")
+CHAIN_TEST(Lollipop, chains::Lollipop)
 
 TEST(LollipopChain, CharactersComeAndGoOutOfSightOnAWideScreen) {
   for (const char* scene : {"lollipopopen", "lollipopcolor", "lollipoptie"})

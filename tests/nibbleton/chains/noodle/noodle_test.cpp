@@ -16,12 +16,12 @@
 namespace nibbleton::noodle {
 namespace {
 
-STEP_TESTS(NoodleOpen, "noodleopen", "noodlebath")
-STEP_TESTS(NoodleBath, "noodlebath", "noodleblowdry")
-STEP_TESTS(NoodleBlowdry, "noodleblowdry", "noodlehot")
-STEP_TESTS(NoodleHot, "noodlehot", "noodlecolor")
-STEP_TESTS(NoodleColor, "noodlecolor", "happyending")
-CHAIN_TEST(Noodle, "noodleopen", "noodlebath", "noodleblowdry", "noodlehot", "noodlecolor", "happyending")
+STEP_TESTS(NoodleOpen, "noodleopen")
+STEP_TESTS(NoodleBath, "noodlebath")
+STEP_TESTS(NoodleBlowdry, "noodleblowdry")
+STEP_TESTS(NoodleHot, "noodlehot")
+STEP_TESTS(NoodleColor, "noodlecolor")
+CHAIN_TEST(Noodle, chains::Noodle)
 
 int played(const drive::HeadlessGame& game, Effect effect) { return game.events().count("sound", effect.id); }
 

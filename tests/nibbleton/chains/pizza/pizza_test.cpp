@@ -17,11 +17,11 @@
 namespace nibbleton::pizza {
 namespace {
 
-STEP_TESTS(PizzaOpen, "pizzaopen", "pizzacut")
-STEP_TESTS(PizzaCut, "pizzacut", "pizzacollect")
-STEP_TESTS(PizzaCollect, "pizzacollect", "pizzaadd", R"({"moveSpeed": 0})")
-STEP_TESTS(PizzaAdd, "pizzaadd", "happyending")
-CHAIN_TEST(Pizza, "pizzaopen", "pizzacut", "pizzacollect", "pizzaadd", "happyending")
+STEP_TESTS(PizzaOpen, "pizzaopen")
+STEP_TESTS(PizzaCut, "pizzacut")
+STEP_TESTS(PizzaCollect, "pizzacollect", R"({"moveSpeed": 0})")
+STEP_TESTS(PizzaAdd, "pizzaadd")
+CHAIN_TEST(Pizza, chains::Pizza)
 
 constexpr Size kWide{1260, 540};
 

@@ -74,7 +74,7 @@ void BakeLayer::loadFingerGuide() {
 void BakeLayer::bakeIsEnd() {
   if (++outNum_ < std::ssize(kFlights)) return guide_.standby();
   guide_.stopStandby();
-  Tools::whiteEnterScene("breadbutter", *this);
+  Tools::whiteEnterScene(after<"breadbake">, *this);
 }
 
 }  // namespace nibbleton::bread

@@ -118,7 +118,7 @@ void CutLayer::walkingVoice() {
 void CutLayer::sendOff(CutSlice& slice) {
   walkingVoice();
   slice.walk();
-  if (++outNum_ == kLastPiece) plan(0.7, [this] { Tools::whiteEnterScene("breadbake", *this); });
+  if (++outNum_ == kLastPiece) plan(0.7, [this] { Tools::whiteEnterScene(after<"breadcut">, *this); });
 }
 
 }  // namespace nibbleton::bread

@@ -74,7 +74,7 @@ void OpenLayer::loadRope() {
 }
 
 void OpenLayer::openBag() {
-  const Callback leave = [this] { plan(1, [this] { Tools::whiteEnterScene("breadcut", *this); }); };
+  const Callback leave = [this] { plan(1, [this] { Tools::whiteEnterScene(after<"breadopen">, *this); }); };
   bag_->line(image(kBag, kBagPictures, 1.0 / 20), [this, leave] {
     puffWhereTheBagLies();
     bread_->standUp(leave);

@@ -150,7 +150,7 @@ void DiyLayer::decorationFinis() {
   const Seconds flight = cake_->jumpBegin().flight;
   cake_->line(together(jumpTo(flight, screen().at(kStand), kJumpHeight), scaleTo(flight, 1)), [this] {
     playEffect(anyOf(fx::laugh));
-    plan(cake_->happy(), [this] { Tools::whiteEnterScene("cakefind", *this); });
+    plan(cake_->happy(), [this] { Tools::whiteEnterScene(after<"cakediy">, *this); });
   });
 }
 

@@ -98,7 +98,7 @@ void FindLayer::explainMarshmallow() {
 
 void FindLayer::closeIris() {
   playEffect(fx::iris);
-  Tools::exitSceneScale(*this, {.position = kIris, .endScale = 0.75}, "cakelighting");
+  Tools::exitSceneScale(*this, {.position = kIris, .endScale = 0.75}, after<"cakefind">);
 }
 
 }  // namespace nibbleton::cake

@@ -58,7 +58,7 @@ void Peeker::walkOff() {
   line(delay(0.2), moveBy(2, {400 + screen().xOffset, 0}));
   plan(0.9, [this] {
     walkSound_.stop();
-    Tools::whiteEnterScene("cakediy", layer_);
+    Tools::whiteEnterScene(after<"cakeopen">, layer_);
   });
 }
 

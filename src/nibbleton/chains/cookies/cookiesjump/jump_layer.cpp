@@ -90,7 +90,7 @@ void JumpLayer::loadDebris(int id) {
 
 void JumpLayer::countOut(const Jumper& cookie) {
   if (++outNum_ < CookiesBase::kCount) return;
-  plan(cookie.getBoneTime("zou") / 2, [this] { Tools::whiteEnterScene("cookiesrepair", *this); });
+  plan(cookie.getBoneTime("zou") / 2, [this] { Tools::whiteEnterScene(after<"cookiesjump">, *this); });
 }
 
 }  // namespace nibbleton::cookies

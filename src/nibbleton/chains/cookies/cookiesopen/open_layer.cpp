@@ -93,7 +93,7 @@ void OpenLayer::countTapped(Lodger& cookie) {
 }
 
 void OpenLayer::countGone() {
-  if (++walkNum_ == std::ssize(kSlots)) return Tools::whiteEnterScene("cookiesjump", *this);
+  if (++walkNum_ == std::ssize(kSlots)) return Tools::whiteEnterScene(after<"cookiesopen">, *this);
   if (!waveEnd_.running()) guide_.standby();
 }
 

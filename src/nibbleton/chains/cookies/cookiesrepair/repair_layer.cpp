@@ -115,7 +115,7 @@ void RepairLayer::oneEnding() {
   cookie_->walkOff(2, Side::right, 600);
   const Seconds cycle = cookie_->getBoneTime("zou");
   if (toCome_.empty()) {
-    plan(cycle, [this] { Tools::whiteEnterScene("cookiessandwich", *this); });
+    plan(cycle, [this] { Tools::whiteEnterScene(after<"cookiesrepair">, *this); });
   } else {
     plan(cycle / 2, [this] { walkIn(); });
   }

@@ -67,7 +67,7 @@ void ChooseLayer::carOut() {
   train_->run(moveBy(journey, {screen().width, 0}));
   plan(journey - 0.2, [this] {
     running_.stop();
-    Tools::whiteEnterScene("doughnutrollercoaster", *this, passengerInfo_);
+    Tools::whiteEnterScene(after<"doughnutchoose">, *this, passengerInfo_);
   });
 }
 

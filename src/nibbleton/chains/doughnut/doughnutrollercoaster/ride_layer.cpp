@@ -127,7 +127,7 @@ void RideLayer::finish() {
   sounds_.setWheels(RideSounds::Wheels::still);
   line(
       effect(fx::rideStops), delay(0.3), [this] { doughnutOffTheCar(); }, delay(2.5),
-      [this] { Tools::whiteEnterScene("doughnutsugar", *this, doughnutsInfo_); });
+      [this] { Tools::whiteEnterScene(after<"doughnutrollercoaster">, *this, doughnutsInfo_); });
 }
 
 void RideLayer::doughnutOffTheCar() {

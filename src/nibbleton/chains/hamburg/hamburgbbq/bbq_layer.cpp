@@ -90,7 +90,7 @@ void BbqLayer::endSeasoning() {
 Vec2 BbqLayer::takePlateSlot() {
   if (++putDownNum_ == std::ssize(kPlateSlots)) {
     plan(Meat::kServingTime + 0.2,
-         [this] { hamburg_->walkOut(1, [this] { Tools::whiteEnterScene("hamburgadd", *this); }); });
+         [this] { hamburg_->walkOut(1, [this] { Tools::whiteEnterScene(after<"hamburgbbq">, *this); }); });
   }
   return kPlateSlots[putDownNum_ - 1];
 }

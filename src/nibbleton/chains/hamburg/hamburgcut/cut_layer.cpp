@@ -169,7 +169,8 @@ void CutLayer::showTomatoWithId(int id, double plateScale) {
       .line(scaleTo(0.1, {0.575, 0.425}), scaleTo(0.1, {0.425, 0.575}), scaleTo(0.1, {0.525, 0.475}),
             scaleTo(0.1, 0.5));
   if (id < std::ssize(kPlateSlots)) return;
-  plan(0.6, [this] { hamburg_->walkOut(0.8, [this] { Tools::whiteEnterScene("hamburgbbq", *this); }); });
+  plan(0.6,
+       [this] { hamburg_->walkOut(0.8, [this] { Tools::whiteEnterScene(after<"hamburgcut">, *this); }); });
 }
 
 }  // namespace nibbleton::hamburg

@@ -55,7 +55,7 @@ void OpenLayer::showHowToOpen() {
 
 void OpenLayer::countGone() {
   if (++hasFinishNum_ < std::ssize(kPackages)) return loadGuideHand();
-  Tools::whiteEnterScene("hamburgtrim", *this);
+  Tools::whiteEnterScene(after<"hamburgopen">, *this);
 }
 
 }  // namespace nibbleton::hamburg

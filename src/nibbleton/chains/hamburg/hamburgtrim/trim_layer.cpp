@@ -60,7 +60,7 @@ void TrimLayer::isTakeOver() {
   carryGuide_.stopStandby();
   plan(0.5, [this] {
     board_->run(springBy(0.8, -kBoardRise));
-    hamburg_->walkOut(1, [this] { Tools::whiteEnterScene("hamburgcut", *this); });
+    hamburg_->walkOut(1, [this] { Tools::whiteEnterScene(after<"hamburgtrim">, *this); });
   });
 }
 

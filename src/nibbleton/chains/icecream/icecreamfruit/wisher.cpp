@@ -75,7 +75,7 @@ void Wisher::out() {
   walkTo(kWings.x, [this] {
     IcecreamFruits received;
     std::copy_n(fruitIds_.begin(), received.fruitIds.size(), received.fruitIds.begin());
-    Tools::whiteEnterScene("icecreammake", layer_, received);
+    Tools::whiteEnterScene(after<"icecreamfruit">, layer_, received);
   });
 }
 

@@ -176,7 +176,7 @@ void MakeLayer::bowlFlyToIcecream() {
 
 void MakeLayer::carryBowlOff() {
   bowl_->slide(moveBy(1, {wingsX() - standX(), 0}));
-  icecream_->walkTo(wingsX(), [this] { Tools::whiteEnterScene("icecreamdecorate", *this, data_); });
+  icecream_->walkTo(wingsX(), [this] { Tools::whiteEnterScene(after<"icecreammake">, *this, data_); });
 }
 
 }  // namespace nibbleton::icecream

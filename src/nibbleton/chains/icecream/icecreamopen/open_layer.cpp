@@ -60,7 +60,7 @@ void OpenLayer::onWalkOut(Sleeper& icecream) {
 
 void OpenLayer::countGone() {
   helloTimer_.stop();
-  if (++hasOutIcecreamNum_ == kPlaces.size()) Tools::whiteEnterScene("icecreamfruit", *this);
+  if (++hasOutIcecreamNum_ == kPlaces.size()) Tools::whiteEnterScene(after<"icecreamopen">, *this);
 }
 
 }  // namespace nibbleton::icecream

@@ -118,7 +118,7 @@ void SprayLayer::onSprinkled() {
 void SprayLayer::onWalkingOff() {
   if (++outNum_ < kGroupSize) return;
   if (!lollipopId_.empty()) return walkIn();
-  plan(1.0, [this] { Tools::whiteEnterScene("lollipoptie", *this, data_); });
+  plan(1.0, [this] { Tools::whiteEnterScene(after<"lollipopcolor">, *this, data_); });
 }
 
 }  // namespace nibbleton::lollipop

@@ -72,7 +72,7 @@ void OpenLayer::endHello() {
 
 void OpenLayer::countGone() {
   if (++outNum_ < std::ssize(kSlots)) return guide_.standby();
-  Tools::whiteEnterScene("lollipopcolor", *this);
+  Tools::whiteEnterScene(after<"lollipopopen">, *this);
 }
 
 }  // namespace nibbleton::lollipop

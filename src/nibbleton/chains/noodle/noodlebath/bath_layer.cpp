@@ -146,7 +146,7 @@ void BathLayer::countStraightened() {
 }
 
 void BathLayer::countGone() {
-  if (++walkOutNum_ == kNoodles) return Tools::whiteEnterScene("noodleblowdry", *this);
+  if (++walkOutNum_ == kNoodles) return Tools::whiteEnterScene(after<"noodlebath">, *this);
   guide_.standby();
 }
 

@@ -50,7 +50,7 @@ void BlowdryLayer::countDry() {
 void BlowdryLayer::countGone() {
   ++walkOutNum_;
   if (walkOutNum_ == kFirstBatch) walkIn(kSecondPlaces, kSecondWay);
-  if (walkOutNum_ == kNoodles) Tools::whiteEnterScene("noodlehot", *this);
+  if (walkOutNum_ == kNoodles) Tools::whiteEnterScene(after<"noodleblowdry">, *this);
 }
 
 }  // namespace nibbleton::noodle

@@ -61,7 +61,7 @@ void HotLayer::countGone(Customer& noodle) {
   if (++walkOutNum_ < kNoodles) return;
   noodle.plan(0.7, [this, &noodle] {
     noodle.stopFootsteps();
-    Tools::whiteEnterScene("noodlecolor", *this);
+    Tools::whiteEnterScene(after<"noodlehot">, *this);
   });
 }
 

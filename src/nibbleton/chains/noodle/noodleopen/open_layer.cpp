@@ -125,7 +125,7 @@ void OpenLayer::countLanded() {
 }
 
 void OpenLayer::countGone() {
-  if (++walkOutNum_ == std::ssize(kPacked)) return Tools::whiteEnterScene("noodlebath", *this);
+  if (++walkOutNum_ == std::ssize(kPacked)) return Tools::whiteEnterScene(after<"noodleopen">, *this);
   guide_.standby();
 }
 

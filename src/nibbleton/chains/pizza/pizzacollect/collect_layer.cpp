@@ -130,7 +130,7 @@ void CollectLayer::finish() {
     if (ingredient) ingredient->vanish();
   }
   recordFirstTime(flag::pizzaCollectEnd);
-  plan(1.1 * pizza_->happy(), [this] { Tools::whiteEnterScene("pizzaadd", *this); });
+  plan(1.1 * pizza_->happy(), [this] { Tools::whiteEnterScene(after<"pizzacollect">, *this); });
 }
 
 }  // namespace nibbleton::pizza

@@ -141,7 +141,7 @@ void CutLayer::changeLevel() {
 void CutLayer::finish() {
   isGameOver_ = true;
   for (Ref<Flyer>& food : ingredients_) food.remove();
-  plan(0.5, [this] { Tools::whiteEnterScene("pizzacollect", *this); });
+  plan(0.5, [this] { Tools::whiteEnterScene(after<"pizzacut">, *this); });
 }
 
 void CutLayer::cutAt(Vec2 point) {

@@ -119,7 +119,7 @@ void OpenLayer::showRing() {
 }
 
 void OpenLayer::countGone() {
-  if (++pizzaNum_ == std::ssize(kSlices)) return Tools::whiteEnterScene("pizzacut", *this);
+  if (++pizzaNum_ == std::ssize(kSlices)) return Tools::whiteEnterScene(after<"pizzaopen">, *this);
   guide_.standby();
 }
 
