@@ -6,8 +6,9 @@ namespace engine {
 namespace {
 
 constexpr Seconds kBudget = 1.0 / 60;
-/// Late enough to step down, judged at the tenth slowest frame: a scene's entry or a decode may slow a few.
-constexpr Seconds kLate = 0.8 * kBudget;
+/// Late, judged at the tenth slowest frame: a scene's entry or a decode may slow a few. A device that keeps
+/// up, however narrowly, keeps the screen's size.
+constexpr Seconds kLate = kBudget;
 /// A larger step is tried only when its cost, judged by its pixels, would stay under this.
 constexpr Seconds kRoomy = 0.6 * kBudget;
 /// Frames after a change whose cost says more about the change than about the size.

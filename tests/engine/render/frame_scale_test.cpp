@@ -41,7 +41,7 @@ TEST(FrameScale, StepsDownWithinASecondToTheLargestSizeThatKeepsUp) {
   const struct {
     Seconds full;  // what a frame at the screen's size costs; an eighth of that does not shrink
     double settled;
-  } cases[] = {{0.015, 0.75}, {0.024, 0.5}, {0.060, 0.5}};
+  } cases[] = {{0.020, 0.75}, {0.030, 0.5}, {0.060, 0.5}};
   for (const auto& [full, settled] : cases) {
     FrameScale scale;
     const auto cost = [full](double at, int) { return full / 8 + full * 7 / 8 * at * at; };
@@ -55,7 +55,7 @@ TEST(FrameScale, StepsDownWithinASecondToTheLargestSizeThatKeepsUp) {
 TEST(FrameScale, TriesTheLargerSizeSeldomerEachTimeThatItFails) {
   FrameScale scale;
   // Judged by its pixels the screen's size would fit, but it does not.
-  const Played run = play(scale, 600 * kSecond, [](double at, int) { return at == 1 ? 0.015 : 0.005; });
+  const Played run = play(scale, 600 * kSecond, [](double at, int) { return at == 1 ? 0.020 : 0.005; });
   EXPECT_LE(run.changes, 30);
   EXPECT_LT(run.framesAtFull, 600 * kSecond / 20);
   EXPECT_EQ(run.last, 0.75);
