@@ -3,8 +3,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# Layout tables name only the fields they set. g++ 12 sees overlaps in plain std::string sums (-Wrestrict).
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -g1 -pipe)
+# Layout tables name only the fields they set. g++ 12 sees overlaps in plain std::string sums (-Wrestrict), a
+# warning that clang, which the tidy build uses, does not know.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                    -g1 -pipe)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 add_link_options(-Wl,--as-needed)
 

@@ -44,7 +44,7 @@ struct Wave {
       for (int column = 0; column < columns; ++column) {
         const double along = (column + row + 1) * kPitch / (screen.width + screen.height + kPitch);
         const double left = 1 + (along - progress * (1 + kWaveWidth)) / kWaveWidth;
-        radii[size_t(row * columns + column)] = full * std::clamp(left, 0.0, 1.0);
+        radii[size_t(row) * columns + column] = full * std::clamp(left, 0.0, 1.0);
       }
     }
   }
@@ -52,7 +52,7 @@ struct Wave {
   /// A dot's radius on the screen; the dots beyond the edges cover what is out of sight.
   double radius(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns || row >= rows) return full;
-    return radii[size_t(row * columns + column)];
+    return radii[size_t(row) * columns + column];
   }
   /// Whether the dot's solid part, short of the rim and what filtering blurs, reaches its square's corners.
   bool fills(int column, int row) const {

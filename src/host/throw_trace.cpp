@@ -20,6 +20,7 @@ std::string traceOfLastThrow() {
 
 // Stands in front of the C++ runtime's entry for every `throw`, those in libraries included.
 namespace __cxxabiv1 {
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the runtime's own name, which this stands in for
 extern "C" void __cxa_throw(void* exception, std::type_info* type, void (*destroy)(void*)) {
   static const auto kRuntimeThrow = reinterpret_cast<decltype(&__cxa_throw)>(dlsym(RTLD_NEXT, "__cxa_throw"));
   boost::stacktrace::safe_dump_to(1, lastThrow.data(), sizeof lastThrow);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 
-[[noreturn]] void fail(std::string reason) {
+[[noreturn]] void fail(const std::string& reason) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   throw std::runtime_error("cannot open a window: " + reason);
 }

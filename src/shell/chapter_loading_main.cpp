@@ -62,7 +62,7 @@ Seconds staggered(int number, Seconds gap) {
   return number == 1 ? 0 : staggered(number - 1, gap) + gap / number;
 }
 
-Action smooth(Action action) { return eased(Ease::sineOut, std::move(action)); }
+Action smooth(const Action& action) { return eased(Ease::sineOut, action); }
 Action popUp(Seconds time) { return eased(Ease::backOut, scaleTo(time, 1)); }
 Action squash() { return sequence(smooth(scaleTo(0.1, {1.1, 0.9})), smooth(scaleTo(0.1, 1))); }
 Action breathe() { return forever(sequence(smooth(scaleTo(1, {1, 1.05})), smooth(scaleTo(1, 1)))); }

@@ -108,7 +108,9 @@ void ToolsMain::limitMove(const zq::MoveLimits& limits) {
 
   using enum zq::ButtonType;
   const zq::ButtonType type = getButtonType(item);
-  const auto corner = [&](double x) { return Rect{x, height - kCornerZone, kCornerZone, kCornerZone}; };
+  const auto corner = [&, height = height](double x) {
+    return Rect{x, height - kCornerZone, kCornerZone, kCornerZone};
+  };
   if (type == left || type == both) push(pushOutOf(box(), corner(0)));
   if (type == right || type == both) push(pushOutOf(box(), corner(width - kCornerZone)));
 }

@@ -156,9 +156,9 @@ class Eased final : public Motion {
 
 template <class M, class... Args>
 Action makeAction(Seconds duration, Reverse reverse, Args... args) {
-  return Action(Action::Definition{.duration = duration,
-                                   .start = [=] { return std::make_unique<M>(args...); },
-                                   .reverse = std::move(reverse)});
+  Action::Definition definition{.duration = duration, .start = [=] { return std::make_unique<M>(args...); }};
+  definition.reverse = std::move(reverse);
+  return Action(std::move(definition));
 }
 
 Action makeTween(Seconds time, Begin begin, Reverse reverse = {}) {
@@ -166,7 +166,7 @@ Action makeTween(Seconds time, Begin begin, Reverse reverse = {}) {
   return makeAction<Tween>(time, std::move(reverse), time, std::move(begin));
 }
 
-Action instant(std::function<void(Node&)> call, Reverse reverse = {}) {
+Action instant(const std::function<void(Node&)>& call, Reverse reverse = {}) {
   return makeTween(
       0, [call](Node&) { return [call](Node& node, double) { call(node); }; }, std::move(reverse));
 }
@@ -175,7 +175,7 @@ Action instant(std::function<void(Node&)> call, Reverse reverse = {}) {
 using Way = std::function<Vec2(double progress)>;
 
 /// Moves by the change in offset rather than to a point, so that moves which run together add up.
-Action travel(Seconds time, std::function<Way(Vec2 start)> plan, Reverse reverse = {}) {
+Action travel(Seconds time, const std::function<Way(Vec2 start)>& plan, Reverse reverse = {}) {
   const auto begin = [plan](Node& starter) {
     return [way = plan(starter.position()), origin = starter.position(), last = starter.position()](
                Node& node, double progress) mutable {
@@ -213,7 +213,7 @@ std::vector<Action> reversedEach(const std::vector<Action>& actions) {
   return reversed;
 }
 
-Action curved(const Action& action, std::function<double(double)> curve) {
+Action curved(const Action& action, const std::function<double(double)>& curve) {
   const auto reverse = [=] {
     return curved(action.reverse(), [curve](double t) { return 1 - curve(1 - t); });
   };
@@ -239,12 +239,12 @@ Action delay(Seconds time) {
 }
 
 Action fn(Callback call) {
-  return withNode([call](Node&) {
+  return withNode([call = std::move(call)](Node&) {
     if (call) call();
   });
 }
 
-Action withNode(std::function<void(Node&)> call) {
+Action withNode(const std::function<void(Node&)>& call) {
   return instant(call, [call] { return withNode(call); });
 }
 
@@ -349,13 +349,13 @@ Action tintTo(Seconds time, Color color) {
   return blend(time, &Node::color, &Node::setColor, [color](Color) { return color; });
 }
 
-Action tween(Seconds time, std::function<void(Node&, double)> apply) {
+Action tween(Seconds time, const std::function<void(Node&, double)>& apply) {
   const auto reverse = [=] { return tween(time, [apply](Node& node, double t) { apply(node, 1 - t); }); };
   return makeTween(
       time, [apply](Node&) { return apply; }, reverse);
 }
 
-Action eased(Ease curve, Action action, std::optional<double> rate) {
+Action eased(Ease curve, const Action& action, std::optional<double> rate) {
   return curved(action, [=](double t) { return ease(curve, t, rate); });
 }
 
@@ -368,19 +368,19 @@ Action sequence(std::vector<Action> steps) {
       duration, [shared] { return sequence(reversedEach(*shared)); }, shared);
 }
 
-Action together(std::vector<Action> parts) {
+Action together(const std::vector<Action>& parts) {
   Seconds duration = 0;
   for (const Action& part : parts) duration = std::max(duration, part.duration());
   return makeAction<Together>(
       duration, [parts] { return together(reversedEach(parts)); }, parts);
 }
 
-Action repeat(int times, Action action) {
+Action repeat(int times, const Action& action) {
   return makeAction<Repeat>(
       times * action.duration(), [=] { return repeat(times, action.reverse()); }, action, times);
 }
 
-Action forever(Action action) {
+Action forever(const Action& action) {
   return makeAction<Repeat>(
       kEndless, [=] { return forever(action.reverse()); }, action, std::nullopt);
 }

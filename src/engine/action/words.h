@@ -12,7 +12,7 @@ namespace engine::words {
 Action delay(Seconds time);
 Action fn(Callback call);
 /// Calls `call` with the node that runs the action.
-Action withNode(std::function<void(Node&)> call);
+Action withNode(const std::function<void(Node&)>& call);
 
 Action show();
 Action hide();
@@ -44,18 +44,18 @@ Action fadeOut(Seconds time);
 Action tintTo(Seconds time, Color color);
 
 /// Calls `apply` every tick with the progress from 0 to 1: for whatever the other words do not cover.
-Action tween(Seconds time, std::function<void(Node&, double progress)> apply);
+Action tween(Seconds time, const std::function<void(Node&, double progress)>& apply);
 
 /// Runs `action`, which must have an end, on `curve`. See `ease` for `rate`.
-Action eased(Ease curve, Action action, std::optional<double> rate = std::nullopt);
+Action eased(Ease curve, const Action& action, std::optional<double> rate = std::nullopt);
 
 /// One after another; what time a step leaves over goes to the next.
 Action sequence(std::vector<Action> steps);
 /// All at once, for as long as the longest takes.
-Action together(std::vector<Action> parts);
-Action repeat(int times, Action action);
+Action together(const std::vector<Action>& parts);
+Action repeat(int times, const Action& action);
 /// A round that takes no time runs once a tick.
-Action forever(Action action);
+Action forever(const Action& action);
 
 template <class... Rest>
 Action sequence(Action first, Rest... rest) {

@@ -41,8 +41,8 @@ class Image {
   PixelSize size() const { return size_; }
   int width() const { return size_.width; }
   int height() const { return size_.height; }
-  Color& at(int x, int y) { return pixels_[static_cast<size_t>(y * size_.width + x)]; }
-  const Color& at(int x, int y) const { return pixels_[static_cast<size_t>(y * size_.width + x)]; }
+  Color& at(int x, int y) { return pixels_[static_cast<size_t>(y) * size_.width + x]; }
+  const Color& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * size_.width + x]; }
   std::span<Color> pixels() { return pixels_; }
   std::span<const Color> pixels() const { return pixels_; }
 

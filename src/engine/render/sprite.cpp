@@ -63,11 +63,11 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
 
 namespace words {
 
-Action image(std::string prefix, int count, Seconds perFrame) {
-  return imageRange(std::move(prefix), 1, count, perFrame);
+Action image(const std::string& prefix, int count, Seconds perFrame) {
+  return imageRange(prefix, 1, count, perFrame);
 }
 
-Action imageRange(std::string prefix, int first, int last, Seconds perFrame) {
+Action imageRange(const std::string& prefix, int first, int last, Seconds perFrame) {
   const int step = first <= last ? 1 : -1;
   // Held for as long as the sequence lives: the cache soon lets a picture go that is off screen for a
   // moment, and decoding it again at its next turn costs that frame.

@@ -48,9 +48,9 @@ class Sprite : public Fluent<Sprite, Node> {
 namespace words {
 
 /// Shows `prefix` + "1.png" to `prefix` + `count` + ".png".
-Action image(std::string prefix, int count, Seconds perFrame);
+Action image(const std::string& prefix, int count, Seconds perFrame);
 /// The same from `first` to `last`, which may count down.
-Action imageRange(std::string prefix, int first, int last, Seconds perFrame);
+Action imageRange(const std::string& prefix, int first, int last, Seconds perFrame);
 
 }  // namespace words
 }  // namespace engine

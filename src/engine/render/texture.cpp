@@ -95,7 +95,7 @@ bool Texture::isOpaqueAt(Vec2 point) const {
     again.prepare(file_, filePixels_, halvings_);
     hitMask_ = again.image ? std::move(again.hitMask) : hitMaskOf(Image(pixels_));
   }
-  const auto pixel = static_cast<size_t>(y * pixels_.width + x);
+  const auto pixel = static_cast<size_t>(y) * pixels_.width + x;
   return (hitMask_[pixel / 64] >> (pixel % 64)) & 1;
 }
 

@@ -161,13 +161,13 @@ Affine Node::localToWorld() const {
   return parent_ ? parent_->localToWorld() * localToParent() : localToParent();
 }
 
-ActionHandle Node::start(Action action, std::vector<ActionHandle>& list) {
+ActionHandle Node::start(const Action& action, std::vector<ActionHandle>& list) {
   if (!isAlive()) return {};
   std::erase_if(list, [](const ActionHandle& handle) { return !handle.running(); });
   return list.emplace_back(engine().scheduler().start(*this, action));
 }
 
-ActionHandle Node::run(Action action) { return start(std::move(action), actions_); }
+ActionHandle Node::run(const Action& action) { return start(action, actions_); }
 
 ActionHandle Node::plan(Seconds wait, Callback call) { return line(delay(wait), std::move(call)); }
 

@@ -128,7 +128,7 @@ class Node {
 
   // Time. Whatever starts here takes its first step on the next tick and ends with the node.
 
-  ActionHandle run(Action action);
+  ActionHandle run(const Action& action);
   template <class... Steps>
   ActionHandle line(Steps... steps) {
     return run(sequence(std::vector<Action>{Action(std::move(steps))...}));
@@ -220,7 +220,7 @@ class Node {
   void insert(std::unique_ptr<Node> child, int z);
   std::unique_ptr<Node> detach();
   void retire();
-  ActionHandle start(Action action, std::vector<ActionHandle>& list);
+  ActionHandle start(const Action& action, std::vector<ActionHandle>& list);
 
   Engine* engine_ = nullptr;
   Node* parent_ = nullptr;

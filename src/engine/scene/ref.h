@@ -3,6 +3,8 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -43,5 +45,16 @@ class Ref {
   T* node_ = nullptr;
   std::shared_ptr<const Lifeline> lifeline_;
 };
+
+/// `call` while `node` is there, and nothing once it has gone (an answer is then the default one): for a
+/// callback that reaches a node which something else keeps, such as a sibling's action.
+template <class T, class Call>
+auto weakly(T& node, Call call) {
+  return [node = Ref<T>(node), call = std::move(call)](auto&&... arguments) mutable {
+    using Answer = decltype(call(std::forward<decltype(arguments)>(arguments)...));
+    if (node) return call(std::forward<decltype(arguments)>(arguments)...);
+    if constexpr (!std::is_void_v<Answer>) return Answer{};
+  };
+}
 
 }  // namespace engine

@@ -38,7 +38,7 @@ class CakeBase : public FoodCharacter {
   static constexpr int kCherries = 6;
   static constexpr int kCandles = 5;
 
-  explicit CakeBase(Def def)
+  explicit CakeBase(const Def& def)
       : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right),
         plain_(def.plain),
         vanilla_(def.plain && def.vanilla) {}

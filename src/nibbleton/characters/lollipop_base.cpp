@@ -71,7 +71,8 @@ FoodCharacter::Stride LollipopBase::hop(Vec2 offset) const {
 
 void LollipopBase::walk(int cycles, Side side, double offset, Callback then) {
   turnTo(side);
-  line(repeat(cycles, take(hop(towards(side, offset)))), [this, then] { play(walkMove() + "tx", then); });
+  line(repeat(cycles, take(hop(towards(side, offset)))),
+       [this, then = std::move(then)] { play(walkMove() + "tx", then); });
 }
 
 void LollipopBase::walkOff(int cycles, Side side, double offset) {

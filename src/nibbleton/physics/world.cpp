@@ -40,13 +40,13 @@ PhysicsWorld::PhysicsWorld(engine::Node& owner, b2Vec2 gravity) : owner_(owner),
 Body PhysicsWorld::add(const b2BodyDef& definition, const BodyInfo& info) {
   b2Body* body = world_.CreateBody(&definition);
   ensureMass(*body);
-  return Body(bodies_[body] =
-                  std::make_shared<BodyRecord>(*this, *body, info.userData, info.space, info.bodyName));
+  return Body(bodies_[body] = std::make_shared<BodyRecord>(
+                  BodyRecord{*this, *body, info.userData, info.space, info.bodyName}));
 }
 
 std::weak_ptr<JointRecord> PhysicsWorld::add(const b2JointDef& definition) {
   b2Joint* joint = world_.CreateJoint(&definition);
-  return joints_[joint] = std::make_shared<JointRecord>(*this, *joint);
+  return joints_[joint] = std::make_shared<JointRecord>(JointRecord{*this, *joint});
 }
 
 void PhysicsWorld::destroy(b2Body& body) {

@@ -79,13 +79,13 @@ Body ZPhysics::createBareBody(const BodyInfo& info) {
 }
 
 Body ZPhysics::createBody(const BodyInfo& info) {
-  const Body body = createBareBody(info);
+  Body body = createBareBody(info);
   addSimpleFixture(body, info);
   return body;
 }
 
 Body ZPhysics::createBody(const BodyInfo& info, std::string_view plistPath, std::string_view key) {
-  const Body body = createBareBody(info);
+  Body body = createBareBody(info);
   addComplexFixture(body, plistPath, key);
   return body;
 }

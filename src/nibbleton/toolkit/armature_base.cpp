@@ -31,21 +31,23 @@ Seconds ArmatureBase::play(std::string_view move, Callback then, PlayOptions opt
   return 0;
 }
 
-void ArmatureBase::playInTurn(std::vector<std::string> moves, Callback then) {
+void ArmatureBase::playInTurn(const std::vector<std::string>& moves, Callback then) {
   if (moves.empty()) {
     if (then) then();
     return;
   }
-  play(moves.front(), [this, moves, then] { playInTurn({moves.begin() + 1, moves.end()}, then); });
+  play(moves.front(), [this, moves, then = std::move(then)] {
+    playInTurn({moves.begin() + 1, moves.end()}, then);
+  });
 }
 
-Action ArmatureBase::playing(std::string move, PlayOptions options) {
+Action ArmatureBase::playing(const std::string& move, PlayOptions options) {
   return [self = Ref(*this), move, options] {
     if (self) self->play(move, options);
   };
 }
 
-Action ArmatureBase::perform(std::string move, PlayOptions options) {
+Action ArmatureBase::perform(const std::string& move, PlayOptions options) {
   return sequence(playing(move, options), delay(getAnimationTime(move) / options.speed));
 }
 

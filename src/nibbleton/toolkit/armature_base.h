@@ -48,11 +48,11 @@ class ArmatureBase : public InGame<Node> {
     return armature_->eventTime(move, event).value_or(0);
   }
   /// Each move as the one before ends, and `then` after the last. Another move drops what is left.
-  void playInTurn(std::vector<std::string> moves, Callback then = {});
+  void playInTurn(const std::vector<std::string>& moves, Callback then = {});
 
   /// Action words: the first starts the move and goes straight on, the second waits for as long as it takes.
-  Action playing(std::string move, PlayOptions options = {});
-  Action perform(std::string move, PlayOptions options = {});
+  Action playing(const std::string& move, PlayOptions options = {});
+  Action perform(const std::string& move, PlayOptions options = {});
 
   Bone bone(std::string_view name) const { return armature_->bone(name); }
   Bone bone(BoneName name) const { return armature_->bone(name); }

@@ -1,5 +1,7 @@
 #include "nibbleton/toolkit/canvas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace nibbleton {

@@ -69,7 +69,7 @@ void Drag::settle() {
 
 void Drag::refuse() { goHome(shake()); }
 
-void Drag::goHome(Action first) {
+void Drag::goHome(const Action& first) {
   if (!isCarried()) return;
   state_ = State::returning;
   item().unbindTouch();

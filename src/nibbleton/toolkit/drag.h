@@ -52,7 +52,7 @@ class Drag : public Group {
   /// Lets go of the finger, shakes the item and sends it home.
   void refuse();
   /// Lets go of the finger and sends the item home, after `first`.
-  void goHome(Action first = delay(0));
+  void goHome(const Action& first = delay(0));
 
  protected:
   void onRender() override;

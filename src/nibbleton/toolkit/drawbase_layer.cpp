@@ -1,5 +1,7 @@
 #include "nibbleton/toolkit/drawbase_layer.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/engine.h"

@@ -51,7 +51,7 @@ ParticleSystem& addParticles(Node& parent, const std::string& file, Vec2 positio
   return parent.addAt<ParticleSystem>(z, file).setPosition(position).setAutoRemoveOnFinish();
 }
 
-Action particles(std::string file, Vec2 position, int z) {
+Action particles(const std::string& file, Vec2 position, int z) {
   return withNode([=](Node& node) { addParticles(node, file, position, z); });
 }
 

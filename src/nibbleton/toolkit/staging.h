@@ -31,6 +31,6 @@ Vec2 offScreen(const Node& node, Side side, Vec2 position);
 /// Adds the particle system `file` ("particle/great.plist"). One that has an end removes itself.
 ParticleSystem& addParticles(Node& parent, const std::string& file, Vec2 position, int z = 0);
 /// The same as an action word, on the node that runs it.
-Action particles(std::string file, Vec2 position, int z = 1000);
+Action particles(const std::string& file, Vec2 position, int z = 1000);
 
 }  // namespace nibbleton

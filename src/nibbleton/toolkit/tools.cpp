@@ -48,10 +48,12 @@ void exitSceneScale(Node& node, const Iris& iris, SceneEntry<NoRecord> next) {
 
 void enterSceneScale(Node& node, const std::string& image, Callback opened) {
   auto& cover = node.addAt<ScreenCover>(kIrisInZ);
-  loadIris(cover, image).setScale(0).line(scaleTo(1, kIrisOpenScale), [&cover, then = orNothing(opened)] {
-    cover.removeFromParent();
-    then();
-  });
+  loadIris(cover, image)
+      .setScale(0)
+      .line(scaleTo(1, kIrisOpenScale), [&cover, then = orNothing(std::move(opened))] {
+        cover.removeFromParent();
+        then();
+      });
 }
 
 Rect collisionBox(const Node& node, Vec2 factor) {
@@ -106,7 +108,8 @@ Node& bindTouchLocate(Node& node, Callback released) {
     node.shift(node.toParent(touch.position) - node.toParent(touch.previous));
     return Follow::keep;
   };
-  return node.bindTouch({.moved = follow, .ended = [then = orNothing(released)](const Touch&) { then(); }});
+  return node.bindTouch(
+      {.moved = follow, .ended = [then = orNothing(std::move(released))](const Touch&) { then(); }});
 }
 
 std::string printNodeTable(std::span<const Ref<Node>> nodes, const NodeTableFormat& format) {

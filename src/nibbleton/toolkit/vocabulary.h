@@ -15,6 +15,7 @@ using namespace engine;
 template <class Rows>
 auto numbered(const Rows& rows) {
   std::vector<std::pair<int, typename Rows::value_type>> pairs;
+  pairs.reserve(std::size(rows));
   for (const auto& row : rows) pairs.emplace_back(int(pairs.size()) + 1, row);
   return pairs;
 }

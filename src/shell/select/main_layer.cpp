@@ -200,16 +200,16 @@ void MainLayer::isCourseOver() {
   }
 }
 
-void MainLayer::autoEnter(int stage, std::optional<std::string> sceneName) {
+void MainLayer::autoEnter(int stage, const std::optional<std::string>& sceneName) {
   if (stage < 1 || stage > int(entrances_.size())) return;
-  enter(stage, std::move(sceneName),
+  enter(stage, sceneName,
         sequence(delay(1), eased(Ease::sineOut, scaleTo(0.2, 0.8)), eased(Ease::backOut, scaleTo(0.3, 1.2))));
 }
 
-void MainLayer::enter(int stage, std::optional<std::string> sceneName, Action flourish) {
+void MainLayer::enter(int stage, const std::optional<std::string>& sceneName, Action flourish) {
   unbindTouch();
   Node& icon = *entrances_[stage - 1].icon;
-  icon.line(flourish, [=, this, &icon] {
+  icon.line(std::move(flourish), [=, this, &icon] {
     if (shell_.toolsMain().enterModules(stage, sceneName)) return;
     icon.setScale(1);
     bindTouch(kEverywhere);

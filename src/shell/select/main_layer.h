@@ -41,9 +41,9 @@ class MainLayer : public zq::Layer {
   void touchEndEntranceIcon();
   void refuse(Node& icon);
   void isCourseOver();
-  void autoEnter(int stage, std::optional<std::string> sceneName);
+  void autoEnter(int stage, const std::optional<std::string>& sceneName);
   /// Takes no more touches, plays `flourish` on the stage's icon, and enters.
-  void enter(int stage, std::optional<std::string> sceneName, engine::Action flourish);
+  void enter(int stage, const std::optional<std::string>& sceneName, engine::Action flourish);
 
   std::optional<std::string> sceneNameOf(int stage) const;
   engine::Vec2 headingAt(double height) const;

@@ -66,6 +66,20 @@ TEST_F(Nodes, ACallbackMayRemoveItsWholeTreeAndGoOnUsingIt) {
   EXPECT_EQ(story, "reached");
 }
 
+TEST_F(Nodes, AWeakCallbackDoesNothingOnceItsNodeHasGone) {
+  Node& keeper = stage.add<Node>();
+  Node& sibling = stage.add<Node>();
+  keeper.plan(0.1, weakly(sibling, tell("first ")));
+  keeper.plan(0.2, [&] { sibling.removeFromParent(); });
+  keeper.plan(0.3, weakly(sibling, tell("never")));
+  const std::function<int(int)> twice = weakly(keeper, [](int n) { return 2 * n; });
+  pass(0.5);
+  EXPECT_EQ(story, "first ");
+  EXPECT_EQ(twice(21), 42);
+  keeper.removeFromParent();
+  EXPECT_EQ(twice(21), 0);
+}
+
 TEST_F(Nodes, ReparentingKeepsActions) {
   Node& from = stage.add<Node>();
   Node& node = from.add<Node>();

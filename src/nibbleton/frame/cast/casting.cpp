@@ -51,10 +51,10 @@ std::string lineUpAtlasOf(Food food, const std::string& rig) {
   return rig + (food == Food::bread ? ".png@0.5" : ".png");
 }
 
-void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,
-            std::string rest) {
+void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, const std::string& walk,
+            const std::string& rest) {
   character.play(walk);
-  character.line(moveBy(time, {-entrance.way(character.screen()), 0}), character.playing(std::move(rest)));
+  character.line(moveBy(time, {-entrance.way(character.screen()), 0}), character.playing(rest));
 }
 
 }  // namespace nibbleton::cast

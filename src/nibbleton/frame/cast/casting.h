@@ -93,8 +93,8 @@ Character& inWings(Node& square, typename Character::Def def, const Entrance& en
 }
 
 /// Takes it from there to its place in `time`, for a food without a walk of its own.
-void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, std::string walk,
-            std::string rest);
+void walkIn(FoodCharacter& character, const Entrance& entrance, Seconds time, const std::string& walk,
+            const std::string& rest);
 
 extern const Casting kJelly;
 extern const Casting kBread;

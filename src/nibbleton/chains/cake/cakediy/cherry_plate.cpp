@@ -41,8 +41,8 @@ void CherryPlate::onEnterTransitionFinish() {
 
 void CherryPlate::loadDashedBox() {
   for (const auto& [id, place] : numbered(kSlots)) {
-    auto& dashes = cake_.addAt<Sprite>(kSlotZ, pictures::diy_cherry_line);
-    freeSlots_.push_back({id, dashes.setPosition(cake_.toLocal(screen().at(place))).setScale(0.65)});
+    auto& dashes = cake_->addAt<Sprite>(kSlotZ, pictures::diy_cherry_line);
+    freeSlots_.push_back({id, dashes.setPosition(cake_->toLocal(screen().at(place))).setScale(0.65)});
   }
 }
 
@@ -98,8 +98,8 @@ void CherryPlate::putOnCake(Node& cherry, const Slot& slot) {
   cherry.setScale(1).line(
       snapTo(place), effect(fx::setInPlace), delay(0.01),
       [this, slot] {
-        cake_.rhythmAct();
-        cake_.showCherry(slot.id);
+        cake_->rhythmAct();
+        cake_->showCherry(slot.id);
         slot.line.remove();
         countCherry();
       },

@@ -33,7 +33,7 @@ class CherryPlate : public SlidingTray {
   void countCherry();
 
   Node& layer_;
-  CakeBase& cake_;
+  Ref<CakeBase> cake_;
   Callback onEmpty_;
   std::vector<Slot> freeSlots_;
   std::vector<Ref<Sprite>> cherries_;

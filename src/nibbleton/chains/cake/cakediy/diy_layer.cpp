@@ -103,9 +103,9 @@ void DiyLayer::loadCream(const CreamPart& part) {
   loadPart({.image = part.picture(2),
             .position = screen().at(part.position),
             .checkPoints = part.checkPoints,
-            .onFinish = [this, &part] {
+            .onFinish = [this, part] {
               shotAndSave(part.cream.saveName, *mclips().front());
-              plan(2 * kTick, [this, &part] { changeFinishPart(part); });
+              plan(2 * kTick, [this, part] { changeFinishPart(part); });
             }});
 }
 

@@ -16,8 +16,8 @@ HiddenCandle::HiddenCandle(FindLayer& layer, Fruit& fruit, int kind)
 
 void HiddenCandle::onRender() {
   Prop::onRender();
-  setPosition(screen().at(fruit_.place().candle.at)).setRotation(fruit_.place().candleAngle).setScale(0);
-  fruit_.conceal(*this);
+  setPosition(screen().at(fruit_->place().candle.at)).setRotation(fruit_->place().candleAngle).setScale(0);
+  fruit_->conceal(*this);
 }
 
 void HiddenCandle::onEnterTransitionFinish() {
@@ -36,7 +36,7 @@ void HiddenCandle::jumpOut() {
   const Vec2 target = layer_.reserveSlot();
   unbindTouch();
   stopAllActions();
-  fruit_.run(jiggle());
+  fruit_->run(jiggle());
   playEffect(fx::candleFlies);
   line(
       scaleTo(0.05, 1.3), scaleTo(0.03, 1),

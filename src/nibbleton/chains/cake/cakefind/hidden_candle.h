@@ -1,11 +1,11 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakefind/fruit.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
 
 class FindLayer;
-class Fruit;
 
 /// A candle behind a fruit. `kind` is its picture, 1 to 3.
 class HiddenCandle : public Prop {
@@ -22,7 +22,7 @@ class HiddenCandle : public Prop {
 
  private:
   FindLayer& layer_;
-  Fruit& fruit_;
+  Ref<Fruit> fruit_;
   int kind_;
   bool found_ = false;
 };

@@ -18,9 +18,9 @@ constexpr int kForward = 5;
 
 void Marshmallow::onRender() {
   ArmatureBase::onRender();
-  setPosition(screen().at(fruit_.place().marshmallow.at)).setScale(kScale);
+  setPosition(screen().at(fruit_->place().marshmallow.at)).setScale(kScale);
   Tools::setNodeName(*this, "marshmallow");
-  fruit_.conceal(*this);
+  fruit_->conceal(*this);
 }
 
 Claim Marshmallow::onTouchBegan(const Touch&) {
@@ -32,11 +32,11 @@ Claim Marshmallow::onTouchBegan(const Touch&) {
 void Marshmallow::jumpOut() {
   if (std::exchange(found_, true)) return;
   unbindTouch();
-  fruit_.run(jiggle());
+  fruit_->run(jiggle());
   setRotation(0);
   const Seconds hop = getAnimationTime(moves::mht_tiao) / 2;
   line(perform(moves::mht_zbtiao), playing(moves::mht_tiao),
-       together(jumpBy(hop, {0, -fruit_.place().drop}, kHopHeight),
+       together(jumpBy(hop, {0, -fruit_->place().drop}, kHopHeight),
                 sequence(delay(hop / 2), [this] { setZ(z() + kForward); })),
        perform(moves::mht_luodi), [this] { out(); });
 }

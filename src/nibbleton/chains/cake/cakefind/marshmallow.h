@@ -1,11 +1,11 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakefind/fruit.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
 
 class FindLayer;
-class Fruit;
 
 /// A decoy behind a fruit.
 class Marshmallow : public ArmatureBase {
@@ -25,7 +25,7 @@ class Marshmallow : public ArmatureBase {
   void out();
 
   FindLayer& layer_;
-  Fruit& fruit_;
+  Ref<Fruit> fruit_;
   bool found_ = false;
 };
 

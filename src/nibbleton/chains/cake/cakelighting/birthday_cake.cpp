@@ -55,11 +55,11 @@ void BirthdayCake::showCandleWithId(PlantedCandle candle) {
 void BirthdayCake::loadFire(int lineId, Callback caught) {
   playEffect(fx::ignite);
   auto& fire = addAt<Sprite>(kFireZ, pictures::fire_1).setPosition(placeOf(lineId).fire);
-  const auto burn = [this, lineId, &fire] {
+  const auto burn = weakly(fire, [this, lineId, &fire] {
     fire.cycle(imageRange(kFireFrames, 5, 8, kFireFrame));
     flames_.push_back(
         {lineId, fire, addParticles(*this, "particle/dianlazu.plist", fire.position(), kSparksZ)});
-  };
+  });
   fire.line(image(kFireFrames, 5, kFireFrame), burn, std::move(caught));
 }
 

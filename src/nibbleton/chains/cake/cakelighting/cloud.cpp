@@ -37,7 +37,7 @@ Claim Cloud::onTouchBegan(const Touch&) {
 }
 
 void Cloud::blowing() {
-  cake_.blowTheCandle();
+  cake_->blowTheCandle();
   play(moves::xyd_chuiqixh, [this] {
     if (state_ == State::blowing) state_ = State::held;
   });
@@ -50,15 +50,15 @@ void Cloud::onTouchEnded(const Touch&) {
 
 void Cloud::blowEnd(bool held) {
   blowSound_.stop();
-  cake_.blowOutCandle(held, [this] { seeWhatIsLeft(); });
+  cake_->blowOutCandle(held, [this] { seeWhatIsLeft(); });
   play(moves::xyd_chuiwan, [this] {
     play(moves::xby_huxi);
-    if (!cake_.isAllCandleExtinguished()) state_ = State::waiting;
+    if (!cake_->isAllCandleExtinguished()) state_ = State::waiting;
   });
 }
 
 void Cloud::seeWhatIsLeft() {
-  if (!cake_.isAllCandleExtinguished()) return guide_.standby();
+  if (!cake_->isAllCandleExtinguished()) return guide_.standby();
   unbindTouch();
   playEffect(fx::slideOut);
   line(moveTo(1, offScreen(*this, Side::right, screen().at(kExit))), removeSelf());

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
-
-class BirthdayCake;
 
 /// Blows at the cake while it is held. When every flame is out it calls `onBlownOut` and floats away.
 class Cloud : public ArmatureBase {
@@ -26,7 +25,7 @@ class Cloud : public ArmatureBase {
   void seeWhatIsLeft();
   void showRing();
 
-  BirthdayCake& cake_;
+  Ref<BirthdayCake> cake_;
   Callback onBlownOut_;
   State state_ = State::waiting;
   HeldSound blowSound_{*this};

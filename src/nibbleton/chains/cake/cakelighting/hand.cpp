@@ -34,8 +34,8 @@ void Hand::onRender() {
 
 void Hand::loadCandleLine() {
   for (const auto& [id, place] : numbered(kLines)) {
-    auto& dashes = cake_.addAt<Sprite>(kLineZ, pictures::insert_line);
-    dashes.setPosition(cake_.toLocal(screen().at(place.at))).setScale(place.scale);
+    auto& dashes = cake_->addAt<Sprite>(kLineZ, pictures::insert_line);
+    dashes.setPosition(cake_->toLocal(screen().at(place.at))).setScale(place.scale);
     Tools::setNodeName(dashes, "CandleLine_{}", id);
     candleLines_.push_back({id, dashes});
   }
@@ -76,7 +76,7 @@ void Hand::putOnCake(const Line& target, int candleId) {
   const Vec2 place = target.dashes->worldPosition();
   const auto plant = [this, target, candleId, place] {
     addParticles(*parent(), "particle/cherry.plist", place, kSparkleZ);
-    cake_.showCandleWithId({.lineId = target.id, .candleId = candleId});
+    cake_->showCandleWithId({.lineId = target.id, .candleId = candleId});
     target.dashes.remove();
     plan(0.15, [this] { takeCandle(); });
   };

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "names/cake.h"
+#include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
-
-class BirthdayCake;
 
 /// The hand that offers the candles one by one, and their dashed places on the cake, which must stand in its
 /// close-up. It leaves when all are planted, and calls `onPlanted`.
@@ -35,7 +34,7 @@ class Hand : public Prop {
   void takeCandle();
   void pulseCandle();
 
-  BirthdayCake& cake_;
+  Ref<BirthdayCake> cake_;
   Callback onPlanted_;
   std::vector<Line> candleLines_;
   std::vector<int> candleIds_{1, 2, 3, 4, 5};

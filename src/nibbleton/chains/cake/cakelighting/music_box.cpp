@@ -105,7 +105,7 @@ void MusicBox::crank(const Touch& touch) {
 void MusicBox::startPlaying() {
   if (timer_.running()) return;
   timer_ = everyFrame([this] { wishDuration_ += kWishPerTick; });
-  cake_.makeAWish();
+  cake_->makeAWish();
   notes_ = addParticles(*this, "particle/music.plist", kNotes);
   body_->cycle(wobble(0.05, 0.25));
   happySong_.start(fx::birthdaySong);
@@ -116,7 +116,7 @@ void MusicBox::startPlaying() {
 void MusicBox::stopPlaying() {
   if (!timer_.running()) return;
   timer_.stop();
-  cake_.stopWishing();
+  cake_->stopWishing();
   notes_->stop();
   body_->stopAllActions();
   body_->setScale(1);

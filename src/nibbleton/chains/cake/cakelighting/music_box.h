@@ -1,10 +1,9 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
-
-class BirthdayCake;
 
 /// Plays the birthday song, and makes the cake wish, for as long as a finger moves on its handle. When the
 /// cranking adds up to the song it calls `onDone` and slides out.
@@ -31,7 +30,7 @@ class MusicBox : public SlidingTray {
   void stopPlaying();
   void finish();
 
-  BirthdayCake& cake_;
+  Ref<BirthdayCake> cake_;
   Callback onDone_;
   Ref<Sprite> body_, handle_, arrow_;
   Ref<ParticleSystem> notes_;

@@ -34,7 +34,7 @@ void Wicks::light(Node& area, int lineId) {
   guide_.stopStandby();
   Tools::removeTableValue(helpNodes_, area);
   area.removeFromParent();
-  cake_.loadFire(lineId, [this] { countFlame(); });
+  cake_->loadFire(lineId, [this] { countFlame(); });
 }
 
 void Wicks::countFlame() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
-
-class BirthdayCake;
 
 /// Dims the room and lets the child light each candle with a tap. It goes when the fifth flame has caught,
 /// and calls `onLit`.
@@ -23,7 +22,7 @@ class Wicks : public Group {
   void countFlame();
   void pointAtWick();
 
-  BirthdayCake& cake_;
+  Ref<BirthdayCake> cake_;
   Callback onLit_;
   std::vector<Ref<Node>> helpNodes_;
   Ref<Node> lastHelpNode_;

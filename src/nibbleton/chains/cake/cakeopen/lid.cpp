@@ -23,16 +23,16 @@ void Lid::onEnterTransitionFinish() {
   add<PullOff>(PullOff::Definition{.rest = kRest,
                                    .understood = kUnderstood,
                                    .free = kLongestPull,
-                                   .onLift = [this](double lifted) { box_.stretch(lifted / kLongestPull); },
+                                   .onLift = [this](double lifted) { box_->stretch(lifted / kLongestPull); },
                                    .onUnderstood = [this] { layer_.guide().stopStandby(); },
-                                   .onLetGo = [this] { box_.springBack(); },
+                                   .onLetGo = [this] { box_->springBack(); },
                                    .onFree = [this] { out(); },
-                                   .onGone = [this] { cake_.openTouch(); }});
+                                   .onGone = [this] { cake_->openTouch(); }});
 }
 
 void Lid::out() {
   onBox_ = false;
-  box_.elasticAct();
+  box_->elasticAct();
   playEffect(fx::lidOff);
   setPosition(kTakeOff);
 }

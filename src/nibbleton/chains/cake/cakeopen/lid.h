@@ -1,13 +1,13 @@
 #pragma once
 
 #include "names/cake.h"
+#include "nibbleton/chains/cake/cakeopen/gift_box.h"
+#include "nibbleton/chains/cake/cakeopen/peeker.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
 
-class GiftBox;
 class OpenLayer;
-class Peeker;
 
 /// The box's lid. It follows a finger upward only, stretching the box, until it flies off.
 class Lid : public Prop {
@@ -25,8 +25,8 @@ class Lid : public Prop {
   void out();
 
   OpenLayer& layer_;
-  GiftBox& box_;
-  Peeker& cake_;
+  Ref<GiftBox> box_;
+  Ref<Peeker> cake_;
   bool onBox_ = true;
 };
 

@@ -38,8 +38,8 @@ void Peeker::peek() {
 void Peeker::jumpOutBox() {
   unbindTouch();
   stopAllActions();
-  const Vec2 from = worldPosition(), to = box_.toWorld(kLanding);
-  box_.release(*this);
+  const Vec2 from = worldPosition(), to = box_->toWorld(kLanding);
+  box_->release(*this);
   playEffect(fx::jumpOut);
   playInTurn({moves::dg_zbtiao, moves::dg_tiao, moves::dg_luodi});
   const double top = from.y + kJumpPull;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "nibbleton/chains/cake/cakeopen/gift_box.h"
 #include "nibbleton/characters/cake_base.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::cake {
-
-class GiftBox;
 
 /// The bare cake in its box. It peeks out until it is tapped, then jumps out, waves and leaves.
 class Peeker : public CakeBase {
@@ -26,7 +25,7 @@ class Peeker : public CakeBase {
   void walkOff();
 
   Node& layer_;
-  GiftBox& box_;
+  Ref<GiftBox> box_;
   HeldSound walkSound_{*this};
 };
 

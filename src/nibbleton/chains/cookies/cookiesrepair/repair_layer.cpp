@@ -95,7 +95,8 @@ void RepairLayer::loadHoneypot() {
     half->setPosition(screen().at(kPot) + away)
         .line(slideIn, delay(Dipper::kLiftTime), eased(Ease::elasticIn, moveBy(1, away), 0.8), removeSelf());
   }
-  dipper.setPosition(screen().at(kDipperInPot) + away).line(slideIn, [&dipper] { dipper.liftOut(); });
+  dipper.setPosition(screen().at(kDipperInPot) + away);
+  dipper.line(slideIn, [&dipper] { dipper.liftOut(); });
   line(effect(fx::slideIn), delay(leaveAt + 0.5), effect(fx::slideOut));
 }
 

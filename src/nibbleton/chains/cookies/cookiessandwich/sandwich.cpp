@@ -25,13 +25,13 @@ Action Sandwich::flip(Callback halfWay) {
   auto& turn = addAt<Sprite>(1, fmt::format("cookies/turnaround/{}.png", no()));
   turn.setPosition(middle()).setScale(1 / kScale).setVisible(false);
   return sequence(
-      effect(fx::flip), [&turn] { turn.setVisible(true); },
+      effect(fx::flip), weakly(turn, [&turn] { turn.setVisible(true); }),
       together(scaleTo(0.1, {0.4, 2.2}), skewTo(0.1, {0, 6})),
       [this] {
         setScale({-0.4, 2.2});
       },
       std::move(halfWay), together(scaleTo(0.1, kScale), skewTo(0.1, {})),
-      [&turn] { turn.removeFromParent(); });
+      weakly(turn, [&turn] { turn.removeFromParent(); }));
 }
 
 void Sandwich::face(bool shown) {
@@ -43,7 +43,8 @@ void Sandwich::face(bool shown) {
 void Sandwich::turnAway(Seconds wait, Callback onCreamed) {
   animalPlay("hzhxi");
   facing_ = false;
-  line(delay(wait), flip([this] { face(false); }), [this, onCreamed] { offerBack(onCreamed); });
+  line(delay(wait), flip([this] { face(false); }),
+       [this, onCreamed = std::move(onCreamed)] { offerBack(onCreamed); });
 }
 
 std::string Sandwich::backPicture(int layer) const {
@@ -55,7 +56,7 @@ void Sandwich::offerBack(Callback onCreamed) {
   canvas_ = layer_.loadPart({.image = backPicture(kBlank),
                              .position = position(),
                              .checkPoints = kCheckPoints.at(no() - 1),
-                             .onFinish = [this, onCreamed] {
+                             .onFinish = [this, onCreamed = std::move(onCreamed)] {
                                line_.remove();
                                layer_.clearNode(*canvas_);
                                cream_ = layer_.addAt<Sprite>(12, backPicture(kCream)).setPosition(position());

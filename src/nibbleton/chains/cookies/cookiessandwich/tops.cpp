@@ -61,12 +61,14 @@ void Tops::collision(int no, Drag& drag) {
 void Tops::success(Sandwich& cookie) {
   Tools::removeTableValue(open_, cookie);
   Sprite& biscuit = top(cookie.no());
-  const Action seat = sequence(snapTo(cookie.position(), kPeak, kOnCookie), effect(fx::fits), [&, this] {
-    cookie.squeeze();
-    biscuit.setZ(25);
-    addParticles(*this, "particle/great.plist", cookie.position(), 1000);
-    cookie.faceFront([&biscuit] { biscuit.setVisible(false); });
-  });
+  const Action seat =
+      sequence(snapTo(cookie.position(), kPeak, kOnCookie), effect(fx::fits),
+               weakly(cookie, weakly(biscuit, [this, &cookie, &biscuit] {
+                        cookie.squeeze();
+                        biscuit.setZ(25);
+                        addParticles(*this, "particle/great.plist", cookie.position(), 1000);
+                        cookie.faceFront(weakly(biscuit, [&biscuit] { biscuit.setVisible(false); }));
+                      })));
   if (open_.empty()) {
     out();
     biscuit.line(seat, delay(0.8), [this] {

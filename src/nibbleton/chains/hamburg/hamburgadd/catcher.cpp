@@ -74,7 +74,7 @@ std::optional<Vec2> Catcher::moveToFood(Filling& food) {
   playBoth("pao1");
   playRunningVoice();
   line(moveTo(Filling::kFlightTime, point), [this] { playBoth("pao2", [this] { playBoth("pao2hx"); }); });
-  plan(Filling::kFlightTime * 3 / 5, [this, &food] { getFood(food); });
+  plan(Filling::kFlightTime * 3 / 5, weakly(food, [this, &food] { getFood(food); }));
   return point;
 }
 
@@ -86,13 +86,13 @@ void Catcher::playRunningVoice() {
 
 void Catcher::getFood(Filling& food) {
   playEffect(fx::catchFood);
-  head_->line(
-      moveBy(0.2, {0, kHeadLift}), delay(0.05),
-      [this, &food] {
-        food.setVisible(false);
-        showFood(food.skin());
-      },
-      moveBy(0.2, {0, -kHeadDrop}), [this] { endCatch(); });
+  head_->line(moveBy(0.2, {0, kHeadLift}), delay(0.05),
+              weakly(food,
+                     [this, &food] {
+                       food.setVisible(false);
+                       showFood(food.skin());
+                     }),
+              moveBy(0.2, {0, -kHeadDrop}), [this] { endCatch(); });
 }
 
 void Catcher::showFood(std::string_view skin) {

@@ -77,10 +77,10 @@ void DecorateLayer::dropScoop(int id, Sprite& copy) {
   Customer& icecream = **found;
   if (!icecream.dashed() || !Tools::detectCollision(copy, *icecream.dashed(), kCore))
     return ui_->backTo(copy);
-  land(copy, icecream.dashed()->worldPosition(), [this, &icecream, id] {
-    icecream.showIcecreamBall(id, [this] { afterScoop(); });
-    ui_->setIsCanTouched(!isFinishAddBall());
-  });
+  land(copy, icecream.dashed()->worldPosition(), weakly(icecream, [this, &icecream, id] {
+         icecream.showIcecreamBall(id, [this] { afterScoop(); });
+         ui_->setIsCanTouched(!isFinishAddBall());
+       }));
 }
 
 void DecorateLayer::dropAccessory(int id, Sprite& copy) {
@@ -90,11 +90,11 @@ void DecorateLayer::dropAccessory(int id, Sprite& copy) {
   if (found == icecreams_.end()) return ui_->backTo(copy);
   Customer& icecream = **found;
   const Accessory& accessory = kAccessories[id - 1];
-  land(copy, icecream.toWorld(accessory.spot), [this, &icecream, &accessory] {
-    icecream.showDecorate(accessory, [this, &icecream] { afterAccessory(icecream); });
-    if (icecream.isFinishDecorate()) noteFinished(icecream);
-    ui_->setIsCanTouched(!isFinishDrecorate());
-  });
+  land(copy, icecream.toWorld(accessory.spot), weakly(icecream, [this, &icecream, accessory] {
+         icecream.showDecorate(accessory, [this, &icecream] { afterAccessory(icecream); });
+         if (icecream.isFinishDecorate()) noteFinished(icecream);
+         ui_->setIsCanTouched(!isFinishDrecorate());
+       }));
 }
 
 void DecorateLayer::land(Sprite& copy, Vec2 spot, Callback then) {

@@ -103,7 +103,7 @@ void MakeLayer::addMilk() {
   Tools::setNodeName(milk.setPosition(kMilkOnPlate).setScale(0.5), "milk");
   Drag::Definition carry = lifting(60);
   carry.homeScale = 1;
-  carry.onMove = [this, &milk](Drag& drag) { offerMilk(drag, milk); };
+  carry.onMove = weakly(milk, [this, &milk](Drag& drag) { offerMilk(drag, milk); });
   milk.add<Drag>(std::move(carry));
 }
 
@@ -119,7 +119,7 @@ void MakeLayer::offerMilk(Drag& drag, Sprite& milk) {
             [this, &milk] {
               Tools::changeParent(milk, icecream_->plate());
               milk.setImage("icecream/make/milk/milk_1.png").setPosition(kMilkOnPlate);
-              icecream_->walkTo(wingsX(), [&milk] { milk.removeFromParent(); });
+              icecream_->walkTo(wingsX(), weakly(milk, [&milk] { milk.removeFromParent(); }));
               loadBowl();
             });
 }

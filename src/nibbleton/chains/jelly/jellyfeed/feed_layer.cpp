@@ -76,7 +76,8 @@ void FeedLayer::fruitDown() {
 
 void FeedLayer::startMeal() {
   playEffect(fx::openMouth);
-  for (const auto& [id, jelly] : numbered(jellies_)) plan(0.1 * (id - 1), [jelly] { jelly->makeWish(); });
+  for (const auto& [id, jelly] : numbered(jellies_))
+    plan(0.1 * (id - 1), [jelly = jelly] { jelly->makeWish(); });
   plan(0.65, [this] { layerForMeal(); });
 }
 

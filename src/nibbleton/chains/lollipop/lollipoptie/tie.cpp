@@ -56,8 +56,8 @@ void Tie::putOn() {
   drag_->settle();
   lollipop.accept();
   layer_.onTieAccepted();
-  line(
-      snapTo(screen().at(kCollar)), effect(fx::tieOn), [&lollipop] { lollipop.tieShow(); }, removeSelf());
+  line(snapTo(screen().at(kCollar)), effect(fx::tieOn), weakly(lollipop, [&lollipop] { lollipop.tieShow(); }),
+       removeSelf());
 }
 
 }  // namespace nibbleton::lollipop

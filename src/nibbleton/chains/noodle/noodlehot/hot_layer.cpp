@@ -33,10 +33,11 @@ void HotLayer::arrived() {
 void HotLayer::landedInIron(Customer& noodle) {
   nextNoodle_ = {};
   auto& clamped = addAt<ClampedNoodle>(
-      kClampedZ, ClampedNoodle::Definition{.top = noodle.position(),
-                                           .guide = guide_,
-                                           .onFirstTouch = [this] { loadNoodle(); },
-                                           .onCurled = [this, &noodle](Vec2 top) { curled(noodle, top); }});
+      kClampedZ, ClampedNoodle::Definition{
+                     .top = noodle.position(),
+                     .guide = guide_,
+                     .onFirstTouch = [this] { loadNoodle(); },
+                     .onCurled = weakly(noodle, [this, &noodle](Vec2 top) { curled(noodle, top); })});
   Tools::setNodeName(clamped.upper(), "noodle{}", walkOutNum_);
   clamped_ = clamped;
 }

@@ -86,14 +86,14 @@ void AddLayer::putOnPizza(Node& ingredient, int kind, Guest& pizza, int slot) {
   std::erase_if(ingredients_, [&](const Ref<Sprite>& other) { return other.get() == &ingredient; });
   const Vec2 place = pizza.slotPosition(slot);
   plan(0.1, [this, place] { addParticles(*this, "particle/cherry.plist", place, kSparkleZ); });
-  ingredient.line(
-      snapTo(place), effect(fx::setInPlace),
-      [this, &pizza, slot, kind] {
-        pizza.showIngredients(slot, kind);
-        guide_.standby();
-        if (pizza.isFinish()) countFinished(pizza);
-      },
-      removeSelf());
+  ingredient.line(snapTo(place), effect(fx::setInPlace),
+                  weakly(pizza,
+                         [this, &pizza, slot, kind] {
+                           pizza.showIngredients(slot, kind);
+                           guide_.standby();
+                           if (pizza.isFinish()) countFinished(pizza);
+                         }),
+                  removeSelf());
 }
 
 void AddLayer::countFinished(const Guest& pizza) {
