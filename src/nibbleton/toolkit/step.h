@@ -24,6 +24,7 @@
 #include "nibbleton/toolkit/guides.h"
 #include "nibbleton/toolkit/idle_guide.h"
 #include "nibbleton/toolkit/motions.h"
+#include "nibbleton/toolkit/one_at_a_time.h"
 #include "nibbleton/toolkit/pull_off.h"
 #include "nibbleton/toolkit/sliding_tray.h"
 #include "nibbleton/toolkit/staging.h"

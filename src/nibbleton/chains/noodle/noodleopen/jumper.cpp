@@ -64,12 +64,12 @@ void Jumper::land() {
 }
 
 void Jumper::greet() {
-  if (!layer_.beginHello()) return walkOut();
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.hellos().take(
+      [this](Callback done) {
+        playEffect(fx::hi);
+        play("mt_dzh1", std::move(done));
+      },
+      [this] { walkOut(); });
 }
 
 void Jumper::walkOut() {
