@@ -17,6 +17,7 @@
 #include "engine/render/progress_bar.h"
 #include "nibbleton/services/step_scene.h"
 #include "nibbleton/toolkit/armature_base.h"
+#include "nibbleton/toolkit/countdown.h"
 #include "nibbleton/toolkit/cut_line.h"
 #include "nibbleton/toolkit/drag.h"
 #include "nibbleton/toolkit/drawbase_layer.h"

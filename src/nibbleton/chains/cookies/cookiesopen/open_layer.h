@@ -35,7 +35,7 @@ class OpenLayer : public StepLayer {
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   ActionHandle waveEnd_;
   OneAtATime hellos_;
-  int walkNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::cookies

@@ -97,9 +97,10 @@ void FeedLayer::onFruitEaten(Fruit& fruit) {
 }
 
 void FeedLayer::countGone() {
-  if (++gone_ < kJellies) return;
-  playEffect(fx::toParty);
-  game().enterFinale(eaten_);
+  gone_.count(kJellies, [this] {
+    playEffect(fx::toParty);
+    game().enterFinale(eaten_);
+  });
 }
 
 void FeedLayer::prompt() {

@@ -24,7 +24,7 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Lid>> lids_;
   IdleGuide guide_{*this, {.again = 2.47, .prompt = [this] { showHowToOpen(); }}};
   OneAtATime hellos_;
-  int gone_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::jelly

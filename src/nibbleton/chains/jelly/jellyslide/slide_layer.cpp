@@ -103,7 +103,7 @@ void SlideLayer::onPulledOut() {
 }
 
 void SlideLayer::countGone() {
-  if (++gone_ == kJellies) Tools::whiteEnterScene(after<"jellyslide">, *this);
+  gone_.count(kJellies, [this] { Tools::whiteEnterScene(after<"jellyslide">, *this); });
 }
 
 void SlideLayer::prompt() {

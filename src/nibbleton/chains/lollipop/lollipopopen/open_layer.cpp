@@ -72,8 +72,9 @@ void OpenLayer::greet(const OneAtATime::Act& act, Callback then) {
 }
 
 void OpenLayer::countGone() {
-  if (++outNum_ < std::ssize(kSlots)) return guide_.standby();
-  Tools::whiteEnterScene(after<"lollipopopen">, *this);
+  gone_.count(
+      std::ssize(kSlots), [this] { Tools::whiteEnterScene(after<"lollipopopen">, *this); },
+      [this] { guide_.standby(); });
 }
 
 }  // namespace nibbleton::lollipop

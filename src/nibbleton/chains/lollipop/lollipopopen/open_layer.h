@@ -33,7 +33,7 @@ class OpenLayer : public StepLayer {
   HeldSound cheer_{*this};
   HeldSound laugh_{*this};
   OneAtATime hellos_;
-  int outNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::lollipop

@@ -44,7 +44,7 @@ class OpenLayer : public StepLayer {
   SoundBag cheers_{fx::whoop};
   OneAtATime hellos_;
   int jumpNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

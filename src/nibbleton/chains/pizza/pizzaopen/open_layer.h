@@ -33,7 +33,7 @@ class OpenLayer : public StepLayer {
   Ref<Sprite> lastRinged_;
   IdleGuide guide_{*this, {.wait = 1, .again = 2.2, .prompt = [this] { showRing(); }}};
   OneAtATime hellos_;
-  int pizzaNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::pizza
