@@ -13,9 +13,9 @@ TEST(OneAtATime, WhatComesDuringATurnOnlyGoesOnAndTheTurnEndsWithDone) {
   engine::Callback firstDone;
   turns.take([&](engine::Callback done) { story += "a", firstDone = std::move(done); },
              [&] { story += "A"; });
-  turns.take([&](engine::Callback) { story += "b"; }, [&] { story += "B"; });
+  turns.take([&](const engine::Callback&) { story += "b"; }, [&] { story += "B"; });
   firstDone();
-  turns.take([&](engine::Callback done) { story += "c", done(); }, [&] { story += "C"; });
+  turns.take([&](const engine::Callback& done) { story += "c", done(); }, [&] { story += "C"; });
   EXPECT_EQ(story, "aBAcC");
 }
 
