@@ -22,6 +22,7 @@
 #include "nibbleton/toolkit/drag.h"
 #include "nibbleton/toolkit/drawbase_layer.h"
 #include "nibbleton/toolkit/drop_targets.h"
+#include "nibbleton/toolkit/footsteps.h"
 #include "nibbleton/toolkit/guides.h"
 #include "nibbleton/toolkit/idle_guide.h"
 #include "nibbleton/toolkit/motions.h"
