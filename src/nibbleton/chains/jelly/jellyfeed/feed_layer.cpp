@@ -92,14 +92,14 @@ void FeedLayer::onFruitEaten(Fruit& fruit) {
   if (!fruits_.empty()) return;
   plate_->setZ(kLeavingPlateZ);
   plate_->out();
-  game().readyFinale(Food::jelly);
+  game().readyFinale(after<"jellyfeed">);
   line(delay(2), say(voice::allFull));
 }
 
 void FeedLayer::countGone() {
   gone_.count(kJellies, [this] {
     playEffect(fx::toParty);
-    game().enterFinale(eaten_);
+    game().enterFinale(after<"jellyfeed">, eaten_);
   });
 }
 

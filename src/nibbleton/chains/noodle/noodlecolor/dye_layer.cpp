@@ -87,10 +87,10 @@ void DyeLayer::countFinished() {
 
 void DyeLayer::countGone(Model& noodle) {
   gone_.count(kNoodles, [this, last = Ref(noodle)] {
-    game().readyFinale(Food::noodle);
+    game().readyFinale(after<"noodlecolor">);
     last->plan(0.7, [this, last] {
       last->stopFootsteps();
-      game().enterFinale(NoodleData{});
+      game().enterFinale(after<"noodlecolor">, NoodleData{});
     });
   });
 }
