@@ -55,7 +55,7 @@ void Bather::walkUp() {
   setPosition(screen().at(kLadderFoot));
   setOnFloor(false);
   const Seconds step = play("mt_zou", kBrisk) / 2;
-  run(repeat(kLadderSteps, sequence(effect(fx::wavyStep), delay(step))));
+  run(footsteps(fx::wavyStep, Gait::even(step), kLadderSteps));
   line(moveTo(1.7, screen().at(kLadderTop)), [this] {
     bindTouch();
     playBreathAction();

@@ -75,7 +75,7 @@ void Jumper::greet() {
 void Jumper::walkOut() {
   turnTo(landing_.exit);
   const Seconds cycle = play("mt_zou");
-  line(effect(fx::wavyStep), delay(cycle), effect(fx::wavyStep));
+  run(footsteps(fx::wavyStep, Gait::even(cycle), 2));
   line(moveTo(kWalkTime, offScreen(*this, landing_.exit, {wayTo(landing_.exit).exitX, y()})));
   plan(kWalkTime / 2, [this] { layer_.countGone(); });
 }
