@@ -64,11 +64,7 @@ void Bather::walkUp() {
 }
 
 void Bather::waveFromLadder() {
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    playBreathAction();
-    layer_.guide().standby();
-  });
+  waveHello([this] { layer_.guide().standby(); });
 }
 
 Claim Bather::onTouchBegan(const Touch&) {

@@ -28,11 +28,7 @@ void Jumper::onRender() {
 }
 
 void Jumper::callOut() {
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    playBreathAction();
-    layer_.guide().standby();
-  });
+  waveHello([this] { layer_.guide().standby(); });
 }
 
 Claim Jumper::onTouchBegan(const Touch&) {
