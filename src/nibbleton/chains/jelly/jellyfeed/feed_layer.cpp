@@ -43,10 +43,7 @@ void FeedLayer::onRender() {
 }
 
 void FeedLayer::walkInNext() {
-  auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorsLeft_));
-  jellies_.emplace_back(jelly);
-  Tools::setNodeName(jelly, "jelly{}", jellies_.size());
-  jelly.walkIn();
+  arrive(jellies_, addAt<Eater>(1, *this, Tools::drawFrom(random(), colorsLeft_)));
 }
 
 void FeedLayer::onSeated() {
