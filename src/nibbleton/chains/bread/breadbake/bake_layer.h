@@ -32,7 +32,7 @@ class BakeLayer : public StepLayer {
   SoundBag cries_{fx::jumpCry};
   IdleGuide guide_{*this, {.prompt = [this] { loadFingerGuide(); }}};
   OneAtATime hellos_;
-  int outNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::bread
