@@ -65,10 +65,7 @@ void CookiesBase::enterFromLeft(Vec2 place, double distance, std::string_view st
   walk(2, Side::right, (place.x - x()) / 2, state);
 }
 
-void CookiesBase::walkSound(int cycles) {
-  const Action step = effect(cookies::fx::footstep);
-  run(repeat(cycles, sequence(delay(0.2), step, delay(0.6), step, delay(0.2))));
-}
+void CookiesBase::walkSound(int cycles) { run(footsteps(cookies::fx::footstep, {{0.2, 0.6, 0.2}}, cycles)); }
 
 void CookiesBase::helloSound() { playEffect(cookies::fx::greeting[no()]); }
 

@@ -3,7 +3,7 @@
 namespace nibbleton {
 
 void FoodCharacter::startFootsteps(Effect footstep, Seconds interval) {
-  if (!footsteps_.running()) footsteps_ = cycle(effect(footstep), delay(interval));
+  if (!footsteps_.running()) footsteps_ = run(footsteps(footstep, Gait::even(interval)));
 }
 
 int FoodCharacter::stepsToLeave(Side side, double length) const {
@@ -16,8 +16,13 @@ Action FoodCharacter::take(const Stride& stride) {
   return stride.move.empty() ? travel : sequence(playing(stride.move), travel);
 }
 
-Action FoodCharacter::footfall(const Stride& stride, Effect footstep) {
-  return sequence(delay(stride.before + stride.time), effect(footstep), delay(stride.after));
+Gait FoodCharacter::gaitOf(std::initializer_list<Stride> strides) {
+  Gait gait{{0}};
+  for (const Stride& stride : strides) {
+    gait.waits.back() += stride.before + stride.time;
+    gait.waits.push_back(stride.after);
+  }
+  return gait;
 }
 
 }  // namespace nibbleton

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "nibbleton/toolkit/armature_base.h"
+#include "nibbleton/toolkit/footsteps.h"
 #include "nibbleton/toolkit/staging.h"
 
 namespace nibbleton {
@@ -33,9 +35,10 @@ class FoodCharacter : public ArmatureBase {
  protected:
   FoodCharacter(Def def, Side drawnFacing) : ArmatureBase(std::move(def)), drawnFacing_(drawnFacing) {}
 
-  /// Action words: taking the step, and its sound alone, which falls as the step arrives.
+  /// The action word of taking the step.
   Action take(const Stride& stride);
-  static Action footfall(const Stride& stride, Effect footstep);
+  /// How a walk of those strides sounds: a footstep as each arrives.
+  static Gait gaitOf(std::initializer_list<Stride> strides);
   /// How many steps of `length` take it out of sight on that side.
   int stepsToLeave(Side side, double length) const;
   /// `distance` to the left or to the right.

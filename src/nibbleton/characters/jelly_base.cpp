@@ -90,8 +90,7 @@ void JellyBase::walkOff(int cycles, Side side) {
 }
 
 void JellyBase::walkSound(int cycles) {
-  run(repeat(cycles,
-             sequence(footfall(stride(1), jelly::fx::footstep), footfall(stride(2), jelly::fx::footstep))));
+  run(footsteps(jelly::fx::footstep, gaitOf({stride(1), stride(2)}), cycles));
 }
 
 Seconds JellyBase::getWalkOneTime() const { return stride(1).time + stride(2).time; }

@@ -79,6 +79,6 @@ void LollipopBase::walkOff(int cycles, Side side, double offset) {
   walk(std::max(cycles, stepsToLeave(side, offset)), side, offset);
 }
 
-void LollipopBase::walkSound(int cycles) { run(repeat(cycles, footfall(hop(), lollipop::fx::hop))); }
+void LollipopBase::walkSound(int cycles) { run(footsteps(lollipop::fx::hop, gaitOf({hop()}), cycles)); }
 
 }  // namespace nibbleton

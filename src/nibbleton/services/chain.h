@@ -7,8 +7,10 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "nibbleton/services/food.h"
+#include "nibbleton/services/records/finale.h"
 
 namespace nibbleton {
 
@@ -75,12 +77,21 @@ struct ChainOf {
   static_assert(std::is_same_v<typename std::tuple_element_t<0, List>::Takes, NoRecord>,
                 "a chain is entered from the chooser, with no record");
   static_assert(detail::handsOverInOrder<Steps...>(std::make_index_sequence<sizeof...(Steps) - 1>()));
+  static_assert(std::is_same_v<typename std::tuple_element_t<sizeof...(Steps) - 1, List>::Gives,
+                               std::variant_alternative_t<foodIndex(F), FoodData>>,
+                "the last step of a chain gives the finale its food's record");
 };
 
 /// The way into a scene, typed by the record that it is entered with. `after<"step">` gives the next one.
 template <class Record>
 struct SceneEntry {
   std::string_view scene;
+};
+
+/// The way from a chain's last step to its finale, typed by the food's record. `after<"step">` gives it.
+template <class Record>
+struct FinaleEntry {
+  Food food;
 };
 
 }  // namespace nibbleton

@@ -10,36 +10,40 @@
 
 namespace nibbleton::chains {
 
-using Jelly = ChainOf<Food::jelly, Step<"jellyopen">, Step<"jellyslide">, Step<"jellyfeed">>;
+using Jelly =
+    ChainOf<Food::jelly, Step<"jellyopen">, Step<"jellyslide">, Step<"jellyfeed", NoRecord, JellyData>>;
 
-using Bread =
-    ChainOf<Food::bread, Step<"breadopen">, Step<"breadcut">, Step<"breadbake">, Step<"breadbutter">>;
+using Bread = ChainOf<Food::bread, Step<"breadopen">, Step<"breadcut">, Step<"breadbake">,
+                      Step<"breadbutter", NoRecord, BreadData>>;
 
-using Cake = ChainOf<Food::cake, Step<"cakeopen">, Step<"cakediy">, Step<"cakefind">, Step<"cakelighting">>;
+using Cake = ChainOf<Food::cake, Step<"cakeopen">, Step<"cakediy">, Step<"cakefind">,
+                     Step<"cakelighting", NoRecord, CakeData>>;
 
 using Lollipop = ChainOf<Food::lollipop, Step<"lollipopopen">, Step<"lollipopcolor", NoRecord, LollipopData>,
-                         Step<"lollipoptie", LollipopData>>;
+                         Step<"lollipoptie", LollipopData, LollipopData>>;
 
-using Doughnut =
-    ChainOf<Food::doughnut, Step<"doughnutopen">, Step<"doughnutswim", NoRecord, DoughnutColors>,
-            Step<"doughnutchoose", DoughnutColors, DoughnutData>,
-            Step<"doughnutrollercoaster", DoughnutData, DoughnutData>, Step<"doughnutsugar", DoughnutData>>;
+using Doughnut = ChainOf<Food::doughnut, Step<"doughnutopen">, Step<"doughnutswim", NoRecord, DoughnutColors>,
+                         Step<"doughnutchoose", DoughnutColors, DoughnutData>,
+                         Step<"doughnutrollercoaster", DoughnutData, DoughnutData>,
+                         Step<"doughnutsugar", DoughnutData, DoughnutData>>;
 
 using Cookies = ChainOf<Food::cookies, Step<"cookiesopen">, Step<"cookiesjump">, Step<"cookiesrepair">,
-                        Step<"cookiessandwich">>;
+                        Step<"cookiessandwich", NoRecord, CookiesData>>;
 
 using Noodle = ChainOf<Food::noodle, Step<"noodleopen">, Step<"noodlebath">, Step<"noodleblowdry">,
-                       Step<"noodlehot">, Step<"noodlecolor">>;
+                       Step<"noodlehot">, Step<"noodlecolor", NoRecord, NoodleData>>;
 
-using Pizza = ChainOf<Food::pizza, Step<"pizzaopen">, Step<"pizzacut">,
-                      Step<"pizzacollect", OutsideOnly<PizzaCollectParams>>, Step<"pizzaadd">>;
+using Pizza =
+    ChainOf<Food::pizza, Step<"pizzaopen">, Step<"pizzacut">,
+            Step<"pizzacollect", OutsideOnly<PizzaCollectParams>>, Step<"pizzaadd", NoRecord, PizzaData>>;
 
 using Icecream =
     ChainOf<Food::icecream, Step<"icecreamopen">, Step<"icecreamfruit", NoRecord, IcecreamFruits>,
-            Step<"icecreammake", IcecreamFruits, IcecreamFruits>, Step<"icecreamdecorate", IcecreamFruits>>;
+            Step<"icecreammake", IcecreamFruits, IcecreamFruits>,
+            Step<"icecreamdecorate", IcecreamFruits, IcecreamData>>;
 
 using Hamburg = ChainOf<Food::hamburg, Step<"hamburgopen">, Step<"hamburgtrim">, Step<"hamburgcut">,
-                        Step<"hamburgbbq">, Step<"hamburgadd">>;
+                        Step<"hamburgbbq">, Step<"hamburgadd", NoRecord, HamburgData>>;
 
 /// In food order.
 using All = std::tuple<Jelly, Bread, Cake, Lollipop, Doughnut, Cookies, Noodle, Pizza, Icecream, Hamburg>;
@@ -112,16 +116,18 @@ struct StepNamed {
 
 namespace detail {
 template <SceneName Name>
-constexpr SceneEntry<typename StepNamed<Name>::Step::Gives> successorOf() {
-  static_assert(!StepNamed<Name>::last, "the last step of a chain hands over to the finale");
-  if constexpr (!StepNamed<Name>::last)
-    return {StepNamed<Name>::Chain::names[StepNamed<Name>::at.index + 1]};
+constexpr auto successorOf() {
+  using At = StepNamed<Name>;
+  using Gives = typename At::Step::Gives;
+  if constexpr (At::last)
+    return FinaleEntry<Gives>{At::Chain::food};
   else
-    return {};
+    return SceneEntry<Gives>{At::Chain::names[At::at.index + 1]};
 }
 }  // namespace detail
 
-/// The way from a step to the next of its chain: `Tools::whiteEnterScene(after<"jellyopen">, *this)`.
+/// The way from a step to the next of its chain, `Tools::whiteEnterScene(after<"jellyopen">, *this)`, or from
+/// its last step to the finale, `game().enterFinale(after<"jellyfeed">, eaten_)`.
 template <SceneName Name>
 inline constexpr auto after = detail::successorOf<Name>();
 

@@ -47,7 +47,7 @@ zq::Scene* Game::enterSceneWithLoading(std::string_view name, const std::any& pa
 
 void Game::enterSelect() { enterSceneWithLoading("select", {}, kToSelect); }
 
-void Game::enterFinale(FoodData data) { enterScene("happyending", FinaleRecord{std::move(data)}, kToFinale); }
+void Game::enterFinale(FinaleRecord record) { enterScene("happyending", std::move(record), kToFinale); }
 
 bool Game::recordFirstTime(const FirstTime& moment) {
   if (app().store().getBool(moment.key)) return false;

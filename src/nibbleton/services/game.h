@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "framework/game_base.h"
 #include "framework/package.h"
+#include "nibbleton/services/chain.h"
 #include "nibbleton/services/data_config.h"
 #include "nibbleton/services/records/finale.h"
 #include "nibbleton/services/scene_table.h"
@@ -23,11 +24,18 @@ class Game : public zq::GameBase {
                                    const zq::Transition& transition = {});
   /// Through the loading scene and a white fade to the food chooser.
   void enterSelect();
-  /// Ends a chain: `enterFinale(JellyData{...})`, `enterFinale(BreadData{})`.
-  void enterFinale(FoodData data);
-  /// A last step that is done but still plays its way out says so, and the finale's pictures are decoded
-  /// meanwhile, not at its first frame.
-  void readyFinale(Food food) { readyAhead("happyending", FinaleRecord::of(food)); }
+  /// Ends a chain with the record that its last step gives: `enterFinale(after<"jellyfeed">, eaten_)`.
+  template <class Record, class Given = NoRecord>
+  void enterFinale(FinaleEntry<Record> /*finale*/, Given record = {}) {
+    static_assert(std::is_same_v<Given, Record>, "a step hands over the record that its chain's list names");
+    enterFinale(FinaleRecord{std::move(record)});
+  }
+  /// A last step that is done but still plays its way out says so, `readyFinale(after<"jellyfeed">)`, and
+  /// the finale's pictures are decoded meanwhile, not at its first frame.
+  template <class Record>
+  void readyFinale(FinaleEntry<Record> finale) {
+    readyAhead("happyending", FinaleRecord::of(finale.food));
+  }
 
   /// Stores the flag and records its event, if this is the first time. Tells whether it was.
   bool recordFirstTime(const FirstTime& moment);
@@ -45,6 +53,8 @@ class Game : public zq::GameBase {
   std::unique_ptr<zq::Scene> makeScene(std::string_view name, const std::any& params) override;
 
  private:
+  void enterFinale(FinaleRecord record);
+
   zq::Launcher& launcher_;
   SceneTable scenes_;
   Sounds sounds_;

@@ -35,6 +35,11 @@ void whiteEnterScene(SceneEntry<Record> next, Node& mainLayer, Given record = {}
   static_assert(std::is_same_v<Given, Record>, "a step hands over the record that its chain's list names");
   detail::whiteFade(mainLayer, entering(zq::sceneOf(mainLayer).game(), next, std::move(record)));
 }
+/// A last step leaves by `game().enterFinale`, which has the finale's own fade.
+template <class Record, class Given = NoRecord>
+void whiteEnterScene(FinaleEntry<Record> /*finale*/, Node& /*mainLayer*/, Given /*record*/ = {}) {
+  static_assert(sizeof(Record) == 0, "the last step of a chain hands over to the finale");
+}
 
 /// A hole in a black screen.
 struct Iris {

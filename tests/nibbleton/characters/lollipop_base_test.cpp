@@ -18,6 +18,19 @@ class LollipopBaseTest : public CharacterTest {
   }
 };
 
+// A hop crouches, flies and lands, and the footstep falls as it lands, not as it sets off.
+TEST_F(LollipopBaseTest, EachHopSoundsAsItLands) {
+  auto& lollipop = add<LollipopBase>({.animName = "bbtcz_hx1", .id = 1});
+  const Seconds start = game.now(), hop = lollipop.getWalkOneTime();
+  lollipop.walk(2, Side::right, 100);
+  lollipop.walkSound(2);
+  game.wait(2 * hop + 0.1);
+  const std::vector<Seconds> heard = game.events().since(start).times("sound");
+  ASSERT_EQ(heard.size(), 2u);
+  constexpr Seconds kLanding = 0.15, kFrame = 1 / 60.0;
+  for (const int no : {1, 2}) EXPECT_NEAR(heard[no - 1] - start, no * hop - kLanding, kFrame) << no;
+}
+
 // The loading screen gives no place on the stage, and a lollipop without one dances as the back row does.
 TEST_F(LollipopBaseTest, DancesItsRowsFigureOnceAndThenItsFirstMoveForGood) {
   using Moves = std::vector<std::string>;

@@ -21,8 +21,15 @@ struct Layer : zq::Layer {};
                                 step<"jellyfeed", Layer>());
 #elif FAULT == 6  // A list in which a step takes another record than the one before gives.
   static_assert(
-      ChainOf<Food::jelly, Step<"a", NoRecord, DoughnutColors>, Step<"b", DoughnutData> >::names.size());
+      ChainOf<Food::jelly, Step<"a", NoRecord, DoughnutColors>, Step<"b", DoughnutData, JellyData> >::names
+          .size());
+#elif FAULT == 7  // A list whose last step gives the finale another food's record.
+  static_assert(ChainOf<Food::jelly, Step<"a">, Step<"b", NoRecord, BreadData> >::names.size());
+#elif FAULT == 8  // The finale given another record than the chain's list names.
+  gameOf(layer).enterFinale(after<"jellyfeed">, BreadData{});
 #else
+  gameOf(layer).enterFinale(after<"jellyfeed">, JellyData{});
+  gameOf(layer).readyFinale(after<"breadbutter">);
   Tools::whiteEnterScene(after<"doughnutswim">, layer, DoughnutColors{});
   Tools::whiteEnterScene(after<"jellyopen">, layer);
   table.addChain<chains::Jelly>(Tune::jelly, {}, step<"jellyopen", Layer>(), step<"jellyslide", Layer>(),

@@ -9,6 +9,7 @@
 #include "framework/app.h"
 #include "nibbleton/package.h"
 #include "nibbleton/services/button_layer_base.h"
+#include "nibbleton/services/chains.h"
 
 namespace nibbleton {
 namespace {
@@ -134,8 +135,8 @@ TEST(StepScene, TheMainLayerGetsItsRecordFromOutsideFromTheStepBeforeOrByDefault
 
   JellyData eaten;
   eaten.feedEndId[3] = {6, 6, 1};
-  run.game().enterFinale(eaten);
-  run.game().enterFinale(BreadData{});  // Refused: a change is under way.
+  run.game().enterFinale(after<"jellyfeed">, eaten);
+  run.game().enterFinale(after<"breadbutter">, BreadData{});  // Refused: a change is under way.
   run.game().enterSelect();
   run.wait(1.1);
   EXPECT_EQ(run.party(), FinaleRecord{eaten});

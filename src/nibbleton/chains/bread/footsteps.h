@@ -8,9 +8,9 @@ namespace nibbleton::bread {
 /// Most walks sound a footstep this much more often than their move repeats.
 inline constexpr Seconds kFootstepLead = 0.1;
 
-/// `count` footsteps, the first at once.
+/// `count` of the bread's footsteps, the first at once.
 inline Action footsteps(int count, Seconds gap) {
-  return repeat(count, sequence(effect(fx::footstep), delay(gap)));
+  return nibbleton::footsteps(fx::footstep, Gait::even(gap), count);
 }
 
 }  // namespace nibbleton::bread

@@ -37,4 +37,13 @@ class Sitter : public JellyBase {
   int seatNo_ = 0;
 };
 
+/// Keeps a jelly that has just come among `jellies`, in the order they came, names it by that and walks it
+/// in.
+template <class Jelly>
+void arrive(std::vector<Ref<Jelly>>& jellies, Jelly& jelly) {
+  jellies.emplace_back(jelly);
+  Tools::setNodeName(jelly, "jelly{}", jellies.size());
+  jelly.walkIn();
+}
+
 }  // namespace nibbleton::jelly

@@ -15,6 +15,14 @@ void SmallNoodle::onRender() {
 
 void SmallNoodle::playBreathAction() { play(fmt::format("mt_hx{}", random().between(1, 2))); }
 
+void SmallNoodle::waveHello(Callback then) {
+  playEffect(fx::hi);
+  play("mt_dzh1", [this, then = std::move(then)] {
+    playBreathAction();
+    then();
+  });
+}
+
 void SmallNoodle::walkSound() { startFootsteps(fx::step, getAnimationTime("mt_zou")); }
 
 }  // namespace nibbleton::noodle

@@ -14,6 +14,8 @@ class SmallNoodle : public FoodCharacter {
   explicit SmallNoodle(Look look) : FoodCharacter({"bone/noodle/mt_dh", ""}, Side::right), look_(look) {}
 
   void playBreathAction();
+  /// Waves hello, breathes again and then calls `then`.
+  void waveHello(Callback then);
   /// Footsteps, until `stopFootsteps`.
   void walkSound();
 

@@ -72,9 +72,13 @@ void BakeLayer::loadFingerGuide() {
 }
 
 void BakeLayer::bakeIsEnd() {
-  if (++outNum_ < std::ssize(kFlights)) return guide_.standby();
-  guide_.stopStandby();
-  Tools::whiteEnterScene(after<"breadbake">, *this);
+  gone_.count(
+      std::ssize(kFlights),
+      [this] {
+        guide_.stopStandby();
+        Tools::whiteEnterScene(after<"breadbake">, *this);
+      },
+      [this] { guide_.standby(); });
 }
 
 }  // namespace nibbleton::bread

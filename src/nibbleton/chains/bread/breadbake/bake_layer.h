@@ -10,9 +10,8 @@ class Toast;
 /// The second half of "breadbake": the toaster from close by. Each press of its button throws out a slice.
 class BakeLayer : public StepLayer {
  public:
-  /// Only one slice greets at a time. Tells whether the caller may.
-  bool beginHello() { return !std::exchange(isHello_, true); }
-  void endHello() { isHello_ = false; }
+  /// Only one slice greets at a time.
+  OneAtATime& hellos() { return hellos_; }
   /// A slice is on its way out.
   void bakeIsEnd();
 
@@ -32,8 +31,8 @@ class BakeLayer : public StepLayer {
   Ref<Toast> nowBread_;            ///< The one that peeks out. While there is none the button is dead.
   SoundBag cries_{fx::jumpCry};
   IdleGuide guide_{*this, {.prompt = [this] { loadFingerGuide(); }}};
-  bool isHello_ = false;
-  int outNum_ = 0;
+  OneAtATime hellos_;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::bread

@@ -44,11 +44,7 @@ void Toast::jumpOut() {
 }
 
 void Toast::greet() {
-  if (!layer_.beginHello()) return walkOut();
-  play("ts_dzh1", [this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.hellos().take([this](Callback done) { play("ts_dzh1", std::move(done)); }, [this] { walkOut(); });
 }
 
 void Toast::walkOut() {

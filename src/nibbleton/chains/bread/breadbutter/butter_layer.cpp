@@ -82,7 +82,7 @@ void ButterLayer::openDraw() {
 void ButterLayer::dryBreadEvent() {
   shotAndSave(bread_->getSaveName(), *mclips().front());
   // The finale's dancers take a while to decode: they start while the last slice cheers.
-  if (breadId_.empty()) game().readyFinale(Food::bread);
+  if (breadId_.empty()) game().readyFinale(after<"breadbutter">);
   plan(2 * kTick, [this] {
     clearNode();
     ui()->out();
@@ -94,7 +94,7 @@ void ButterLayer::walkOut() {
   bread_->walkOut();
   if (!breadId_.empty()) return loadBread();
   bread_->run(footsteps(2, bread_->getBoneTime("zoulu1") - kFootstepLead));
-  plan(0.6, [this] { game().enterFinale(BreadData{}); });
+  plan(0.6, [this] { game().enterFinale(after<"breadbutter">, BreadData{}); });
 }
 
 }  // namespace nibbleton::bread

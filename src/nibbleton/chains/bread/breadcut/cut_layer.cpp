@@ -118,7 +118,8 @@ void CutLayer::walkingVoice() {
 void CutLayer::sendOff(CutSlice& slice) {
   walkingVoice();
   slice.walk();
-  if (++outNum_ == kLastPiece) plan(0.7, [this] { Tools::whiteEnterScene(after<"breadcut">, *this); });
+  gone_.count(kLastPiece,
+              [this] { plan(0.7, [this] { Tools::whiteEnterScene(after<"breadcut">, *this); }); });
 }
 
 }  // namespace nibbleton::bread

@@ -27,7 +27,7 @@ class CutLayer : public StepLayer {
   std::vector<Ref<Sprite>> slice_;
   Ref<Sprite> inside_;
   SoundBag laughs_{fx::laugh};
-  int outNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::bread

@@ -12,12 +12,11 @@ constexpr int kFlyingZ = 100;
 }  // namespace
 
 HiddenCandle::HiddenCandle(FindLayer& layer, Fruit& fruit, int kind)
-    : Prop(fmt::format("cake/find/candle/{}.png", kind)), layer_(layer), fruit_(fruit), kind_(kind) {}
+    : BehindFruit(layer, fruit, fmt::format("cake/find/candle/{}.png", kind)), kind_(kind) {}
 
 void HiddenCandle::onRender() {
-  Prop::onRender();
+  BehindFruit::onRender();
   setPosition(screen().at(fruit_->place().candle.at)).setRotation(fruit_->place().candleAngle).setScale(0);
-  fruit_->conceal(*this);
 }
 
 void HiddenCandle::onEnterTransitionFinish() {
@@ -25,18 +24,9 @@ void HiddenCandle::onEnterTransitionFinish() {
   line(delay(kind_ / 9.0), scaleTo(0.1, {1.5, 1.7}), bounceBack());
 }
 
-Claim HiddenCandle::onTouchBegan(const Touch&) {
-  if (!layer_.isCanTouch()) return Claim::decline;
-  jumpOut();
-  return Claim::swallow;
-}
-
-void HiddenCandle::jumpOut() {
-  if (std::exchange(found_, true)) return;
+void HiddenCandle::comeOut() {
   const Vec2 target = layer_.reserveSlot();
-  unbindTouch();
   stopAllActions();
-  fruit_->run(jiggle());
   playEffect(fx::candleFlies);
   line(
       scaleTo(0.05, 1.3), scaleTo(0.03, 1),

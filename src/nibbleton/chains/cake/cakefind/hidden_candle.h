@@ -1,30 +1,21 @@
 #pragma once
 
-#include "nibbleton/chains/cake/cakefind/fruit.h"
-#include "nibbleton/toolkit/step.h"
+#include "nibbleton/chains/cake/cakefind/behind_fruit.h"
 
 namespace nibbleton::cake {
 
-class FindLayer;
-
-/// A candle behind a fruit. `kind` is its picture, 1 to 3.
-class HiddenCandle : public Prop {
+/// A candle behind a fruit. `kind` is its picture, 1 to 3. Once found, it spins through the air into the bar.
+class HiddenCandle : public BehindFruit<Prop> {
  public:
   HiddenCandle(FindLayer& layer, Fruit& fruit, int kind);
-
-  /// Spins through the air into the bar. Only the first call counts.
-  void jumpOut();
 
  protected:
   void onRender() override;
   void onEnterTransitionFinish() override;
-  Claim onTouchBegan(const Touch& touch) override;
+  void comeOut() override;
 
  private:
-  FindLayer& layer_;
-  Ref<Fruit> fruit_;
   int kind_;
-  bool found_ = false;
 };
 
 }  // namespace nibbleton::cake

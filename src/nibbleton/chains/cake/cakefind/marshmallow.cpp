@@ -17,22 +17,12 @@ constexpr int kForward = 5;
 }  // namespace
 
 void Marshmallow::onRender() {
-  ArmatureBase::onRender();
+  BehindFruit::onRender();
   setPosition(screen().at(fruit_->place().marshmallow.at)).setScale(kScale);
   Tools::setNodeName(*this, "marshmallow");
-  fruit_->conceal(*this);
 }
 
-Claim Marshmallow::onTouchBegan(const Touch&) {
-  if (!layer_.isCanTouch()) return Claim::decline;
-  jumpOut();
-  return Claim::swallow;
-}
-
-void Marshmallow::jumpOut() {
-  if (std::exchange(found_, true)) return;
-  unbindTouch();
-  fruit_->run(jiggle());
+void Marshmallow::comeOut() {
   setRotation(0);
   const Seconds hop = getAnimationTime(moves::mht_tiao) / 2;
   line(perform(moves::mht_zbtiao), playing(moves::mht_tiao),

@@ -1,32 +1,22 @@
 #pragma once
 
-#include "nibbleton/chains/cake/cakefind/fruit.h"
-#include "nibbleton/toolkit/step.h"
+#include "nibbleton/chains/cake/cakefind/behind_fruit.h"
 
 namespace nibbleton::cake {
 
-class FindLayer;
-
-/// A decoy behind a fruit.
-class Marshmallow : public ArmatureBase {
+/// A decoy behind a fruit. Once found, it hops down in front of its fruit and runs off the nearer side.
+class Marshmallow : public BehindFruit<ArmatureBase> {
  public:
   Marshmallow(FindLayer& layer, Fruit& fruit)
-      : ArmatureBase({"bone/cake/mianhuatang", "mht_hx"}), layer_(layer), fruit_(fruit) {}
-
-  /// Hops down in front of its fruit and runs off the nearer side. Only the first call counts.
-  void jumpOut();
+      : BehindFruit(layer, fruit, Def{"bone/cake/mianhuatang", "mht_hx"}) {}
 
  protected:
   void onRender() override;
   void onEnterTransitionFinish() override { bindTouch(); }
-  Claim onTouchBegan(const Touch& touch) override;
+  void comeOut() override;
 
  private:
   void out();
-
-  FindLayer& layer_;
-  Ref<Fruit> fruit_;
-  bool found_ = false;
 };
 
 }  // namespace nibbleton::cake

@@ -122,11 +122,11 @@ void BirthdayCake::blowOutCandle(bool held, Callback recovered) {
 }
 
 void BirthdayCake::jumpToHappy() {
-  game().readyFinale(Food::cake);
+  game().readyFinale(after<"cakelighting">);
   const auto [flight, landing] = jumpBegin();
   line(jumpTo(flight, screen().at(kCentre), kJumpHeight), delay(landing), perform(moves::dg_tiaowu1),
        effect(anyOf(fx::laugh)), perform(moves::dg_tiaowu2), delay(0.5),
-       [this] { game().enterFinale(candleTypeId_); });
+       [this] { game().enterFinale(after<"cakelighting">, candleTypeId_); });
 }
 
 }  // namespace nibbleton::cake

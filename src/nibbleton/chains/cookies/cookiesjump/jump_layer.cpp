@@ -89,8 +89,10 @@ void JumpLayer::loadDebris(int id) {
 }
 
 void JumpLayer::countOut(const Jumper& cookie) {
-  if (++outNum_ < CookiesBase::kCount) return;
-  plan(cookie.getBoneTime("zou") / 2, [this] { Tools::whiteEnterScene(after<"cookiesjump">, *this); });
+  const Seconds halfAStep = cookie.getBoneTime("zou") / 2;
+  gone_.count(CookiesBase::kCount, [this, halfAStep] {
+    plan(halfAStep, [this] { Tools::whiteEnterScene(after<"cookiesjump">, *this); });
+  });
 }
 
 }  // namespace nibbleton::cookies

@@ -35,7 +35,7 @@ class JumpLayer : public StepLayer {
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   bool broken_ = false;
   bool noBroken_ = false;
-  int outNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::cookies

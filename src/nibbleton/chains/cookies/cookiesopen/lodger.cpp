@@ -48,11 +48,7 @@ void Lodger::fly() {
 }
 
 void Lodger::land() {
-  if (!layer_.beginHello()) return walkOut();
-  greet([this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.hellos().take([this](Callback done) { greet(std::move(done)); }, [this] { walkOut(); });
 }
 
 void Lodger::walkOut() {

@@ -93,8 +93,11 @@ void OpenLayer::countTapped(Lodger& cookie) {
 }
 
 void OpenLayer::countGone() {
-  if (++walkNum_ == std::ssize(kSlots)) return Tools::whiteEnterScene(after<"cookiesopen">, *this);
-  if (!waveEnd_.running()) guide_.standby();
+  gone_.count(
+      std::ssize(kSlots), [this] { Tools::whiteEnterScene(after<"cookiesopen">, *this); },
+      [this] {
+        if (!waveEnd_.running()) guide_.standby();
+      });
 }
 
 }  // namespace nibbleton::cookies

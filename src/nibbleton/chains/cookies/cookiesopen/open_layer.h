@@ -16,9 +16,8 @@ class OpenLayer : public StepLayer {
   void cookiesTouch();
   /// A cookie has been tapped, and waves no more to be noticed.
   void countTapped(Lodger& cookie);
-  /// Only one tapped cookie greets at a time. Tells whether the caller may.
-  bool beginHello() { return !std::exchange(isHello_, true); }
-  void endHello() { isHello_ = false; }
+  /// Only one tapped cookie greets at a time.
+  OneAtATime& hellos() { return hellos_; }
   void countGone();
 
  protected:
@@ -35,8 +34,8 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Lodger>> waiting_;  // By slot.
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   ActionHandle waveEnd_;
-  bool isHello_ = false;
-  int walkNum_ = 0;
+  OneAtATime hellos_;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::cookies

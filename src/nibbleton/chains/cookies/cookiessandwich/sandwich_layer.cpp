@@ -87,8 +87,8 @@ void SandwichLayer::nextPart() {
     plan(cycle / 3, [this] { walkIn(); });
   } else {
     for (const Ref<Sandwich>& cookie : pair_) cookie->happySound();
-    game().readyFinale(Food::cookies);
-    plan(1.5 * cycle, [this] { game().enterFinale(CookiesData{}); });
+    game().readyFinale(after<"cookiessandwich">);
+    plan(1.5 * cycle, [this] { game().enterFinale(after<"cookiessandwich">, CookiesData{}); });
   }
 }
 

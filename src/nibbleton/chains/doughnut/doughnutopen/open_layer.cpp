@@ -83,8 +83,8 @@ void OpenLayer::noteTapped(Jumper& doughnut) {
 }
 
 void OpenLayer::countGone() {
-  if (++goneNum_ == std::ssize(kPlaces))
-    plan(1, [this] { Tools::whiteEnterScene(after<"doughnutopen">, *this); });
+  gone_.count(std::ssize(kPlaces),
+              [this] { plan(1, [this] { Tools::whiteEnterScene(after<"doughnutopen">, *this); }); });
 }
 
 }  // namespace nibbleton::doughnut

@@ -34,7 +34,7 @@ class OpenLayer : public StepLayer {
   Ref<Jumper> lastDoughnut_;
   IdleGuide lidGuide_{*this, {.wait = 3, .again = 3, .prompt = [this] { showHowToOpen(); }}};
   IdleGuide helloGuide_{*this, {.wait = 3, .again = 3, .prompt = [this] { sayHello(); }}};
-  int goneNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::doughnut

@@ -43,12 +43,12 @@ void SugarLayer::stopFilling() {
 void SugarLayer::countFull() {
   if (++fullNum_ < std::ssize(kSlots)) return;
   bottle_->out();
-  game().readyFinale(Food::doughnut);
+  game().readyFinale(after<"doughnutsugar">);
 }
 
 void SugarLayer::noteGone(Catcher& doughnut) {
   Tools::removeTableValue(doughnuts_, doughnut);
-  if (doughnuts_.empty()) game().enterFinale(doughnutInfo_);
+  if (doughnuts_.empty()) game().enterFinale(after<"doughnutsugar">, doughnutInfo_);
 }
 
 }  // namespace nibbleton::doughnut

@@ -69,7 +69,7 @@ void SwimLayer::randomOneSayHello() {
 }
 
 void SwimLayer::countGone() {
-  if (++goneNum_ == kDoughnuts) Tools::whiteEnterScene(after<"doughnutswim">, *this, doughnutsInfo_);
+  gone_.count(kDoughnuts, [this] { Tools::whiteEnterScene(after<"doughnutswim">, *this, doughnutsInfo_); });
 }
 
 }  // namespace nibbleton::doughnut

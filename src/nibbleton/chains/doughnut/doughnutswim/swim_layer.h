@@ -40,7 +40,7 @@ class SwimLayer : public StepLayer {
   IdleGuide pondGuide_{*this, {.wait = 3, .again = 3, .prompt = [this] { randomOneSayHello(); }}};
   bool introduced_ = false;
   int dippedNum_ = 0;
-  int goneNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::doughnut

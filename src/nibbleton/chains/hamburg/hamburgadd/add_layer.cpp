@@ -34,7 +34,7 @@ void AddLayer::loadPlateWithId(int id) { addAt<Plate>(10, *this, id, ++inNum_[id
 void AddLayer::onHamburgGone(int id, const HamburgData::Stack& stack) {
   data_.stacks[id - 1] = stack;
   if (id == 1) return loadHamburg(2);
-  game().enterFinale(data_);
+  game().enterFinale(after<"hamburgadd">, data_);
 }
 
 void AddLayer::loadGuideMask(Vec2 centre) {

@@ -127,7 +127,7 @@ void Catcher::out() {
   const Side side = x() < screen().width / 2 ? Side::left : Side::right;
   const Vec2 goal{side == Side::left ? -kBeyondLeft : screen().width + kBeyondRight, y()};
   turnTo(side);
-  if (id() == 2) gameOf(*this).readyFinale(Food::hamburg);
+  if (id() == 2) gameOf(*this).readyFinale(after<"hamburgadd">);
   animalPlay("zou4");
   playWalkSoundEffectTimer();
   line(

@@ -54,8 +54,9 @@ void OpenLayer::showHowToOpen() {
 }
 
 void OpenLayer::countGone() {
-  if (++hasFinishNum_ < std::ssize(kPackages)) return loadGuideHand();
-  Tools::whiteEnterScene(after<"hamburgopen">, *this);
+  gone_.count(
+      std::ssize(kPackages), [this] { Tools::whiteEnterScene(after<"hamburgopen">, *this); },
+      [this] { loadGuideHand(); });
 }
 
 }  // namespace nibbleton::hamburg

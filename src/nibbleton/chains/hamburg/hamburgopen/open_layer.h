@@ -27,7 +27,7 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Package>> packages_;
   std::optional<Vec2> guideStart_;
   IdleGuide guide_{*this, {.prompt = [this] { showHowToOpen(); }}};
-  int hasFinishNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::hamburg

@@ -125,7 +125,7 @@ void DecorateLayer::afterAccessory(Customer& icecream) {
   icecream.out([this] { isGameOver(); });
   if (phase_ != Phase::accessories || !isFinishDrecorate()) return;
   phase_ = Phase::leaving;
-  game().readyFinale(Food::icecream);
+  game().readyFinale(after<"icecreamdecorate">);
   ui_->out();
   if (loaded_ < data_.dressings.size()) loadIcecreams();
 }
@@ -133,7 +133,7 @@ void DecorateLayer::afterAccessory(Customer& icecream) {
 void DecorateLayer::isGameOver() {
   if (phase_ == Phase::over || finished_ < data_.dressings.size()) return;
   phase_ = Phase::over;
-  game().enterFinale(data_);
+  game().enterFinale(after<"icecreamdecorate">, data_);
 }
 
 void DecorateLayer::showHowToServe() {

@@ -60,7 +60,7 @@ void OpenLayer::onWalkOut(Sleeper& icecream) {
 
 void OpenLayer::countGone() {
   helloTimer_.stop();
-  if (++hasOutIcecreamNum_ == kPlaces.size()) Tools::whiteEnterScene(after<"icecreamopen">, *this);
+  gone_.count(std::ssize(kPlaces), [this] { Tools::whiteEnterScene(after<"icecreamopen">, *this); });
 }
 
 }  // namespace nibbleton::icecream

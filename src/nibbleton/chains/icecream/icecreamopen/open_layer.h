@@ -24,7 +24,7 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Sleeper>> icecreams_;  // Those not yet walking out.
   IdleGuide doorGuide_{*this, {.prompt = [this] { showHowToOpen(); }}};
   ActionHandle helloTimer_;
-  size_t hasOutIcecreamNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::icecream

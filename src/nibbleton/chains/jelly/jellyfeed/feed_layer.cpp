@@ -43,10 +43,7 @@ void FeedLayer::onRender() {
 }
 
 void FeedLayer::walkInNext() {
-  auto& jelly = addAt<Eater>(1, *this, Tools::drawFrom(random(), colorsLeft_));
-  jellies_.emplace_back(jelly);
-  Tools::setNodeName(jelly, "jelly{}", jellies_.size());
-  jelly.walkIn();
+  arrive(jellies_, addAt<Eater>(1, *this, Tools::drawFrom(random(), colorsLeft_)));
 }
 
 void FeedLayer::onSeated() {
@@ -92,14 +89,15 @@ void FeedLayer::onFruitEaten(Fruit& fruit) {
   if (!fruits_.empty()) return;
   plate_->setZ(kLeavingPlateZ);
   plate_->out();
-  game().readyFinale(Food::jelly);
+  game().readyFinale(after<"jellyfeed">);
   line(delay(2), say(voice::allFull));
 }
 
 void FeedLayer::countGone() {
-  if (++gone_ < kJellies) return;
-  playEffect(fx::toParty);
-  game().enterFinale(eaten_);
+  gone_.count(kJellies, [this] {
+    playEffect(fx::toParty);
+    game().enterFinale(after<"jellyfeed">, eaten_);
+  });
 }
 
 void FeedLayer::prompt() {

@@ -45,7 +45,7 @@ class FeedLayer : public StepLayer {
   std::vector<int> colorsLeft_{1, 2, 3, 4};
   std::vector<int> wishesLeft_;
   JellyData eaten_;
-  int gone_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::jelly

@@ -43,12 +43,12 @@ void Hopper::down() {
 }
 
 void Hopper::greet() {
-  if (!layer_.beginGreeting()) return walkOut();
-  line(delay(0.4), effect(fx::greet));
-  play(moves::gd_zs, [this] {
-    layer_.endGreeting();
-    walkOut();
-  });
+  layer_.hellos().take(
+      [this](Callback done) {
+        line(delay(0.4), effect(fx::greet));
+        play(moves::gd_zs, std::move(done));
+      },
+      [this] { walkOut(); });
 }
 
 void Hopper::walkOut() {

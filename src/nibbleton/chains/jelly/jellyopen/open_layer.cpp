@@ -58,7 +58,7 @@ void OpenLayer::showHowToOpen() {
 }
 
 void OpenLayer::countGone() {
-  if (++gone_ == std::ssize(kCups)) Tools::whiteEnterScene(after<"jellyopen">, *this);
+  gone_.count(std::ssize(kCups), [this] { Tools::whiteEnterScene(after<"jellyopen">, *this); });
 }
 
 }  // namespace nibbleton::jelly

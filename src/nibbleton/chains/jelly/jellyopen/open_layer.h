@@ -11,9 +11,8 @@ class OpenLayer : public StepLayer {
  public:
   IdleGuide& guide() { return guide_; }
 
-  /// Only one jelly greets at a time. Tells whether the caller may.
-  bool beginGreeting() { return !std::exchange(isGreeting_, true); }
-  void endGreeting() { isGreeting_ = false; }
+  /// Only one jelly greets at a time.
+  OneAtATime& hellos() { return hellos_; }
   void countGone();
 
  protected:
@@ -24,8 +23,8 @@ class OpenLayer : public StepLayer {
 
   std::vector<Ref<Lid>> lids_;
   IdleGuide guide_{*this, {.again = 2.47, .prompt = [this] { showHowToOpen(); }}};
-  bool isGreeting_ = false;
-  int gone_ = 0;
+  OneAtATime hellos_;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::jelly

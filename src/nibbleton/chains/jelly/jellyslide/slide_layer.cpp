@@ -48,12 +48,7 @@ void SlideLayer::addScenery(Vec2 carpet) {
   addPicture(pictures::jellyslide_bg4, {0.5, 1}, carpet);
 }
 
-void SlideLayer::walkInNext() {
-  auto& jelly = addAt<Rider>(1, *this);
-  jellies_.emplace_back(jelly);
-  Tools::setNodeName(jelly, "jelly{}", jellies_.size());
-  jelly.walkIn();
-}
+void SlideLayer::walkInNext() { arrive(jellies_, addAt<Rider>(1, *this)); }
 
 void SlideLayer::onSeated() {
   if (seats_.free().empty()) return allSlide();
@@ -103,7 +98,7 @@ void SlideLayer::onPulledOut() {
 }
 
 void SlideLayer::countGone() {
-  if (++gone_ == kJellies) Tools::whiteEnterScene(after<"jellyslide">, *this);
+  gone_.count(kJellies, [this] { Tools::whiteEnterScene(after<"jellyslide">, *this); });
 }
 
 void SlideLayer::prompt() {

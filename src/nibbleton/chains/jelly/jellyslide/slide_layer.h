@@ -51,7 +51,7 @@ class SlideLayer : public StepLayer {
   int landed_ = 0;
   int stuck_ = 0;
   int pulledOut_ = 0;
-  int gone_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::jelly

@@ -43,7 +43,7 @@ void SprayLayer::onRender() {
 
 void SprayLayer::walkIn() {
   ++part_;
-  outNum_ = 0;
+  gone_ = {};
   group_.clear();
   for (int no = 1; no <= kGroupSize; ++no) {
     group_.emplace_back(addAt<Sitter>(2000, *this, Tools::drawFrom(random(), lollipopId_), no));
@@ -116,9 +116,10 @@ void SprayLayer::onSprinkled() {
 }
 
 void SprayLayer::onWalkingOff() {
-  if (++outNum_ < kGroupSize) return;
-  if (!lollipopId_.empty()) return walkIn();
-  plan(1.0, [this] { Tools::whiteEnterScene(after<"lollipopcolor">, *this, data_); });
+  gone_.count(kGroupSize, [this] {
+    if (!lollipopId_.empty()) return walkIn();
+    plan(1.0, [this] { Tools::whiteEnterScene(after<"lollipopcolor">, *this, data_); });
+  });
 }
 
 }  // namespace nibbleton::lollipop

@@ -40,7 +40,7 @@ class SprayLayer : public DrawbaseLayer {
   Ref<BottleTray> bottles_;
   ActionHandle eyeCheck_;
   int part_ = 0;
-  int outNum_ = 0;
+  Countdown gone_;  // Of the group that sits now.
 };
 
 }  // namespace nibbleton::lollipop

@@ -47,11 +47,7 @@ void Jumper::land() {
 }
 
 void Jumper::greet() {
-  if (!layer_.beginHello()) return walkOut();
-  play(moves::bbtcz_dzh, [this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.greet([this](Callback done) { play(moves::bbtcz_dzh, std::move(done)); }, [this] { walkOut(); });
 }
 
 void Jumper::walkOut() {

@@ -59,20 +59,22 @@ void OpenLayer::jump() {
 
 void OpenLayer::cheer() { cheer_.start(anyOf(fx::cheer)); }
 
-bool OpenLayer::beginHello() {
-  if (std::exchange(isHello_, true)) return false;
-  laugh_.restart(anyOf(fx::laugh));
-  return true;
-}
-
-void OpenLayer::endHello() {
-  laugh_.stop();
-  isHello_ = false;
+void OpenLayer::greet(const OneAtATime::Act& act, Callback then) {
+  hellos_.take(
+      [this, act](Callback done) {
+        laugh_.restart(anyOf(fx::laugh));
+        act([this, done = std::move(done)] {
+          laugh_.stop();
+          done();
+        });
+      },
+      std::move(then));
 }
 
 void OpenLayer::countGone() {
-  if (++outNum_ < std::ssize(kSlots)) return guide_.standby();
-  Tools::whiteEnterScene(after<"lollipopopen">, *this);
+  gone_.count(
+      std::ssize(kSlots), [this] { Tools::whiteEnterScene(after<"lollipopopen">, *this); },
+      [this] { guide_.standby(); });
 }
 
 }  // namespace nibbleton::lollipop

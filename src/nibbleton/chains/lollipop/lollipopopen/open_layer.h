@@ -16,9 +16,8 @@ class OpenLayer : public StepLayer {
   void jump();
   /// Only one cheer sounds at a time.
   void cheer();
-  /// Only one lollipop greets at a time. Tells whether the caller may.
-  bool beginHello();
-  void endHello();
+  /// Only one lollipop greets at a time, laughing; while it does, the others only go on.
+  void greet(const OneAtATime::Act& act, Callback then);
   void countGone();
 
  protected:
@@ -33,8 +32,8 @@ class OpenLayer : public StepLayer {
   IdleGuide guide_{*this, {.prompt = [this] { showWhereToTap(); }}};
   HeldSound cheer_{*this};
   HeldSound laugh_{*this};
-  bool isHello_ = false;
-  int outNum_ = 0;
+  OneAtATime hellos_;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::lollipop

@@ -71,8 +71,9 @@ void TieLayer::onTieAccepted() {
 
 void TieLayer::onWalkingOff() {
   if (!lollipopId_.empty()) return walkIn();
-  game().readyFinale(Food::lollipop);
-  line(delay(1.5 * current_->getWalkOneTime()), effect(fx::toParty), [this] { game().enterFinale(data_); });
+  game().readyFinale(after<"lollipoptie">);
+  line(delay(1.5 * current_->getWalkOneTime()), effect(fx::toParty),
+       [this] { game().enterFinale(after<"lollipoptie">, data_); });
 }
 
 }  // namespace nibbleton::lollipop

@@ -146,8 +146,8 @@ void BathLayer::countStraightened() {
 }
 
 void BathLayer::countGone() {
-  if (++walkOutNum_ == kNoodles) return Tools::whiteEnterScene(after<"noodlebath">, *this);
-  guide_.standby();
+  gone_.count(
+      kNoodles, [this] { Tools::whiteEnterScene(after<"noodlebath">, *this); }, [this] { guide_.standby(); });
 }
 
 void BathLayer::standbyAction() {

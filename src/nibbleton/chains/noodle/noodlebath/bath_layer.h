@@ -60,7 +60,7 @@ class BathLayer : public StepLayer {
   int jumpInNum_ = 0;
   int swimNum_ = 0;
   int straightenNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

@@ -55,7 +55,7 @@ void Bather::walkUp() {
   setPosition(screen().at(kLadderFoot));
   setOnFloor(false);
   const Seconds step = play("mt_zou", kBrisk) / 2;
-  run(repeat(kLadderSteps, sequence(effect(fx::wavyStep), delay(step))));
+  run(footsteps(fx::wavyStep, Gait::even(step), kLadderSteps));
   line(moveTo(1.7, screen().at(kLadderTop)), [this] {
     bindTouch();
     playBreathAction();
@@ -64,11 +64,7 @@ void Bather::walkUp() {
 }
 
 void Bather::waveFromLadder() {
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    playBreathAction();
-    layer_.guide().standby();
-  });
+  waveHello([this] { layer_.guide().standby(); });
 }
 
 Claim Bather::onTouchBegan(const Touch&) {

@@ -48,9 +48,11 @@ void BlowdryLayer::countDry() {
 }
 
 void BlowdryLayer::countGone() {
-  ++walkOutNum_;
-  if (walkOutNum_ == kFirstBatch) walkIn(kSecondPlaces, kSecondWay);
-  if (walkOutNum_ == kNoodles) Tools::whiteEnterScene(after<"noodleblowdry">, *this);
+  gone_.count(
+      kNoodles, [this] { Tools::whiteEnterScene(after<"noodleblowdry">, *this); },
+      [this] {
+        if (gone_.gone() == kFirstBatch) walkIn(kSecondPlaces, kSecondWay);
+      });
 }
 
 }  // namespace nibbleton::noodle

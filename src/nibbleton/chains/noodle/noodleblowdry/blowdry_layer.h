@@ -28,7 +28,7 @@ class BlowdryLayer : public StepLayer {
   Ref<HairDryer> hairDryer_;
   SoundBag laughs_{fx::laugh};
   int dryNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

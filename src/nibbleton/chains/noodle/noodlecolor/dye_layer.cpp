@@ -86,11 +86,12 @@ void DyeLayer::countFinished() {
 }
 
 void DyeLayer::countGone(Model& noodle) {
-  if (++walkOutNum_ < kNoodles) return;
-  game().readyFinale(Food::noodle);
-  noodle.plan(0.7, [this, &noodle] {
-    noodle.stopFootsteps();
-    game().enterFinale(NoodleData{});
+  gone_.count(kNoodles, [this, last = Ref(noodle)] {
+    game().readyFinale(after<"noodlecolor">);
+    last->plan(0.7, [this, last] {
+      last->stopFootsteps();
+      game().enterFinale(after<"noodlecolor">, NoodleData{});
+    });
   });
 }
 

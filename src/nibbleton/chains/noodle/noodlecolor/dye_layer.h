@@ -25,7 +25,7 @@ class DyeLayer : public DrawbaseLayer {
   ActionHandle brushing_;
   int newNum_ = 0;
   int finishNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

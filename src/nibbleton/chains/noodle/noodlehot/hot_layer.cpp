@@ -38,7 +38,7 @@ void HotLayer::landedInIron(Customer& noodle) {
                      .guide = guide_,
                      .onFirstTouch = [this] { loadNoodle(); },
                      .onCurled = weakly(noodle, [this, &noodle](Vec2 top) { curled(noodle, top); })});
-  Tools::setNodeName(clamped.upper(), "noodle{}", walkOutNum_);
+  Tools::setNodeName(clamped.upper(), "noodle{}", gone_.gone());
   clamped_ = clamped;
 }
 
@@ -59,10 +59,11 @@ void HotLayer::ironIsFree() {
 }
 
 void HotLayer::countGone(Customer& noodle) {
-  if (++walkOutNum_ < kNoodles) return;
-  noodle.plan(0.7, [this, &noodle] {
-    noodle.stopFootsteps();
-    Tools::whiteEnterScene(after<"noodlehot">, *this);
+  gone_.count(kNoodles, [this, last = Ref(noodle)] {
+    last->plan(0.7, [this, last] {
+      last->stopFootsteps();
+      Tools::whiteEnterScene(after<"noodlehot">, *this);
+    });
   });
 }
 

@@ -39,7 +39,7 @@ class HotLayer : public StepLayer {
   bool anyArrived_ = false;
   int newNum_ = 0;
   int curledNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

@@ -28,11 +28,7 @@ void Jumper::onRender() {
 }
 
 void Jumper::callOut() {
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    playBreathAction();
-    layer_.guide().standby();
-  });
+  waveHello([this] { layer_.guide().standby(); });
 }
 
 Claim Jumper::onTouchBegan(const Touch&) {
@@ -64,18 +60,18 @@ void Jumper::land() {
 }
 
 void Jumper::greet() {
-  if (!layer_.beginHello()) return walkOut();
-  playEffect(fx::hi);
-  play("mt_dzh1", [this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.hellos().take(
+      [this](Callback done) {
+        playEffect(fx::hi);
+        play("mt_dzh1", std::move(done));
+      },
+      [this] { walkOut(); });
 }
 
 void Jumper::walkOut() {
   turnTo(landing_.exit);
   const Seconds cycle = play("mt_zou");
-  line(effect(fx::wavyStep), delay(cycle), effect(fx::wavyStep));
+  run(footsteps(fx::wavyStep, Gait::even(cycle), 2));
   line(moveTo(kWalkTime, offScreen(*this, landing_.exit, {wayTo(landing_.exit).exitX, y()})));
   plan(kWalkTime / 2, [this] { layer_.countGone(); });
 }

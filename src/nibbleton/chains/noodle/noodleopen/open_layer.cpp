@@ -125,8 +125,9 @@ void OpenLayer::countLanded() {
 }
 
 void OpenLayer::countGone() {
-  if (++walkOutNum_ == std::ssize(kPacked)) return Tools::whiteEnterScene(after<"noodleopen">, *this);
-  guide_.standby();
+  gone_.count(
+      std::ssize(kPacked), [this] { Tools::whiteEnterScene(after<"noodleopen">, *this); },
+      [this] { guide_.standby(); });
 }
 
 }  // namespace nibbleton::noodle

@@ -17,9 +17,8 @@ class OpenLayer : public StepLayer {
   /// Lets the noodle out of the bag, and the others roll into its place.
   void takeOut(Jumper& noodle);
   void countLanded();
-  /// Only one landed noodle greets at a time. Tells whether the caller may.
-  bool beginHello() { return !std::exchange(isHello_, true); }
-  void endHello() { isHello_ = false; }
+  /// Only one landed noodle greets at a time.
+  OneAtATime& hellos() { return hellos_; }
   void countGone();
 
  protected:
@@ -43,9 +42,9 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Jumper>> inBag_;
   IdleGuide guide_{*this, {.prompt = [this] { standbyAction(); }}};
   SoundBag cheers_{fx::whoop};
-  bool isHello_ = false;
+  OneAtATime hellos_;
   int jumpNum_ = 0;
-  int walkOutNum_ = 0;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::noodle

@@ -101,8 +101,8 @@ void AddLayer::countFinished(const Guest& pizza) {
   if (hasFinishPizzaNum_ % 2 == 0) endPair();
   if (hasFinishPizzaNum_ == 2) playVoice(voice::delicious);
   if (hasFinishPizzaNum_ < kPizzas) return;
-  game().readyFinale(Food::pizza);
-  plan(kFinaleWait, [this] { game().enterFinale(pizzasData_); });
+  game().readyFinale(after<"pizzaadd">);
+  plan(kFinaleWait, [this] { game().enterFinale(after<"pizzaadd">, pizzasData_); });
 }
 
 void AddLayer::endPair() {

@@ -19,11 +19,9 @@ void Jumper::jumpAndOut() {
 }
 
 void Jumper::greet() {
-  if (!layer_.beginHello()) return walkOut();
-  line(effect(fx::greet), perform(moves::ps1_dazhaohu), [this] {
-    layer_.endHello();
-    walkOut();
-  });
+  layer_.hellos().take(
+      [this](Callback done) { line(effect(fx::greet), perform(moves::ps1_dazhaohu), std::move(done)); },
+      [this] { walkOut(); });
 }
 
 void Jumper::walkOut() {

@@ -119,8 +119,9 @@ void OpenLayer::showRing() {
 }
 
 void OpenLayer::countGone() {
-  if (++pizzaNum_ == std::ssize(kSlices)) return Tools::whiteEnterScene(after<"pizzaopen">, *this);
-  guide_.standby();
+  gone_.count(
+      std::ssize(kSlices), [this] { Tools::whiteEnterScene(after<"pizzaopen">, *this); },
+      [this] { guide_.standby(); });
 }
 
 }  // namespace nibbleton::pizza

@@ -12,9 +12,8 @@ class OpenLayer : public StepLayer {
   /// Those still in the box.
   const std::vector<Ref<Sprite>>& slices() const { return slices_; }
 
-  /// Only one pizza waves at a time. Tells whether the caller may.
-  bool beginHello() { return !std::exchange(isHello_, true); }
-  void endHello() { isHello_ = false; }
+  /// Only one pizza waves at a time.
+  OneAtATime& hellos() { return hellos_; }
   void countGone();
 
  protected:
@@ -33,8 +32,8 @@ class OpenLayer : public StepLayer {
   std::vector<Ref<Sprite>> slices_;
   Ref<Sprite> lastRinged_;
   IdleGuide guide_{*this, {.wait = 1, .again = 2.2, .prompt = [this] { showRing(); }}};
-  bool isHello_ = false;
-  int pizzaNum_ = 0;
+  OneAtATime hellos_;
+  Countdown gone_;
 };
 
 }  // namespace nibbleton::pizza
