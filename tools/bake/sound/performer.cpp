@@ -22,6 +22,9 @@ constexpr double kMusicPeak = -12;
 // A steady hiss at full peak would drown the narrator, so loudness is capped too.
 constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
+/// How much earlier a loop may start than its recipe, for its seam to fall in a quiet moment: a stroke as
+/// late as this still answers the touch that starts it.
+constexpr double kLongestLead = 0.06;
 constexpr double kNarrationSpeed = 0.88;
 /// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
 constexpr double kNarrationTempo = 0.86;
@@ -281,6 +284,9 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   if (quieter < 1e-3) throw RecipeError("the recipe is silent");
   if (loop) {
     wave.wrapRound();
+    // Where it starts is only a phase. A seam on a stroke would hide a click there and start a play
+    // mid-onset; a few milliseconds earlier it falls in the quiet before the stroke.
+    wave.turn(quietLead(wave, toSamples(kLongestLead)));
   } else {
     wave.trimEnd();
     wave.softenEdges();
