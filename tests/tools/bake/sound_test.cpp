@@ -286,6 +286,42 @@ TEST_F(SoundBaking, AFilesSpeakerChangesOnlyTheRowsThatSpeak) {
   EXPECT_NE(after[2], before[2]);
 }
 
+/// Splices a second in a voice: 3 ms frames whose energy above 2 kHz is over twice the median of the 50 ms
+/// around them, where the voice sounds. A diphone's join or a stretched word's seam flashes so.
+double splicesPerSecond(const Wave& wave, const Studio& studio) {
+  const Wave high = studio.sox(wave, "highpass 2000 highpass 2000");
+  const std::size_t frame = toSamples(0.003);
+  std::vector<double> energy, whole;
+  for (std::size_t at = 0; at + frame <= wave.samples.size(); at += frame) {
+    double sum = 0, all = 0;
+    for (std::size_t i = at; i < at + frame; ++i) sum += high.samples[i] * high.samples[i];
+    for (std::size_t i = at; i < at + frame; ++i) all += wave.samples[i] * wave.samples[i];
+    energy.push_back(sum);
+    whole.push_back(all);
+  }
+  const double floor = std::ranges::max(whole) / 1000;
+  std::size_t splices = 0, sounding = 0;
+  for (std::size_t i = 8; i + 8 < energy.size(); ++i) {
+    if (whole[i] < floor) continue;
+    ++sounding;
+    std::vector<double> around(energy.begin() + static_cast<std::ptrdiff_t>(i - 8),
+                               energy.begin() + static_cast<std::ptrdiff_t>(i + 9));
+    std::ranges::nth_element(around, around.begin() + 8);
+    if (energy[i] > 2 * around[8] && energy[i] >= energy[i - 1] && energy[i] >= energy[i + 1]) ++splices;
+  }
+  return static_cast<double>(splices) / (static_cast<double>(sounding * frame) / kSampleRate);
+}
+
+TEST_F(SoundBaking, ACharactersWordDrawnOutIsSpokenSlowlyRatherThanSplicedLonger) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  // Its own pace asks for a little stretch already: a small child's mouth speaks faster than the voice.
+  for (const std::string word : {"say \"Oh no!\" glide=\"3 5 2 -2\" pitch=5", "say \"Hooray!\" pitch=3"}) {
+    EXPECT_LT(splicesPerSecond(perform(word, false), studio), 15) << word;
+    EXPECT_LT(splicesPerSecond(perform(word + " len=1.2", false), studio), 6) << word;
+  }
+}
+
 /// Decibels more around the first formant of a small child's "ah" than above its second: the shape of its
 /// mouth. A gliding pitch spreads the harmonics over both bands, so that neither falls between them.
 double formantBalance(const Wave& wave, const Studio& studio) {

@@ -181,14 +181,30 @@ class Performer {
       tune.push_back(voiceHertz(pitch + semitones));
     }
     const double mouth = kChildMouth * size * speaker_.size;
-    Wave wave = studio_.speakAs(line, tune, mouth);
-    wave.trimStart(kBreathLevel);
-    wave.trimEnd(kBreathLevel);
-    double tempo = settings.number("speed", 1, 0.2, 4) * mouth;
+    const auto spoken = [&](double stretch) {
+      Wave wave = studio_.speakAs(line, tune, mouth, std::clamp(stretch, 0.25, 6.0));
+      wave.trimStart(kBreathLevel);
+      wave.trimEnd(kBreathLevel);
+      return wave;
+    };
+    const auto secondsOf = [](const Wave& wave) {
+      return static_cast<double>(wave.samples.size()) / kSampleRate;
+    };
+    // sox's tempo splices a short word audibly when it stretches it much: the synthesiser draws out its own
+    // sounds instead, and sox only mends what is left.
+    const double speed = settings.number("speed", 1, 0.2, 4);
+    Wave wave;
+    double tempo = 1;
     if (settings.has("len")) {
-      tempo = static_cast<double>(wave.samples.size()) / kSampleRate / settings.seconds("len", 0);
+      const double seconds = settings.seconds("len", 0);
+      wave = spoken(1);
+      wave = spoken(seconds / secondsOf(wave));
+      tempo = secondsOf(wave) / seconds;
+    } else {
+      wave = spoken(1 / (speed * mouth));
     }
-    wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
+    if (std::abs(tempo - 1) > 0.005)
+      wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
     wave.softenEdges();
     return wave;
   }
