@@ -120,6 +120,56 @@ TEST_F(SoundBaking, AnEncodedLoopHasNoClickAtItsSeam) {
   }
 }
 
+/// The high-frequency energy of the 3 ms at a loop's seam over that of its median 3 ms, as `check-loops`
+/// takes it.
+double seamOverMedian(const Wave& loop, const Studio& studio) {
+  Wave twice = loop;
+  twice.mix(loop, loop.samples.size());
+  const Wave high = studio.sox(twice, "highpass 4000 highpass 4000");
+  const auto energy = [&](std::size_t from) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + kSeamWindow; ++i) sum += high.samples[i] * high.samples[i];
+    return sum;
+  };
+  std::vector<double> windows;
+  for (std::size_t at = loop.samples.size(); at + kSeamWindow <= 2 * loop.samples.size();
+       at += kSeamWindow / 2)
+    windows.push_back(energy(at));
+  // Between sparse strokes the median may be silence; 30 dB under the loudest nothing clicks audibly.
+  const double floor = std::ranges::max(windows) / 1000;
+  std::ranges::nth_element(windows, windows.begin() + static_cast<std::ptrdiff_t>(windows.size() / 2));
+  const std::size_t seam = loop.samples.size();
+  return std::max(energy(seam - kSeamWindow * 3 / 4), energy(seam - kSeamWindow / 4)) /
+         std::max(windows[windows.size() / 2], floor);
+}
+
+TEST_F(SoundBaking, ALoopStartsInTheQuietJustBeforeAStrokeButOtherwiseWhereItsRecipeSays) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  const struct {
+    std::string recipe;
+    double strokeFrom, strokeTo;  // where the loop's first stroke may be heard, in seconds
+  } cases[] = {
+      // Strokes on the recipe's start: crackles strewn from it, knocks, knocks over a rumble.
+      {"noise \"3000\" len=.012 shape=pluck scatter=30 over=1", 0, 0.06},
+      {"tone \"620 540\" len=.07 shape=pluck wave=bell times=4 every=.25", 0, 0.06},
+      {"tone \"620 540\" len=.07 shape=pluck wave=bell times=4 every=.4 + noise \"380\" q=1.5 len=1.6 "
+       "gain=-20",
+       0, 0.06},
+      // Quiet at the seam already: the stroke stays where it is written.
+      {"rest len=.1 > tone \"620 540\" len=.07 shape=pluck wave=bell times=3 every=.3", 0.099, 0.101},
+  };
+  for (const auto& [recipe, strokeFrom, strokeTo] : cases) {
+    const Wave loop = perform(recipe, true);
+    EXPECT_LE(seamOverMedian(loop, studio), 1.5) << recipe;
+    const double floor = loop.peak() / 4;
+    const auto stroke = std::ranges::find_if(loop.samples, [&](float x) { return std::abs(x) > floor; });
+    const double at = static_cast<double>(stroke - loop.samples.begin()) / kSampleRate;
+    EXPECT_GE(at, strokeFrom) << recipe;
+    EXPECT_LE(at, strokeTo) << recipe;
+  }
+}
+
 struct Silence {
   std::size_t start, length;
 };
@@ -234,6 +284,42 @@ TEST_F(SoundBaking, AFilesSpeakerChangesOnlyTheRowsThatSpeak) {
   EXPECT_EQ(after[0], before[0]);
   EXPECT_NE(after[1], before[1]);
   EXPECT_NE(after[2], before[2]);
+}
+
+/// Splices a second in a voice: 3 ms frames whose energy above 2 kHz is over twice the median of the 50 ms
+/// around them, where the voice sounds. A diphone's join or a stretched word's seam flashes so.
+double splicesPerSecond(const Wave& wave, const Studio& studio) {
+  const Wave high = studio.sox(wave, "highpass 2000 highpass 2000");
+  const std::size_t frame = toSamples(0.003);
+  std::vector<double> energy, whole;
+  for (std::size_t at = 0; at + frame <= wave.samples.size(); at += frame) {
+    double sum = 0, all = 0;
+    for (std::size_t i = at; i < at + frame; ++i) sum += high.samples[i] * high.samples[i];
+    for (std::size_t i = at; i < at + frame; ++i) all += wave.samples[i] * wave.samples[i];
+    energy.push_back(sum);
+    whole.push_back(all);
+  }
+  const double floor = std::ranges::max(whole) / 1000;
+  std::size_t splices = 0, sounding = 0;
+  for (std::size_t i = 8; i + 8 < energy.size(); ++i) {
+    if (whole[i] < floor) continue;
+    ++sounding;
+    std::vector<double> around(energy.begin() + static_cast<std::ptrdiff_t>(i - 8),
+                               energy.begin() + static_cast<std::ptrdiff_t>(i + 9));
+    std::ranges::nth_element(around, around.begin() + 8);
+    if (energy[i] > 2 * around[8] && energy[i] >= energy[i - 1] && energy[i] >= energy[i + 1]) ++splices;
+  }
+  return static_cast<double>(splices) / (static_cast<double>(sounding * frame) / kSampleRate);
+}
+
+TEST_F(SoundBaking, ACharactersWordDrawnOutIsSpokenSlowlyRatherThanSplicedLonger) {
+  const Workbench bench(folder);
+  const Studio studio(bench);
+  // Its own pace asks for a little stretch already: a small child's mouth speaks faster than the voice.
+  for (const std::string word : {"say \"Oh no!\" glide=\"3 5 2 -2\" pitch=5", "say \"Hooray!\" pitch=3"}) {
+    EXPECT_LT(splicesPerSecond(perform(word, false), studio), 15) << word;
+    EXPECT_LT(splicesPerSecond(perform(word + " len=1.2", false), studio), 6) << word;
+  }
 }
 
 /// Decibels more around the first formant of a small child's "ah" than above its second: the shape of its

@@ -22,6 +22,9 @@ constexpr double kMusicPeak = -12;
 // A steady hiss at full peak would drown the narrator, so loudness is capped too.
 constexpr double kEffectLoudness = -16;
 constexpr double kLoopLoudness = -22;
+/// How much earlier a loop may start than its recipe, for its seam to fall in a quiet moment: a stroke as
+/// late as this still answers the touch that starts it.
+constexpr double kLongestLead = 0.06;
 constexpr double kNarrationSpeed = 0.88;
 /// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
 constexpr double kNarrationTempo = 0.86;
@@ -178,14 +181,30 @@ class Performer {
       tune.push_back(voiceHertz(pitch + semitones));
     }
     const double mouth = kChildMouth * size * speaker_.size;
-    Wave wave = studio_.speakAs(line, tune, mouth);
-    wave.trimStart(kBreathLevel);
-    wave.trimEnd(kBreathLevel);
-    double tempo = settings.number("speed", 1, 0.2, 4) * mouth;
+    const auto spoken = [&](double stretch) {
+      Wave wave = studio_.speakAs(line, tune, mouth, std::clamp(stretch, 0.25, 6.0));
+      wave.trimStart(kBreathLevel);
+      wave.trimEnd(kBreathLevel);
+      return wave;
+    };
+    const auto secondsOf = [](const Wave& wave) {
+      return static_cast<double>(wave.samples.size()) / kSampleRate;
+    };
+    // sox's tempo splices a short word audibly when it stretches it much: the synthesiser draws out its own
+    // sounds instead, and sox only mends what is left.
+    const double speed = settings.number("speed", 1, 0.2, 4);
+    Wave wave;
+    double tempo = 1;
     if (settings.has("len")) {
-      tempo = static_cast<double>(wave.samples.size()) / kSampleRate / settings.seconds("len", 0);
+      const double seconds = settings.seconds("len", 0);
+      wave = spoken(1);
+      wave = spoken(seconds / secondsOf(wave));
+      tempo = secondsOf(wave) / seconds;
+    } else {
+      wave = spoken(1 / (speed * mouth));
     }
-    wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
+    if (std::abs(tempo - 1) > 0.005)
+      wave = studio_.sox(wave, fmt::format("tempo -s {:.4f}", std::clamp(tempo, 0.1, 10.0)));
     wave.softenEdges();
     return wave;
   }
@@ -281,6 +300,9 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   if (quieter < 1e-3) throw RecipeError("the recipe is silent");
   if (loop) {
     wave.wrapRound();
+    // Where it starts is only a phase. A seam on a stroke would hide a click there and start a play
+    // mid-onset; a few milliseconds earlier it falls in the quiet before the stroke.
+    wave.turn(quietLead(wave, toSamples(kLongestLead)));
   } else {
     wave.trimEnd();
     wave.softenEdges();

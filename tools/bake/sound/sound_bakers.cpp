@@ -17,7 +17,7 @@ namespace {
 
 using namespace sound;
 
-constexpr int kVersion = 37;
+constexpr int kVersion = 47;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";

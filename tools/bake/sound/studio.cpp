@@ -128,13 +128,15 @@ void checkLine(const std::string& line) {
 
 }  // namespace
 
-Wave Studio::speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const {
+Wave Studio::speakAs(const std::string& line, const std::vector<double>& hertz, double mouth,
+                     double stretch) const {
   checkLine(line);
   std::string points;
   // The voice is sped up afterwards, which raises its pitch as much as its formants.
   for (const double value : hertz) points += fmt::format(" {:.1f}", value * mouth);
   if (hertz.size() == 1) points += points;
   bench_.run({"festival", "--heap", kFestivalHeap, "-b", kTuneTargets, "(set! tune_points '(" + points + "))",
+              fmt::format("(Parameter.set 'Duration_Stretch {:.4f})", stretch),
               "(utt.save.wave (SynthText \"" + line + "\") \"spoken.wav\" 'riff)"});
   Wave wave = runSox("spoken.wav", fmt::format("speed {:.4f} gain -9 highpass 90", 1 / mouth));
   wave.trimStart();

@@ -16,8 +16,10 @@ class Studio {
   /// The line, spoken, without silence at its ends.
   Wave speak(const std::string& line, double speed) const;
   /// The line in a character's voice: a man's, with its pitch following `hertz` from the first syllable to
-  /// the last, and its mouth made `mouth` times as large (formants and pace rise together).
-  Wave speakAs(const std::string& line, const std::vector<double>& hertz, double mouth) const;
+  /// the last, and its mouth made `mouth` times as large (formants and pace rise together), its sounds
+  /// drawn out `stretch` times as long.
+  Wave speakAs(const std::string& line, const std::vector<double>& hertz, double mouth,
+               double stretch = 1) const;
 
   struct Sentence {
     Wave wave;

@@ -1,6 +1,7 @@
 #include "bake/sound/wave.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -59,6 +60,30 @@ std::vector<Partial> partialsOf(Timbre timbre) {
   for (double n = 1; n <= 20; ++n) partials.push_back({n, 1 / n});
   return partials;
 }
+
+/// A second-order Butterworth high-pass.
+class HighPass {
+ public:
+  explicit HighPass(double hertz) {
+    const double w = 2 * pi * hertz / kSampleRate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double c = std::cos(w);
+    b0_ = (1 + c) / 2 / (1 + alpha);
+    b1_ = -2 * b0_;
+    a1_ = -2 * c / (1 + alpha);
+    a2_ = (1 - alpha) / (1 + alpha);
+  }
+
+  double pass(double x) {
+    const double y = b0_ * (x + x2_) + b1_ * x1_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
+    return y;
+  }
+
+ private:
+  double b0_, b1_, a1_, a2_;
+  double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
 
 }  // namespace
 
@@ -143,6 +168,45 @@ void Wave::softenEdges() {
 void Wave::wrapRound() {
   for (std::size_t i = length; length > 0 && i < samples.size(); ++i) samples[i % length] += samples[i];
   samples.resize(length);
+}
+
+void Wave::turn(std::size_t lead) {
+  if (samples.empty()) return;
+  std::ranges::rotate(samples, samples.end() - static_cast<std::ptrdiff_t>(lead % samples.size()));
+}
+
+std::size_t quietLead(const Wave& loop, std::size_t longest) {
+  const std::size_t n = loop.samples.size();
+  // 6 ms: a click or a stroke's onset is about half that.
+  const std::size_t window = toSamples(0.006);
+  if (n < 4 * window) return 0;
+  // A clicking seam stands out above 4 kHz. The loop goes twice through the filter, so that the second lap,
+  // which is measured, follows on from the first.
+  std::array<HighPass, 2> filters{HighPass(4000), HighPass(4000)};
+  std::vector<double> sums(n + 1);
+  for (std::size_t i = 0; i < 2 * n; ++i) {
+    double y = loop.samples[i % n];
+    for (HighPass& filter : filters) y = filter.pass(y);
+    if (i >= n) sums[i - n + 1] = sums[i - n] + y * y;
+  }
+  // The energy of the window centred on sample `at`, round the loop.
+  const auto around = [&](std::size_t at) {
+    const std::size_t from = (at + n - window / 2) % n;
+    const std::size_t to = from + window;
+    return to <= n ? sums[to] - sums[from] : sums[n] - sums[from] + sums[to - n];
+  };
+  std::vector<double> windows;
+  for (std::size_t at = 0; at < n; at += window / 2) windows.push_back(around(at));
+  std::ranges::nth_element(windows, windows.begin() + static_cast<std::ptrdiff_t>(windows.size() / 2));
+  const double usual = windows[windows.size() / 2];
+  // A seam that must move goes well into the quiet, where the encoder's noise cannot lift it back.
+  std::size_t best = 0;
+  for (std::size_t lead = 0; lead <= std::min(longest, n / 2); lead += 16) {
+    const double energy = around((n - lead) % n);
+    if (energy <= (lead == 0 ? usual : usual / 2)) return lead;
+    if (energy < around((n - best) % n)) best = lead;
+  }
+  return best;
 }
 
 void applyShape(Wave& wave, Shape shape) {

@@ -35,7 +35,13 @@ struct Wave {
   void softenEdges();
   /// Lays what rings on beyond `length` over the start, so that the wave loops seamlessly.
   void wrapRound();
+  /// Turns a seamless loop so that it starts `lead` samples before its old start.
+  void turn(std::size_t lead);
 };
+
+/// How many samples, up to `longest`, to turn a loop by so that its seam falls in a moment no louder in high
+/// frequencies than the loop mostly is: none if it already does, else as few as reach well under that.
+std::size_t quietLead(const Wave& loop, std::size_t longest);
 
 /// How loudness moves over a sound's length. `flat` fades in as fast as a cut dies away, so two cross-fade.
 enum class Shape { flat, pluck, swell, rise, fall };
