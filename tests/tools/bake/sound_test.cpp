@@ -216,6 +216,9 @@ TEST_F(SoundBaking, NarrationBreathesBetweenSentencesAndPraiseRisesAtItsEnd) {
   const Wave praised = performNarration(line, true, studio);
   const Silence breath = longestSilence(plain);
   EXPECT_GE(breath.length, toSamples(0.5));
+  // A comma's pause, which the synthesiser makes a breath's length, is held long enough for a small child.
+  EXPECT_GE(longestSilence(performNarration("Eat your soup, and you will be big.", false, studio)).length,
+            toSamples(0.28));
   EXPECT_NEAR(plain.peak(), decibelRatio(-3), 1e-3);
   // The praise's last word ends some semitones higher than the same words said plainly.
   const std::size_t tail = toSamples(0.05);

@@ -25,11 +25,16 @@ constexpr double kLoopLoudness = -22;
 /// How much earlier a loop may start than its recipe, for its seam to fall in a quiet moment: a stroke as
 /// late as this still answers the touch that starts it.
 constexpr double kLongestLead = 0.06;
-constexpr double kNarrationSpeed = 0.88;
-/// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
-constexpr double kNarrationTempo = 0.86;
-/// A child of three follows about two and a half words a second, with a breath between sentences.
-constexpr double kSentencePause = 0.5;
+/// The synthesiser's own pace: it drawls when slowed further, and a speech recogniser hears it less well.
+constexpr double kNarrationSpeed = 0.9;
+/// Semitones that its voice is played lower, and so much slower. Its own voice is near the top of the range
+/// that a speech recogniser knows, and heard far better so: the recogniser stands in for a listener who
+/// cannot say what they missed.
+constexpr double kNarratorLower = 2;
+/// A child of three follows about two and a half words a second, with a breath between sentences and a
+/// shorter one between phrases.
+constexpr double kSentencePause = 0.8;
+constexpr double kPhrasePause = 0.3;
 constexpr double kNarrationLeadIn = 0.05;
 constexpr double kNarrationTail = 0.15;
 /// Semitones that a question's and praise's last word climbs, the warm lift of speech to a small child.
@@ -382,6 +387,29 @@ Wave risen(const Wave& sentence, std::size_t lastWord, double semitones) {
   return result;
 }
 
+/// The sentence with each pause between its phrases made at least `shortest` seconds long, by silence laid
+/// into its middle, where the voice is already still. `lastWord` moves with what follows.
+Wave widened(const Studio::Sentence& sentence, double shortest, std::size_t& lastWord) {
+  const std::vector<float>& x = sentence.wave.samples;
+  const std::size_t least = toSamples(shortest);
+  Wave result;
+  std::size_t copied = 0;
+  lastWord = sentence.lastWord;
+  for (const auto& [start, end] : sentence.pauses) {
+    const std::size_t middle = std::min((start + end) / 2, x.size());
+    const std::size_t added = least - std::min(least, end - std::min(end, start));
+    if (middle < copied || added == 0) continue;
+    result.samples.insert(result.samples.end(), x.begin() + static_cast<std::ptrdiff_t>(copied),
+                          x.begin() + static_cast<std::ptrdiff_t>(middle));
+    result.samples.insert(result.samples.end(), added, 0.0F);
+    copied = middle;
+    if (middle <= sentence.lastWord) lastWord += added;
+  }
+  result.samples.insert(result.samples.end(), x.begin() + static_cast<std::ptrdiff_t>(copied), x.end());
+  result.length = result.samples.size();
+  return result;
+}
+
 Wave performNarration(const std::string& line, bool praise, const Studio& studio) {
   std::vector<std::string> sentences;
   const std::regex sentence(" *([^.!?]+[.!?]*)");
@@ -389,16 +417,15 @@ Wave performNarration(const std::string& line, bool praise, const Studio& studio
        ++found) {
     sentences.push_back((*found)[1]);
   }
-  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed);
+  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed, kNarratorLower);
   Wave wave{.length = toSamples(kNarrationLeadIn)};
   for (std::size_t i = 0; i < spoken.size(); ++i) {
-    Wave said = spoken[i].wave;
+    std::size_t lastWord = 0;
+    Wave said = widened(spoken[i], kPhrasePause, lastWord);
     const char mark = sentences[i].back();
     if (mark == '?' || (praise && mark == '!')) {
-      said = risen(said, spoken[i].lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
+      said = risen(said, lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
     }
-    said = studio.sox(said, fmt::format("tempo -s {:.2f}", kNarrationTempo));
-    said.length = said.samples.size();
     wave.mix(said, wave.length + (i == 0 ? 0 : toSamples(kSentencePause)));
   }
   wave.samples.resize(wave.length + toSamples(kNarrationTail));
