@@ -121,7 +121,7 @@ std::string withGaplessTrim(std::string mp3, std::size_t lead, std::size_t tail)
 /// the "dough" of "doughnut" like "down" unless the diphthong starts nearer the middle of the mouth.
 constexpr auto kNarratorWords = R"((begin
   (lex.add.entry '("four" n (((f ow r) 1))))
-  (lex.add.entry '("doughnut" n (((d ah w) 1) ((n ah t) 0))))
+  (lex.add.entry '("doughnut" n (((d ah w w) 1) ((n ah t) 0))))
   (lex.add.entry '("doughnuts" n (((d ah w) 1) ((n ah t s) 0))))))";
 
 /// Prints where the pauses between a sentence's phrases start and end, and where its last word starts.
