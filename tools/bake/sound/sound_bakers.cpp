@@ -20,7 +20,7 @@ using namespace sound;
 constexpr int kVersion = 47;
 /// The narrator's own, so that a change to its voice bakes no effect again. Apart from every number that
 /// kVersion has had.
-constexpr int kNarrationVersion = 102;
+constexpr int kNarrationVersion = 103;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";

@@ -117,12 +117,20 @@ std::string withGaplessTrim(std::string mp3, std::size_t lead, std::size_t tail)
   return mp3;
 }
 
-/// Words that the narrator's voice says unclearly as its lexicon has them: its "four" sounds like "far", and
-/// the "dough" of "doughnut" like "down" unless the diphthong starts nearer the middle of the mouth.
+/// Words that the narrator's voice says unclearly or wrongly as its lexicon has them: its "four" sounds like
+/// "far", the "dough" of "doughnut" like "down" unless the diphthong starts nearer the middle of the mouth
+/// and lasts, and a "d" that begins an unstressed syllable after "n" like "j" ("kanji", "noo-jels"), so that
+/// it closes the syllable before instead. Its "bow" is the bow of bowing, not of a bow tie, and its
+/// "Nibbleton" has a syllable too many.
 constexpr auto kNarratorWords = R"((begin
   (lex.add.entry '("four" n (((f ow r) 1))))
   (lex.add.entry '("doughnut" n (((d ah w w) 1) ((n ah t) 0))))
-  (lex.add.entry '("doughnuts" n (((d ah w) 1) ((n ah t s) 0))))))";
+  (lex.add.entry '("doughnuts" n (((d ah w) 1) ((n ah t s) 0))))
+  (lex.add.entry '("candy" n (((k ae n d) 1) ((iy) 0))))
+  (lex.add.entry '("landing" n (((l ae n d) 1) ((ih ng) 0))))
+  (lex.add.entry '("noodles" n (((n uw d) 1) ((ax l z) 0))))
+  (lex.add.entry '("bow" n (((b ow) 1))))
+  (lex.add.entry '("nibbleton" n (((n ih) 1) ((b ax l) 0) ((t ax n) 0))))))";
 
 /// Prints where the pauses between a sentence's phrases start and end, and where its last word starts.
 constexpr auto kSentenceReport = R"((define (report_sentence u)
