@@ -216,11 +216,17 @@ TEST_F(SoundBaking, NarrationBreathesBetweenSentencesAndPraiseRisesAtItsEnd) {
   const Wave praised = performNarration(line, true, studio);
   const Silence breath = longestSilence(plain);
   EXPECT_GE(breath.length, toSamples(0.5));
+  // A comma's pause, which the synthesiser makes a breath's length, is held long enough for a small child.
+  EXPECT_GE(longestSilence(performNarration("Eat your soup, and you will be big.", false, studio)).length,
+            toSamples(0.28));
   EXPECT_NEAR(plain.peak(), decibelRatio(-3), 1e-3);
-  // The praise's last word ends some semitones higher than the same words said plainly.
+  // The praise's last word ends some semitones higher than the same words said plainly, and higher than it
+  // began, though the synthesiser's own tune falls there; it keeps its length.
   const std::size_t tail = toSamples(0.05);
-  EXPECT_GT(pitchBefore(praised, longestSilence(praised).start - tail),
-            semitoneRatio(2) * pitchBefore(plain, breath.start - tail));
+  const std::size_t end = longestSilence(praised).start - tail;
+  EXPECT_GT(pitchBefore(praised, end), semitoneRatio(2) * pitchBefore(plain, breath.start - tail));
+  EXPECT_GT(pitchBefore(praised, end), semitoneRatio(2) * pitchBefore(praised, end - toSamples(0.3)));
+  EXPECT_EQ(praised.length, plain.length);
 }
 
 TEST_F(SoundBaking, AChangedKitWordRemakesOnlyTheRowsThatUseIt) {

@@ -7,7 +7,6 @@
 #include <numbers>
 #include <random>
 #include <regex>
-#include <span>
 
 #include "bake/lines.h"
 #include "bake/sound/midi.h"
@@ -25,11 +24,16 @@ constexpr double kLoopLoudness = -22;
 /// How much earlier a loop may start than its recipe, for its seam to fall in a quiet moment: a stroke as
 /// late as this still answers the touch that starts it.
 constexpr double kLongestLead = 0.06;
-constexpr double kNarrationSpeed = 0.88;
-/// The synthesiser drawls when slowed further; sox stretches its speech more evenly.
-constexpr double kNarrationTempo = 0.86;
-/// A child of three follows about two and a half words a second, with a breath between sentences.
-constexpr double kSentencePause = 0.5;
+/// The synthesiser's own pace: it drawls when slowed further, and a speech recogniser hears it less well.
+constexpr double kNarrationSpeed = 0.9;
+/// Semitones that its voice is played lower, and so much slower. Its own voice is near the top of the range
+/// that a speech recogniser knows, and heard far better so: the recogniser stands in for a listener who
+/// cannot say what they missed.
+constexpr double kNarratorLower = 2;
+/// A child of three follows about two and a half words a second, with a breath between sentences and a
+/// shorter one between phrases.
+constexpr double kSentencePause = 0.8;
+constexpr double kPhrasePause = 0.3;
 constexpr double kNarrationLeadIn = 0.05;
 constexpr double kNarrationTail = 0.15;
 /// Semitones that a question's and praise's last word climbs, the warm lift of speech to a small child.
@@ -312,72 +316,135 @@ Wave performEffect(const Recipe& recipe, bool loop, const Studio& studio, const 
   return wave;
 }
 
-/// The coefficients a of the linear predictor of a frame, for its residual e[n] = x[n] + sum a[j] x[n - j].
-std::vector<double> predictor(std::span<const float> frame) {
-  constexpr int kOrder = 40;
-  std::vector<double> windowed(frame.size());
-  for (std::size_t i = 0; i < frame.size(); ++i) {
-    windowed[i] =
-        frame[i] * (0.5 - 0.5 * std::cos(kTurn * static_cast<double>(i) / static_cast<double>(frame.size())));
+/// The period of the voice around `at` in samples, or 0 where it is not voiced: the shortest lag whose
+/// normalised autocorrelation is nearly the strongest between 75 and 400 Hz, so that no octave is skipped.
+std::size_t periodAt(const std::vector<float>& x, std::size_t at) {
+  const std::size_t shortest = kSampleRate / 400, longest = kSampleRate / 75, window = toSamples(0.03);
+  if (x.size() < window + longest) return 0;
+  const std::size_t start = std::min(at - std::min(at, window / 2), x.size() - window - longest);
+  double energy = 0;
+  for (std::size_t i = start; i < start + window; ++i) energy += x[i] * x[i];
+  if (energy < 1e-7 * static_cast<double>(window)) return 0;
+  std::vector<double> likeness(longest + 1);
+  for (std::size_t lag = shortest; lag <= longest; ++lag) {
+    double product = 0, later = 0;
+    for (std::size_t i = start; i < start + window; ++i) {
+      product += x[i] * x[i + lag];
+      later += x[i + lag] * x[i + lag];
+    }
+    likeness[lag] = product / std::sqrt(energy * later + 1e-12);
   }
-  std::vector<double> r(kOrder + 1);
-  for (std::size_t lag = 0; lag <= kOrder; ++lag) {
-    for (std::size_t i = lag; i < windowed.size(); ++i) r[lag] += windowed[i] * windowed[i - lag];
+  const double best = *std::ranges::max_element(likeness);
+  if (best < 0.6) return 0;
+  for (std::size_t lag = shortest + 1; lag < longest; ++lag) {
+    if (likeness[lag] >= 0.9 * best && likeness[lag] >= likeness[lag - 1] &&
+        likeness[lag] >= likeness[lag + 1])
+      return lag;
   }
-  // A little white noise keeps the filter stable, and defined in silence.
-  r[0] = r[0] * 1.001 + 1e-12;
-  std::vector<double> a(kOrder + 1);
-  a[0] = 1;
-  double error = r[0];
-  for (std::size_t i = 1; i <= kOrder; ++i) {
-    double k = -r[i];
-    for (std::size_t j = 1; j < i; ++j) k -= a[j] * r[i - j];
-    k /= error;
-    const std::vector<double> before = a;
-    for (std::size_t j = 1; j < i; ++j) a[j] = before[j] + k * before[i - j];
-    a[i] = k;
-    error *= 1 - k * k;
-  }
-  return a;
+  return 0;
 }
 
-/// Plays the sentence's voice faster and faster through its last word, or its last moment if that word is
-/// short, while its mouth keeps its shape: the source that linear prediction leaves is sped up and filtered
-/// again. A tape sped up would raise the formants too, and a phase vocoder blurs the word that must be heard.
+/// Glides the voice up through the sentence's last word, or its last moment if that word is short, from the
+/// pitch that the word starts on to `semitones` above it, whatever the synthesiser's own tune did there.
+/// Pitch- synchronous overlap-add: grains of two periods, laid closer together, keep the mouth's shape and
+/// the word's length, so that the word that must be heard is neither squeezed nor blurred.
 Wave risen(const Wave& sentence, std::size_t lastWord, double semitones) {
   const std::vector<float>& x = sentence.samples;
   const std::size_t end = x.size();
   const std::size_t from = std::min(lastWord, end - std::min(end, toSamples(kShortestRise)));
   const std::size_t hop = toSamples(0.005);
-  const std::size_t frame = toSamples(0.025);
-  std::vector<std::vector<double>> filters;
-  for (std::size_t at = from; at < end; at += hop) {
-    const std::size_t start =
-        std::min(at + hop / 2 - std::min(at + hop / 2, frame / 2), end - std::min(end, frame));
-    filters.push_back(predictor(std::span(x).subspan(start, std::min(frame, end - start))));
+  std::vector<std::size_t> track;
+  for (std::size_t at = from; at < end; at += hop) track.push_back(periodAt(x, at));
+  // A median of five steadies the track where a frame took the octave below or a consonant for the voice.
+  std::vector<std::size_t> periods(track.size());
+  for (std::size_t i = 0; i < track.size(); ++i) {
+    std::vector<std::size_t> around;
+    for (std::size_t j = i - std::min<std::size_t>(i, 2); j < std::min(track.size(), i + 3); ++j) {
+      if (track[j] > 0) around.push_back(track[j]);
+    }
+    if (track[i] == 0 || around.empty()) continue;
+    std::ranges::nth_element(around, around.begin() + static_cast<std::ptrdiff_t>(around.size() / 2));
+    periods[i] = around[around.size() / 2];
   }
-  const auto filterAt = [&](std::size_t i) -> const std::vector<double>& {
-    return filters[std::min(filters.size() - 1, (i - from) / hop)];
+  const auto voiced = std::ranges::find_if(periods, [](std::size_t period) { return period > 0; });
+  if (voiced == periods.end()) return sentence;
+  const auto first = static_cast<std::size_t>(voiced - periods.begin());
+  std::size_t last = periods.size() - 1;
+  while (periods[last] == 0) --last;
+  // The pitch that the word starts on: the middle of its first third.
+  std::vector<std::size_t> opening(voiced, voiced + static_cast<std::ptrdiff_t>(1 + (last - first) / 3));
+  std::erase(opening, 0);
+  std::ranges::nth_element(opening, opening.begin() + static_cast<std::ptrdiff_t>(opening.size() / 2));
+  const auto base = static_cast<double>(opening[opening.size() / 2]);
+  const auto periodNear = [&](std::size_t at) {
+    return periods[std::min(periods.size() - 1, (at - from) / hop)];
   };
-  std::vector<double> source(end - from);
-  for (std::size_t n = from; n < end; ++n) {
-    const auto& a = filterAt(n);
-    double e = x[n];
-    for (std::size_t j = 1; j < a.size() && j <= n; ++j) e += a[j] * x[n - j];
-    source[n - from] = e;
-  }
+  // How many times higher the voice must sound at `at`: the target over its own pitch there. Only ever
+  // lifted, and never far beyond the rise, whatever a wrong period asks.
+  const auto raise = [&](std::size_t at, std::size_t period) {
+    const double progress =
+        std::clamp((static_cast<double>(at - from) / static_cast<double>(hop) - static_cast<double>(first)) /
+                       static_cast<double>(last - first + 1),
+                   0.0, 1.0);
+    return std::clamp(static_cast<double>(period) * semitoneRatio(semitones * progress) / base, 1.0,
+                      semitoneRatio(semitones + 2));
+  };
 
-  Wave result{.samples = {x.begin(), x.begin() + static_cast<std::ptrdiff_t>(from)}};
-  const auto length = static_cast<double>(source.size());
-  for (double position = 0; position + 1 < length; position += semitoneRatio(semitones * position / length)) {
-    const auto i = static_cast<std::size_t>(position);
-    const double t = position - static_cast<double>(i);
-    const auto& a = filterAt(from + i);
-    double y = source[i] * (1 - t) + source[i + 1] * t;
-    const std::size_t n = result.samples.size();
-    for (std::size_t j = 1; j < a.size() && j <= n; ++j) y -= a[j] * result.samples[n - j];
-    result.samples.push_back(static_cast<float>(y));
+  // Grains at the voice's own pace where it is voiced, and every few milliseconds where it is not.
+  const std::size_t unvoiced = toSamples(0.004);
+  std::vector<std::size_t> marks;
+  for (std::size_t at = from; at < end;) {
+    marks.push_back(at);
+    const std::size_t period = periodNear(at);
+    at += period > 0 ? period : unvoiced;
   }
+  std::vector<double> sum(end), weight(end);
+  std::size_t nearest = 0;
+  for (std::size_t at = from; at < end;) {
+    const auto distance = [&](std::size_t mark) { return mark > at ? mark - at : at - mark; };
+    while (nearest + 1 < marks.size() && distance(marks[nearest + 1]) <= distance(marks[nearest])) ++nearest;
+    const std::size_t mark = marks[nearest];
+    const std::size_t period = periodNear(mark);
+    const std::size_t half = period > 0 ? period : unvoiced;
+    for (std::size_t k = 0; k < 2 * half; ++k) {
+      if (mark + k < half || mark + k - half >= end || at + k < half || at + k - half >= end) continue;
+      const double w = 0.5 - 0.5 * std::cos(kTurn * static_cast<double>(k) / static_cast<double>(2 * half));
+      sum[at + k - half] += w * x[mark + k - half];
+      weight[at + k - half] += w;
+    }
+    at += period > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(
+                                                    static_cast<double>(period) / raise(mark, period))))
+                     : unvoiced;
+  }
+  Wave result = sentence;
+  const std::size_t blend = toSamples(0.01);
+  for (std::size_t n = from; n < end; ++n) {
+    const double grains = weight[n] > 0.1 ? sum[n] / weight[n] : x[n];
+    const double mix = std::min(1.0, static_cast<double>(n - from) / static_cast<double>(blend));
+    result.samples[n] = static_cast<float>(std::lerp(static_cast<double>(x[n]), grains, mix));
+  }
+  return result;
+}
+
+/// The sentence with each pause between its phrases made at least `shortest` seconds long, by silence laid
+/// into its middle, where the voice is already still. `lastWord` moves with what follows.
+Wave widened(const Studio::Sentence& sentence, double shortest, std::size_t& lastWord) {
+  const std::vector<float>& x = sentence.wave.samples;
+  const std::size_t least = toSamples(shortest);
+  Wave result;
+  std::size_t copied = 0;
+  lastWord = sentence.lastWord;
+  for (const auto& [start, end] : sentence.pauses) {
+    const std::size_t middle = std::min((start + end) / 2, x.size());
+    const std::size_t added = least - std::min(least, end - std::min(end, start));
+    if (middle < copied || added == 0) continue;
+    result.samples.insert(result.samples.end(), x.begin() + static_cast<std::ptrdiff_t>(copied),
+                          x.begin() + static_cast<std::ptrdiff_t>(middle));
+    result.samples.insert(result.samples.end(), added, 0.0F);
+    copied = middle;
+    if (middle <= sentence.lastWord) lastWord += added;
+  }
+  result.samples.insert(result.samples.end(), x.begin() + static_cast<std::ptrdiff_t>(copied), x.end());
   result.length = result.samples.size();
   return result;
 }
@@ -389,16 +456,15 @@ Wave performNarration(const std::string& line, bool praise, const Studio& studio
        ++found) {
     sentences.push_back((*found)[1]);
   }
-  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed);
+  const auto spoken = studio.speakSentences(sentences, kNarrationSpeed, kNarratorLower);
   Wave wave{.length = toSamples(kNarrationLeadIn)};
   for (std::size_t i = 0; i < spoken.size(); ++i) {
-    Wave said = spoken[i].wave;
+    std::size_t lastWord = 0;
+    Wave said = widened(spoken[i], kPhrasePause, lastWord);
     const char mark = sentences[i].back();
     if (mark == '?' || (praise && mark == '!')) {
-      said = risen(said, spoken[i].lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
+      said = risen(said, lastWord, mark == '?' ? kQuestionRise : kPraiseRise);
     }
-    said = studio.sox(said, fmt::format("tempo -s {:.2f}", kNarrationTempo));
-    said.length = said.samples.size();
     wave.mix(said, wave.length + (i == 0 ? 0 : toSamples(kSentencePause)));
   }
   wave.samples.resize(wave.length + toSamples(kNarrationTail));

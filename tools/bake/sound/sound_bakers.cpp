@@ -18,6 +18,9 @@ namespace {
 using namespace sound;
 
 constexpr int kVersion = 47;
+/// The narrator's own, so that a change to its voice bakes no effect again. Apart from every number that
+/// kVersion has had.
+constexpr int kNarrationVersion = 103;
 constexpr auto kKitPath = "common/sounds.kit";
 constexpr std::string_view kLet = "let ";
 constexpr std::string_view kSpeaker = "speaker ";
@@ -214,7 +217,7 @@ Baker effectBaker(const Assets& assets) {
   return {".fx", kVersion, [kit](const Source& source) { return planEffects(source, kit); }};
 }
 
-Baker narrationBaker() { return {".voice", kVersion, planNarration}; }
+Baker narrationBaker() { return {".voice", kNarrationVersion, planNarration}; }
 Baker musicBaker() { return {".abc", kVersion, planMusic}; }
 
 }  // namespace bake

@@ -117,8 +117,29 @@ std::string withGaplessTrim(std::string mp3, std::size_t lead, std::size_t tail)
   return mp3;
 }
 
-/// Words that the narrator's voice says unclearly as its lexicon has them: its "four" sounds like "far".
-constexpr auto kNarratorWords = R"((lex.add.entry '("four" n (((f ow r) 1)))))";
+/// Words that the narrator's voice says unclearly or wrongly as its lexicon has them: its "four" sounds like
+/// "far", the "dough" of "doughnut" like "down" unless the diphthong starts nearer the middle of the mouth
+/// and lasts, and a "d" that begins an unstressed syllable after "n" like "j" ("kanji", "noo-jels"), so that
+/// it closes the syllable before instead. Its "bow" is the bow of bowing, not of a bow tie, and its
+/// "Nibbleton" has a syllable too many.
+constexpr auto kNarratorWords = R"((begin
+  (lex.add.entry '("four" n (((f ow r) 1))))
+  (lex.add.entry '("doughnut" n (((d ah w w) 1) ((n ah t) 0))))
+  (lex.add.entry '("doughnuts" n (((d ah w) 1) ((n ah t s) 0))))
+  (lex.add.entry '("candy" n (((k ae n d) 1) ((iy) 0))))
+  (lex.add.entry '("landing" n (((l ae n d) 1) ((ih ng) 0))))
+  (lex.add.entry '("noodles" n (((n uw d) 1) ((ax l z) 0))))
+  (lex.add.entry '("bow" n (((b ow) 1))))
+  (lex.add.entry '("nibbleton" n (((n ih) 1) ((b ax l) 0) ((t ax n) 0))))))";
+
+/// Prints where the pauses between a sentence's phrases start and end, and where its last word starts.
+constexpr auto kSentenceReport = R"((define (report_sentence u)
+  (mapcar (lambda (s)
+            (if (and (string-equal (item.name s) "pau") (item.prev s) (item.next s))
+                (format t "pause %f %f\n" (item.feat s "segment_start") (item.feat s "end"))))
+          (utt.relation.items u 'Segment))
+  (format t "last word %f\n"
+          (item.feat (utt.relation.last u 'Word) "R:SylStructure.daughter1.daughter1.segment_start"))))";
 
 void checkLine(const std::string& line) {
   if (!std::regex_match(line, std::regex("[A-Za-z0-9][A-Za-z0-9 .,!?'-]*"))) {
@@ -165,29 +186,39 @@ Wave Studio::speak(const std::string& line, double speed) const {
   return wave;
 }
 
-std::vector<Studio::Sentence> Studio::speakSentences(const std::vector<std::string>& sentences,
-                                                     double speed) const {
-  std::vector<std::string> expressions = {kNarratorWords};
+std::vector<Studio::Sentence> Studio::speakSentences(const std::vector<std::string>& sentences, double speed,
+                                                     double lower) const {
+  std::vector<std::string> expressions = {kNarratorWords, kSentenceReport};
   for (std::size_t i = 0; i < sentences.size(); ++i) {
     checkLine(sentences[i]);
     expressions.push_back(fmt::format(
-        "(let ((u (SynthText \"{}\"))) (utt.save.wave u \"sentence{}.wav\" 'riff) (format t \"last word "
-        "%f\\n\" "
-        "(item.feat (utt.relation.last u 'Word) \"R:SylStructure.daughter1.daughter1.segment_start\")))",
+        "(let ((u (SynthText \"{}\"))) (utt.save.wave u \"sentence{}.wav\" 'riff) (report_sentence u))",
         sentences[i], i));
   }
   const std::string printed = runFestival(speed, expressions);
+  // Played slower by the ratio that lowers it, so every moment that Festival names comes later by as much.
+  const double slower = semitoneRatio(lower);
+  const auto sample = [&](const std::ssub_match& seconds) { return toSamples(toNumber(seconds) * slower); };
   std::vector<Sentence> spoken;
-  const std::regex lastWord("last word ([0-9.]+)");
-  for (auto found = std::sregex_iterator(printed.begin(), printed.end(), lastWord);
+  std::vector<std::pair<std::size_t, std::size_t>> pauses;
+  const std::regex report("(pause|last word) ([0-9.]+)(?: ([0-9.]+))?");
+  for (auto found = std::sregex_iterator(printed.begin(), printed.end(), report);
        found != std::sregex_iterator(); ++found) {
-    Wave wave = runSox(fmt::format("sentence{}.wav", spoken.size()), "gain -9 highpass 70");
+    if ((*found)[1] == "pause") {
+      pauses.emplace_back(sample((*found)[2]), sample((*found)[3]));
+      continue;
+    }
+    Wave wave = runSox(fmt::format("sentence{}.wav", spoken.size()),
+                       fmt::format("gain -9 highpass 70 speed {:.4f}", 1 / slower));
     const std::size_t before = wave.samples.size();
     wave.trimStart();
     const std::size_t dropped = before - wave.samples.size();
     wave.trimEnd();
-    const std::size_t start = toSamples(toNumber((*found)[1]));
-    spoken.push_back({std::move(wave), start - std::min(start, dropped)});
+    const auto trimmed = [&](std::size_t at) { return at - std::min(at, dropped); };
+    Sentence sentence{.wave = std::move(wave), .lastWord = trimmed(sample((*found)[2]))};
+    for (const auto& [start, end] : pauses) sentence.pauses.emplace_back(trimmed(start), trimmed(end));
+    pauses.clear();
+    spoken.push_back(std::move(sentence));
   }
   if (spoken.size() != sentences.size())
     throw RecipeError("the synthesiser spoke " + std::to_string(spoken.size()) + " of the sentences");

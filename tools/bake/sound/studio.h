@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bake/baker.h"
@@ -24,9 +25,13 @@ class Studio {
   struct Sentence {
     Wave wave;
     std::size_t lastWord;  ///< The sample at which its last word starts.
+    /// Where each silence between two of its phrases starts and ends.
+    std::vector<std::pair<std::size_t, std::size_t>> pauses;
   };
-  /// Each sentence spoken on its own, as `speak` speaks a line.
-  std::vector<Sentence> speakSentences(const std::vector<std::string>& sentences, double speed) const;
+  /// Each sentence spoken on its own, as `speak` speaks a line, and played `lower` semitones lower and so
+  /// much slower, as if from a larger mouth.
+  std::vector<Sentence> speakSentences(const std::vector<std::string>& sentences, double speed,
+                                       double lower) const;
 
   Wave sox(const std::string& effects) const;
   Wave sox(const Wave& input, const std::string& effects) const;
