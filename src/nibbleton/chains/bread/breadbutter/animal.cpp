@@ -1,5 +1,6 @@
 #include "nibbleton/chains/bread/breadbutter/animal.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
@@ -26,17 +27,17 @@ constexpr Vec2 kSparkles{227, 270};
 constexpr int kThicknessZ = 10, kAbovePaintZ = 2000;
 
 struct Limb {
-  const char* image;
+  PictureName image;
   Vec2 position;
   Vec2 anchor{0.5, 0.5};
   double swing = 0;
 };
 
 constexpr std::array kLimbs{
-    Limb{.image = "bread/butter/fh/11.png", .position = {407, 44}},
-    Limb{.image = "bread/butter/fh/12.png", .position = {519, 44}},
-    Limb{.image = "bread/butter/fh/21.png", .position = {338, 172}, .anchor = {1, 1}, .swing = 5},
-    Limb{.image = "bread/butter/fh/22.png", .position = {588, 172}, .anchor = {0, 1}, .swing = -5},
+    Limb{.image = pictures::butter_fh_11, .position = {407, 44}},
+    Limb{.image = pictures::butter_fh_12, .position = {519, 44}},
+    Limb{.image = pictures::butter_fh_21, .position = {338, 172}, .anchor = {1, 1}, .swing = 5},
+    Limb{.image = pictures::butter_fh_22, .position = {588, 172}, .anchor = {0, 1}, .swing = -5},
 };
 
 const Kind& kindOf(int id) { return kKindsById.at(id - 1); }

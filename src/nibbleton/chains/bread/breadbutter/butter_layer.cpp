@@ -1,5 +1,6 @@
 #include "nibbleton/chains/bread/breadbutter/butter_layer.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbutter/animal.h"
 #include "nibbleton/chains/bread/breadbutter/cutter.h"
 #include "nibbleton/chains/bread/breadbutter/hole.h"
@@ -25,7 +26,7 @@ ButterLayer::ButterLayer()
 
 void ButterLayer::onRender() {
   DrawbaseLayer::onRender();
-  add<Backdrop>("bread/butter/bg.png");
+  add<Backdrop>(pictures::butter_bg);
   loadBread();
 }
 
@@ -62,7 +63,7 @@ void ButterLayer::switchState() {
 }
 
 void ButterLayer::bringTray() {
-  loadUI({.tray = {.image = "bread/ui.png",
+  loadUI({.tray = {.image = pictures::ui,
                    .rest = screen().at(kTray),
                    .in = {.soundAt = 0.2},
                    .out = {.curve = Ease::elasticIn, .soundAt = std::nullopt}},
