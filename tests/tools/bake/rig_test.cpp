@@ -124,21 +124,23 @@ TEST(Rigs, ItsFilesAreMadeAtItsArmatureLine) {
 }
 
 TEST(Rigs, TheirNamesBecomeConstantsOfTheirOwner) {
-  const Assets assets({{"common/rig/cast.svg", kCast},
-                       {"common/rig/gestures.rigpart", kGestures},
-                       {"toast/a.rig",
-                        "armature a box=9,9\nbody height=40\narms at=0,20\nname toast-crust body\n"
-                        "move hop 8 once; body y 4:2; event up at=4\nmove sit; do swing"}});
+  const Assets assets(
+      {{"common/rig/cast.svg", kCast},
+       {"common/rig/gestures.rigpart", kGestures},
+       {"toast/a.rig",
+        "armature a box=9,9\nbody height=40\narms at=0,20\nbone float\nname toast-crust body\n"
+        "move hop 8 once; body y 4:2; event up at=4\nmove sit; do swing"}});
   const auto headers = nameHeaders(assets);
   ASSERT_EQ(headers.size(), 1u);
   const std::string& header = headers.at("toast");
   for (const char* line : {"namespace nibbleton::toast::rig::a {", "engine::RigName file{\"bone/toast/a\"};",
                            "engine::MoveName hop{\"hop\"};", "engine::MoveName sit{\"sit\"};",
                            "engine::BoneName body{\"body\"};", "engine::SkinName cast_arm{\"cast_arm\"};",
-                           "engine::EventName up{\"up\"};"}) {
+                           "engine::EventName up{\"up\"};", "engine::BoneName float_{\"float\"};"}) {
     EXPECT_THAT(header, HasSubstr(line));
   }
-  // A gesture is no move of its own, and a name that is no identifier has no constant.
+  // A gesture is no move of its own, a keyword's constant ends in "_", and a name that is no identifier has
+  // no constant.
   EXPECT_THAT(header, testing::Not(HasSubstr("swing")));
   EXPECT_THAT(header, testing::Not(HasSubstr("crust")));
 }
