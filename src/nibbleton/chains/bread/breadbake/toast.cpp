@@ -48,7 +48,8 @@ void Toast::jumpOut() {
 }
 
 void Toast::greet() {
-  layer_.hellos().take([this](Callback done) { play(moves::ts_dzh1, std::move(done)); }, [this] { walkOut(); });
+  layer_.hellos().take([this](Callback done) { play(moves::ts_dzh1, std::move(done)); },
+                       [this] { walkOut(); });
 }
 
 void Toast::walkOut() {
