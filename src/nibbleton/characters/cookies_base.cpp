@@ -4,9 +4,12 @@
 
 #include <array>
 
+#include "names/cookies.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton {
+
+using namespace cookies::rig::bg3_guge;
 namespace {
 
 constexpr std::array kFourthCookiesSkins{"ym", "zm", "yy", "zy", "zui", "zsh", "ysh", "qst", "jx", "hst"};
@@ -29,7 +32,7 @@ void CookiesBase::onRender() {
 
 void CookiesBase::movementHandler(MoveEvent event, const std::string& move) {
   if (event != MoveEvent::complete) return;
-  if (move == "twy1") animalPlay(random().between(1, 2) == 1 ? "tw1" : "tw2");
+  if (move == moves::twy1) animalPlay(random().between(1, 2) == 1 ? "tw1" : "tw2");
   if (move == prefixed("zhaoshou")) animalPlay("huxi");
 }
 

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesjump/jump_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesjump/jumper.h"
 #include "nibbleton/chains/cookies/cookiesjump/springboard.h"
 #include "sounds/cookies.h"
@@ -31,8 +32,8 @@ constexpr Seconds kReadyAt = 2.6;
 
 void JumpLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("cookies/cookiesjump/bg.png");
-  add<Sprite>("cookies/cookiesjump/obstacles.png").setPosition(screen().at(kHurdle));
+  add<Backdrop>(pictures::cookiesjump_bg);
+  add<Sprite>(pictures::cookiesjump_obstacles).setPosition(screen().at(kHurdle));
   springboard_ = add<Springboard>();
   walkIn();
   line(delay(0.5), say(voice::highJump));

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesrepair/repair_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesrepair/cracks.h"
 #include "nibbleton/chains/cookies/cookiesrepair/dipper.h"
 #include "nibbleton/chains/cookies/cookiesrepair/puzzle.h"
@@ -32,7 +33,7 @@ Action zoom(double factor, Vec2 shift) {
 
 void RepairLayer::onRender() {
   StepLayer::onRender();
-  bg_ = add<Backdrop>("cookies/bg.png");
+  bg_ = add<Backdrop>(pictures::bg);
   holder_ = addAt<Node>(30).setName("holder").setSize({960, 640}).setAnchor({0.5, 0});
   holder_->setPosition(screen().at(kHolder)).setScale(kHolderScale);
   walkIn();
@@ -83,9 +84,9 @@ void RepairLayer::zoomIn() {
 }
 
 void RepairLayer::loadHoneypot() {
-  auto& back = addAt<Sprite>(40, "cookies/cookiesrepair/honeypot1.png").setScale(kPotScale);
+  auto& back = addAt<Sprite>(40, pictures::cookiesrepair_honeypot1).setScale(kPotScale);
   auto& dipper = addAt<Dipper>(40, *cracks_, [this] { mended(); });
-  auto& front = addAt<Sprite>(42, "cookies/cookiesrepair/honeypot2.png").setScale(kPotScale);
+  auto& front = addAt<Sprite>(42, pictures::cookiesrepair_honeypot2).setScale(kPotScale);
   Tools::setNodeName(dipper, "wood{}", 2 - toCome_.size());
 
   const Vec2 away{kPotTravel + screen().xOffset, 0};

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 
+#include "names/cookies.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
@@ -35,7 +36,8 @@ Action Sandwich::flip(Callback halfWay) {
 }
 
 void Sandwich::face(bool shown) {
-  bone("face").setVisible(shown, true);
+  // Every cookie's rig has the same face.
+  bone(rig::bg1_guge::bones::face).setVisible(shown, true);
   if (!isBrittle()) return;
   for (const char* limb : {"zshoubi", "zshou", "yshoubi", "yshou"}) bone(prefixed(limb)).setVisible(shown);
 }

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 #include "nibbleton/chains/cookies/cookiessandwich/tops.h"
 #include "sounds/cookies.h"
@@ -28,7 +29,7 @@ SandwichLayer::SandwichLayer()
 void SandwichLayer::onRender() {
   DrawbaseLayer::onRender();
   // A bakery of its own: the repair step's backdrop, which it used to share, is a clinic.
-  addAt<Backdrop>(-1, "cookies/bakery.png");
+  addAt<Backdrop>(-1, pictures::bakery);
   walkIn();
 }
 
@@ -45,7 +46,7 @@ void SandwichLayer::walkIn() {
 
 void SandwichLayer::afterAction() {
   for (const int slot : {0, 1}) pair_[slot]->turnAway(kStagger * slot, [this] { countCreamed(); });
-  loadUI({.tray = {.image = "cookies/cookiessandwich/ui1.png", .rest = screen().at(kPalette)},
+  loadUI({.tray = {.image = pictures::cookiessandwich_ui1, .rest = screen().at(kPalette)},
           .penImage = "cookies/cookiessandwich/{}.png",
           .penName = "pen{}",
           .places = {{120.3, 122.3}},
