@@ -1,7 +1,10 @@
+#include "names/cookies.h"
 #include "nibbleton/characters/cookies_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace cookies::rig::bg3_guge;
 namespace {
 
 constexpr double kScale = 1.2;
@@ -16,7 +19,7 @@ void lineUp(Node& stage, const FoodData&) {
   stage.random().shuffle(numbers);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     auto& cookie = onStage<CookiesBase>(stage, {.no = numbers[i], .filled = true}, kPlaces[i], kScale);
-    cookie.play(cookie.isBrittle() ? cookie.prefixed("tw") : "twy1");
+    cookie.play(cookie.isBrittle() ? cookie.prefixed("tw") : moves::twy1);
   }
 }
 

@@ -1,7 +1,10 @@
+#include "names/hamburg.h"
 #include "nibbleton/characters/hamburg_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace hamburg::rig::hb2_dh;
 namespace {
 
 constexpr double kScale = 0.68;
@@ -29,8 +32,8 @@ Portrait portrait(Node& animal) {
 
 std::vector<IntroPart> intro(Node& square) {
   auto& hamburg = inWings<HamburgBase>(square, {.id = 2, .garnished = true}, kEntrance);
-  walkIn(hamburg, kEntrance, 1.8, "hb2_zou1", "hb2_hx1");
-  return {{.character = hamburg, .dance = "hb2_kx2", .talk = "hb2_sh", .rest = "hb2_hx1"}};
+  walkIn(hamburg, kEntrance, 1.8, moves::hb2_zou1, moves::hb2_hx1);
+  return {{.character = hamburg, .dance = moves::hb2_kx2, .talk = moves::hb2_sh, .rest = moves::hb2_hx1}};
 }
 
 }  // namespace
