@@ -15,7 +15,8 @@ HamburgBase::HamburgBase(const Def& def)
 
 void HamburgBase::onRender() {
   FoodCharacter::onRender();
-  bone("snack").setVisible(def_.garnished);
+  // Both hamburgers' rigs have the snack.
+  bone(bones::snack).setVisible(def_.garnished);
   if (!def_.state.empty()) animalPlay(def_.state);
 }
 

@@ -8,7 +8,7 @@ using namespace pizza::rig::ps;
 std::string PizzaBase::slotBone(int slot) { return "ps1_sc" + std::to_string(slot); }
 
 PizzaBase::PizzaBase(Def def)
-    : FoodCharacter({"bone/pizza/ps", std::move(def.animName)}, Side::right),
+    : FoodCharacter({pizza::rig::ps::file, std::move(def.animName)}, Side::right),
       id_(def.id),
       dashed_(def.dashed) {}
 
