@@ -145,6 +145,26 @@ TEST(Rigs, TheirNamesBecomeConstantsOfTheirOwner) {
   EXPECT_THAT(header, testing::Not(HasSubstr("crust")));
 }
 
+TEST(Rigs, NumberedRigsNameWhatFollowsTheirNumberOnce) {
+  const auto rig = [](const std::string& n, const std::string& moves) {
+    return "armature a" + n + " box=9,9\nbody height=40\nbone a" + n + "_hat\n" + moves;
+  };
+  const Assets assets(
+      {{"common/rig/cast.svg", kCast},
+       {"common/rig/gestures.rigpart", kGestures},
+       {"toast/a1_x.rig", rig("1", "move a1_hop 8 once; body y 4:2")},
+       {"toast/a2_x.rig", rig("2", "move a2_hop 8 once; body y 4:2\nmove a3_sit 8 once; body y 4:2")},
+       {"toast/b1_x.rig", rig("1", "move b1_hop 8 once; body y 4:2")}});
+  const std::string header = nameHeaders(assets).at("toast");
+  // What one member has is named too, as is a name of another number that a member holds.
+  for (const char* line : {"namespace nibbleton::toast::rig::an_x {", "engine::MoveEnding hop{\"hop\"};",
+                           "engine::MoveEnding sit{\"sit\"};", "engine::BoneEnding hat{\"hat\"};"}) {
+    EXPECT_THAT(header, HasSubstr(line));
+  }
+  // A rig alone of its letters is no family.
+  EXPECT_THAT(header, testing::Not(HasSubstr("rig::bn_x")));
+}
+
 TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {
   const Picture square{.markup = R"(<rect x="20" y="-100" width="40" height="30" fill="red"/>)"};
   Armature armature{.skins = {{"hat", {}}}};
