@@ -7,6 +7,8 @@
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::tsn_guge;
 namespace {
 
 constexpr Vec2 kOffcut{466.4, 273.0};
@@ -94,7 +96,7 @@ void ButterLayer::dryBreadEvent() {
 void ButterLayer::walkOut() {
   bread_->walkOut();
   if (!breadId_.empty()) return loadBread();
-  bread_->run(footsteps(2, bread_->getBoneTime("zoulu1") - kFootstepLead));
+  bread_->run(footsteps(2, bread_->getBoneTime(moves::zoulu1) - kFootstepLead));
   plan(0.6, [this] { game().enterFinale(after<"breadbutter">, BreadData{}); });
 }
 
