@@ -16,9 +16,8 @@ std::string numbered(int id, std::string_view name) { return fmt::format("ts{}_{
 std::string BreadBase::rigOf(int id) { return fmt::format("bone/bread/ts{}_guge", id); }
 
 BreadBase::BreadBase(const Def& def)
-    : FoodCharacter(
-          {rigOf(def.id), def.state ? numbered(def.id, def.state->text) : std::string(), def.atlas},
-          Side::right),
+    : FoodCharacter({rigOf(def.id), def.state ? numbered(def.id, def.state->text) : std::string(), def.atlas},
+                    Side::right),
       id_(def.id),
       look_(def.look) {}
 

@@ -14,7 +14,7 @@ TEST_F(CookiesBaseTest, TheFourthSharesTheThirdsRigButNotItsLook) {
   EXPECT_EQ(fourth.bone("bg3_qst").skin(), "bg4_qst");
   EXPECT_FALSE(third.bone("bg3_jx").isVisible());
   EXPECT_TRUE(fourth.bone("bg3_jx").isVisible());
-  third.animalPlay("zhaoshou");
+  third.animalPlay(cookies::rig::bgn_guge::moves::zhaoshou);
   fourth.play("twy1");
   game.wait(2);
   EXPECT_EQ(third.armature().move(), "bg3_huxi");
@@ -24,7 +24,7 @@ TEST_F(CookiesBaseTest, TheFourthSharesTheThirdsRigButNotItsLook) {
 TEST_F(CookiesBaseTest, WalksItsCyclesAndLeavesTheScreenHoweverFewTheyAre) {
   auto& cookie = add<CookiesBase>();
   cookie.walk(2, Side::left, 150);
-  game.wait(2 * cookie.getBoneTime("zou") + 0.1);
+  game.wait(2 * cookie.getBoneTime(cookies::rig::bgn_guge::moves::zou) + 0.1);
   EXPECT_NEAR(cookie.position().x, 180, 0.01);
   cookie.walkOff(1, Side::right, 300);
   game.wait(5);

@@ -6,6 +6,8 @@
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 struct Crumb {
@@ -57,7 +59,7 @@ void JumpLayer::awaitTap(Jumper& cookie) {
 
 void JumpLayer::standbyAction() {
   onBoard_->helloSound();
-  onBoard_->animalPlay("zhaoshou", [this] {
+  onBoard_->animalPlay(moves::zhaoshou, [this] {
     if (onBoard_) guide_.standby();
   });
 }
@@ -90,7 +92,7 @@ void JumpLayer::loadDebris(int id) {
 }
 
 void JumpLayer::countOut(const Jumper& cookie) {
-  const Seconds halfAStep = cookie.getBoneTime("zou") / 2;
+  const Seconds halfAStep = cookie.getBoneTime(moves::zou) / 2;
   gone_.count(CookiesBase::kCount, [this, halfAStep] {
     plan(halfAStep, [this] { Tools::whiteEnterScene(after<"cookiesjump">, *this); });
   });

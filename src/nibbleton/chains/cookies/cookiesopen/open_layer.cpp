@@ -6,6 +6,8 @@
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr std::array kSlots{
@@ -84,7 +86,7 @@ void OpenLayer::wave() {
   if (waiting_.empty()) return;
   Lodger& cookie = *random().pick(waiting_);
   cookie.greet();
-  waveEnd_ = plan(cookie.getBoneTime("zhaoshou"), [this] { guide_.standby(); });
+  waveEnd_ = plan(cookie.getBoneTime(moves::zhaoshou), [this] { guide_.standby(); });
 }
 
 void OpenLayer::countTapped(Lodger& cookie) {

@@ -4,6 +4,8 @@
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr double kScale = 2;
@@ -39,11 +41,12 @@ void Sandwich::face(bool shown) {
   // Every cookie's rig has the same face.
   bone(rig::bg1_guge::bones::face).setVisible(shown, true);
   if (!isBrittle()) return;
-  for (const char* limb : {"zshoubi", "zshou", "yshoubi", "yshou"}) bone(prefixed(limb)).setVisible(shown);
+  for (BoneEnding limb : {bones::zshoubi, bones::zshou, bones::yshoubi, bones::yshou})
+    bone(prefixed(limb)).setVisible(shown);
 }
 
 void Sandwich::turnAway(Seconds wait, Callback onCreamed) {
-  animalPlay("hzhxi");
+  animalPlay(moves::hzhxi);
   facing_ = false;
   line(delay(wait), flip([this] { face(false); }),
        [this, onCreamed = std::move(onCreamed)] { offerBack(onCreamed); });
@@ -81,7 +84,7 @@ void Sandwich::faceFront(Callback hideTop) { line(delay(kSqueeze), std::move(hid
 
 void Sandwich::turnBack(Seconds wait) {
   const Action turn = facing_ ? delay(0) : turnToFront();
-  line(delay(wait), turn, playing(prefixed("zhaoshou")), [this] { happySound(); });
+  line(delay(wait), turn, playing(prefixed(moves::zhaoshou)), [this] { happySound(); });
 }
 
 }  // namespace nibbleton::cookies

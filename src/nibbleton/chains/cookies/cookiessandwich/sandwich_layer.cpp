@@ -6,6 +6,8 @@
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 // Left and right.
@@ -41,7 +43,7 @@ void SandwichLayer::walkIn() {
     pair_[slot]->walkIn(kStagger * slot, screen().at(kPlaces[slot]));
   }
   pair_[0]->walkSound(2);
-  plan(2 * pair_[0]->getBoneTime("zou") + kStagger, [this] { afterAction(); });
+  plan(2 * pair_[0]->getBoneTime(moves::zou) + kStagger, [this] { afterAction(); });
 }
 
 void SandwichLayer::afterAction() {
@@ -78,12 +80,12 @@ void SandwichLayer::successAction() {
     pair_[slot]->turnBack(kStagger * slot);
   }
   if (isFirstPair()) playVoice(voice::sandwiches);
-  plan(pair_[0]->getBoneTime("zhaoshou") + 0.4, [this] { nextPart(); });
+  plan(pair_[0]->getBoneTime(moves::zhaoshou) + 0.4, [this] { nextPart(); });
 }
 
 void SandwichLayer::nextPart() {
   for (const Ref<Sandwich>& cookie : pair_) cookie->walkOff(3, Side::right, 400);
-  const Seconds cycle = pair_[0]->getBoneTime("zou");
+  const Seconds cycle = pair_[0]->getBoneTime(moves::zou);
   if (isFirstPair()) {
     plan(cycle / 3, [this] { walkIn(); });
   } else {
