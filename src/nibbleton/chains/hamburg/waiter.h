@@ -19,7 +19,7 @@ class Waiter : public HamburgBase {
   static constexpr double kScale = 1.4;
 
   explicit Waiter(const Definition& definition)
-      : HamburgBase({.id = definition.id, .state = "hx3"}), definition_(definition) {}
+      : HamburgBase({.id = definition.id, .state = rig::hbn_dh::moves::hx3}), definition_(definition) {}
 
   /// What is added to this rides on the plate. At rest its coordinates are the hamburger's own.
   Node& plate() const { return *plate_; }

@@ -24,10 +24,11 @@ void lineUp(Node& stage, const FoodData& data) {
 
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, 2);
-  auto& hamburg = inFrame<HamburgBase>(animal, {.id = id, .state = "hx4", .restsAfterDance = true},
-                                       kInFrame[id - 1], kScale);
+  auto& hamburg = inFrame<HamburgBase>(
+      animal, {.id = id, .state = hamburg::rig::hbn_dh::moves::hx4, .restsAfterDance = true},
+      kInFrame[id - 1], kScale);
   hamburg.perfectBody();
-  return {hamburg, hamburg.prefixed("tw2")};
+  return {hamburg, hamburg.prefixed(hamburg::rig::hbn_dh::moves::tw2)};
 }
 
 std::vector<IntroPart> intro(Node& square) {

@@ -187,8 +187,8 @@ TEST_F(HamburgCatch, TheFinaleShowsWhatWasCaughtAndNotWhatWasMissed) {
   ASSERT_EQ(dancers.size(), 2u);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
     const HamburgBase& dancer = *dancers[i / 5];
-    EXPECT_EQ(dancer.bone(dancer.prefixed(fmt::format("st_pl{}", 5 - i % 5))).skin(),
-              dancer.prefixed(kSkins[i]));
+    EXPECT_EQ(dancer.bone(dancer.numbered(fmt::format("st_pl{}", 5 - i % 5))).skin(),
+              dancer.numbered(kSkins[i]));
   }
 }
 
