@@ -1,4 +1,8 @@
 #include "nibbleton/characters/pizza_base.h"
+
+#include <array>
+#include <utility>
+
 #include "names/pizza.h"
 
 namespace nibbleton {
@@ -37,7 +41,12 @@ void PizzaBase::putOn(const PizzaTopping& topping) {
 
 void PizzaBase::changeFace() {
   if (id_ != 3 && id_ != 4) return;
-  for (const std::string part : {"ym", "zm", "yyz", "zyz", "zui"}) bone("ps1_" + part).setSkin("ps2_" + part);
+  constexpr std::array<std::pair<BoneName, SkinName>, 5> kSecondFace{{{bones::ps1_ym, skins::ps2_ym},
+                                                                      {bones::ps1_zm, skins::ps2_zm},
+                                                                      {bones::ps1_yyz, skins::ps2_yyz},
+                                                                      {bones::ps1_zyz, skins::ps2_zyz},
+                                                                      {bones::ps1_zui, skins::ps2_zui}}};
+  for (const auto& [part, skin] : kSecondFace) bone(part).setSkin(skin);
 }
 
 }  // namespace nibbleton

@@ -36,7 +36,8 @@ class Waiter : public HamburgBase {
  private:
   void walk(Side towards, Seconds time, Vec2 goal, Callback then);
   void standStill(const Callback& onReady);
-  Vec2 platePivot() const { return toLocal(bone("plate").worldPosition()); }
+  // Both hamburgers' rigs have the plate.
+  Vec2 platePivot() const { return toLocal(bone(rig::hb1_dh::bones::plate).worldPosition()); }
 
   Definition definition_;
   Vec2 wings_;
