@@ -12,8 +12,8 @@ namespace nibbleton {
 /// A character: a node the size of its rig's box, anchored at its centre, with the armature in its middle.
 /// It fades as a whole, and its opaque pixels are those of the present pose.
 ///
-///     play("gd_zs", [this] { walkOff(); });
-///     line(perform("gd_dage"), effect(fx::burp), playing("gd_huxi"));
+///     play(moves::gd_zs, [this] { walkOff(); });
+///     line(perform(moves::gd_dage), effect(fx::burp), playing(moves::gd_huxi));
 class ArmatureBase : public InGame<Node> {
  public:
   struct Def {
@@ -67,6 +67,27 @@ class ArmatureBase : public InGame<Node> {
   void changeBoneWithFile(BoneName bone, const std::string& imgName) const {
     changeBoneWithFile(bone.text, imgName);
   }
+
+  // A name spelt out in quotes is refused: its typed name would not compile if it were misspelt. Text is for
+  // names put together at run time.
+  template <std::size_t N>
+  Seconds play(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Seconds play(const char (&)[N], Callback, PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Seconds getAnimationTime(const char (&)[N]) const = delete;
+  template <std::size_t N>
+  Action playing(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Action perform(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Bone bone(const char (&)[N]) const = delete;
+  template <std::size_t N>
+  void showBone(const char (&)[N], bool = false) const = delete;
+  template <std::size_t N>
+  void hideBone(const char (&)[N], bool = false) const = delete;
+  template <std::size_t N>
+  void changeBoneWithFile(const char (&)[N], const std::string&) const = delete;
 
   /// Saves a picture of the character alone beside the paintings. A failure is logged and gives false.
   bool shotAndSaveAnimal(const Portrait& portrait);

@@ -5,6 +5,8 @@
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace bread::rig::ts2_guge;
 namespace {
 
 using BreadBaseTest = CharacterTest;
@@ -28,9 +30,9 @@ TEST_F(BreadBaseTest, IdlesWithAStillFaceAfterItsCheer) {
   const auto& bread = add<BreadBase>({.id = 2, .state = bread::rig::tsn_guge::moves::kx});
   game.wait(1.5);
   EXPECT_EQ(bread.armature().move(), "ts2_hx2");
-  const Vec2 centre = bread.bone("ts2_dwl").worldBox().centre();
+  const Vec2 centre = bread.bone(bones::ts2_dwl).worldBox().centre();
   game.wait(0.5);
-  EXPECT_EQ(bread.bone("ts2_dwl").worldBox().centre(), centre);
+  EXPECT_EQ(bread.bone(bones::ts2_dwl).worldBox().centre(), centre);
 }
 
 }  // namespace
