@@ -51,8 +51,11 @@ class ArmatureBase : public InGame<Node> {
   void playInTurn(const std::vector<std::string>& moves, Callback then = {});
 
   /// Action words: the first starts the move and goes straight on, the second waits for as long as it takes.
-  Action playing(const std::string& move, PlayOptions options = {});
-  Action perform(const std::string& move, PlayOptions options = {});
+  Action playing(MoveName move, PlayOptions options = {}) { return playing(move.text, options); }
+  Action perform(MoveName move, PlayOptions options = {}) { return perform(move.text, options); }
+  /// For a move whose name is put together at run time. Neither takes a bone's or a skin's name.
+  Action playing(std::string_view move, PlayOptions options = {});
+  Action perform(std::string_view move, PlayOptions options = {});
 
   Bone bone(std::string_view name) const { return armature_->bone(name); }
   Bone bone(BoneName name) const { return armature_->bone(name); }
