@@ -15,13 +15,28 @@ bool isIdentifier(const std::string& name) {
   return std::regex_match(name, identifier);
 }
 
+// A rig may call a bone "float"; its constant is then float_.
+std::string constantOf(const std::string& name) {
+  static constexpr std::string_view kKeywords =
+      " alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t char16_t char32_t"
+      " class compl concept const consteval constexpr constinit const_cast continue co_await co_return "
+      "co_yield"
+      " decltype default delete do double dynamic_cast else enum explicit export extern false float for "
+      "friend"
+      " goto if inline int long mutable namespace new noexcept not not_eq nullptr operator or or_eq private"
+      " protected public register reinterpret_cast requires return short signed sizeof static static_assert"
+      " static_cast struct switch template this thread_local throw true try typedef typeid typename union"
+      " unsigned using virtual void volatile wchar_t while xor xor_eq ";
+  return kKeywords.find(" " + name + " ") == std::string_view::npos ? name : name + "_";
+}
+
 // "jelly/jellyopen/lid/1.png" is jelly's jellyopen_lid_1.
 std::string pictureName(std::string_view path) {
   std::string name(path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1));
   for (char& letter : name) {
     if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
   }
-  return std::isdigit(static_cast<unsigned char>(name.front())) ? "_" + name : name;
+  return std::isdigit(static_cast<unsigned char>(name.front())) ? "_" + name : constantOf(name);
 }
 
 }  // namespace
@@ -30,7 +45,7 @@ std::string constants(std::string_view space, std::string_view type, const std::
   std::string code = fmt::format("namespace {} {{\n", space);
   for (const std::string& name : names) {
     if (isIdentifier(name))
-      code += fmt::format("inline constexpr engine::{} {}{{\"{}\"}};\n", type, name, name);
+      code += fmt::format("inline constexpr engine::{} {}{{\"{}\"}};\n", type, constantOf(name), name);
   }
   return code + "}\n";
 }

@@ -26,4 +26,19 @@ using SkinName = Name<struct SkinKind>;
 using EventName = Name<struct EventKind>;
 using PictureName = Name<struct PictureKind>;
 
+/// What follows the number in a numbered character's names: "kx" of "ts2_kx", which each of ts1_guge,
+/// ts2_guge... may have. Only the character that puts its number in front makes a name of it, so it is no
+/// text.
+template <class Kind>
+struct Ending {
+  constexpr explicit Ending(std::string_view text) : text(text) {}
+  friend constexpr bool operator==(Ending, Ending) = default;
+
+  std::string_view text;
+};
+
+using MoveEnding = Ending<MoveName>;
+using BoneEnding = Ending<BoneName>;
+using SkinEnding = Ending<SkinName>;
+
 }  // namespace engine

@@ -39,6 +39,9 @@ class Bone {
   Bone& setSkin(SkinName skin) { return setSkin(skin.text); }
   /// For a skin whose name is put together at run time.
   Bone& setSkin(std::string_view skin);
+  /// Refused: a skin spelt out in quotes should be its typed name.
+  template <std::size_t N>
+  Bone& setSkin(const char (&)[N]) = delete;
   /// Shows a picture in place of the skin: centred in the skin's box, and as large as fits.
   Bone& setPicture(std::shared_ptr<const Texture> picture);
   /// The same by resource name.

@@ -2,25 +2,28 @@
 
 #include <fmt/core.h>
 
+#include "names/bread.h"
+
 namespace nibbleton {
+
+using namespace bread::rig::tsn_guge;
 namespace {
 
-std::string withPrefix(int id, std::string_view name) { return fmt::format("ts{}_{}", id, name); }
+std::string numbered(int id, std::string_view name) { return fmt::format("ts{}_{}", id, name); }
 
 }  // namespace
 
 std::string BreadBase::rigOf(int id) { return fmt::format("bone/bread/ts{}_guge", id); }
 
 BreadBase::BreadBase(const Def& def)
-    : FoodCharacter(
-          {rigOf(def.id), def.state.empty() ? std::string() : withPrefix(def.id, def.state), def.atlas},
-          Side::right),
+    : FoodCharacter({rigOf(def.id), def.state ? numbered(def.id, def.state->text) : std::string(), def.atlas},
+                    Side::right),
       id_(def.id),
       look_(def.look) {}
 
 void BreadBase::onRender() {
   FoodCharacter::onRender();
-  setBonesVisible({"yz", "xuxian"}, false);
+  setBonesVisible({bones::yz, bones::xuxian}, false);
   if (look_ == Look::plain) {
     hideAnimalFace();
   } else {
@@ -30,24 +33,26 @@ void BreadBase::onRender() {
 }
 
 void BreadBase::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::complete && move == prefixed("kx")) animalPlay("hx2");
+  if (event == MoveEvent::complete && move == prefixed(moves::kx)) animalPlay(moves::hx2);
 }
 
 std::string BreadBase::getSaveName() const { return fmt::format("bread{}.png", id_); }
 
 void BreadBase::hideAnimalFace() {
-  setBonesVisible({"dwl", "dwl_wl", "dwl_hd", "gl", "markings"}, false);
-  setBonesVisible({"st", "zsaihong", "ysaihong"}, true);
+  setBonesVisible({bones::dwl, bones::dwl_wl, bones::dwl_hd, bones::gl, bones::markings}, false);
+  setBonesVisible({bones::st, bones::zsaihong, bones::ysaihong}, true);
 }
 
-void BreadBase::cahngeFace() { changeBoneWithFile(prefixed("dwl"), getSaveName()); }
+void BreadBase::cahngeFace() { changeBoneWithFile(prefixed(bones::dwl), getSaveName()); }
 
-void BreadBase::hideBody() { setBonesVisible({"st", "wl", "zsaihong", "ysaihong", "dwl_wl"}, false); }
+void BreadBase::hideBody() {
+  setBonesVisible({bones::st, bones::wl, bones::zsaihong, bones::ysaihong, bones::dwl_wl}, false);
+}
 
-std::string BreadBase::prefixed(std::string_view name) const { return withPrefix(id_, name); }
+std::string BreadBase::withPrefix(std::string_view name) const { return numbered(id_, name); }
 
-void BreadBase::setBonesVisible(std::initializer_list<std::string_view> names, bool visible) {
-  for (const std::string_view name : names) bone(prefixed(name)).setVisible(visible);
+void BreadBase::setBonesVisible(std::initializer_list<BoneEnding> names, bool visible) {
+  for (const BoneEnding name : names) bone(prefixed(name)).setVisible(visible);
 }
 
 }  // namespace nibbleton

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,8 @@
 namespace nibbleton {
 
 /// An animal toast: a slice with the face of a bear (id 1), a fox (2) or a rabbit (3) on it.
-/// Its moves are given without their prefix: "hx2" idles, "kx" cheers and then idles, "tw" dances.
+/// Its names are given without their prefix, from bread::rig::tsn_guge: moves::hx2 idles, moves::kx cheers
+/// and then idles, moves::tw dances.
 class BreadBase : public FoodCharacter {
  public:
   enum class Look {
@@ -19,7 +21,7 @@ class BreadBase : public FoodCharacter {
 
   struct Def {
     int id = 1;
-    std::string state;  ///< Its first move.
+    std::optional<MoveEnding> state;  ///< Its first move.
     Look look = Look::plain;
     std::string atlas;  ///< Its picture, when not its rig's own.
   };
@@ -34,8 +36,12 @@ class BreadBase : public FoodCharacter {
   /// The file that holds the child's painting of this face.
   std::string getSaveName() const;
 
-  void animalPlay(std::string_view state, PlayOptions options = {}) { play(prefixed(state), options); }
-  Seconds getBoneTime(std::string_view state) const { return getAnimationTime(prefixed(state)); }
+  void animalPlay(MoveEnding state, PlayOptions options = {}) { play(prefixed(state), options); }
+  Seconds getBoneTime(MoveEnding state) const { return getAnimationTime(prefixed(state)); }
+  /// The full name of a move, a bone or a skin.
+  std::string prefixed(MoveEnding name) const { return withPrefix(name.text); }
+  std::string prefixed(BoneEnding name) const { return withPrefix(name.text); }
+  std::string prefixed(SkinEnding name) const { return withPrefix(name.text); }
 
   void hideAnimalFace();
   /// Puts the child's painting on the face.
@@ -47,11 +53,11 @@ class BreadBase : public FoodCharacter {
   void onRender() override;
   void movementHandler(MoveEvent event, const std::string& move) override;
 
-  /// The full name of a move, a bone or a skin.
-  std::string prefixed(std::string_view name) const;
-  void setBonesVisible(std::initializer_list<std::string_view> names, bool visible);
+  void setBonesVisible(std::initializer_list<BoneEnding> names, bool visible);
 
  private:
+  std::string withPrefix(std::string_view name) const;
+
   int id_;
   Look look_;
 };

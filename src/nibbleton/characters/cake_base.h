@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/cake.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/services/records/cake.h"
 
@@ -13,7 +14,7 @@ namespace nibbleton {
 class CakeBase : public FoodCharacter {
  public:
   struct Def {
-    std::string animName = "dg_pahezihuxi";
+    std::string animName = cake::rig::dangao_guge::moves::dg_pahezihuxi;
     bool plain = false;  ///< Bare sponge, as on the loading screen.
     /// A plain cake wears a vanilla cream, but not where the child is to cream it: there it would read as
     /// done.
@@ -29,17 +30,19 @@ class CakeBase : public FoodCharacter {
 
   /// A cream: its bone, the name that its painting is saved under, and the plain cake's cream in its place.
   struct Cream {
-    const char* bone;
+    BoneName bone;
     const char* saveName;
-    const char* plainBone;
+    BoneName plainBone;
   };
-  static constexpr Cream kTopCream{"dg_shangnaiyou", "cakeup.png", "plain_up"};
-  static constexpr Cream kBottomCream{"dg_xianaiyou", "cakedown.png", "plain_down"};
+  static constexpr Cream kTopCream{cake::rig::dangao_guge::bones::dg_shangnaiyou, "cakeup.png",
+                                   cake::rig::dangao_guge::bones::plain_up};
+  static constexpr Cream kBottomCream{cake::rig::dangao_guge::bones::dg_xianaiyou, "cakedown.png",
+                                      cake::rig::dangao_guge::bones::plain_down};
   static constexpr int kCherries = 6;
   static constexpr int kCandles = 5;
 
   explicit CakeBase(const Def& def)
-      : FoodCharacter({"bone/cake/dangao_guge", def.animName}, Side::right),
+      : FoodCharacter({cake::rig::dangao_guge::file, def.animName}, Side::right),
         plain_(def.plain),
         vanilla_(def.plain && def.vanilla) {}
 
@@ -62,8 +65,8 @@ class CakeBase : public FoodCharacter {
   void sayHello();
   /// Plays a jump on the spot; the caller moves the node.
   JumpTimes jumpBegin();
-  void walk() { play("dg_zoulu1"); }
-  Seconds happy() { return play("dg_kxhuishou"); }
+  void walk() { play(cake::rig::dangao_guge::moves::dg_zoulu1); }
+  Seconds happy() { return play(cake::rig::dangao_guge::moves::dg_kxhuishou); }
   /// The party dance.
   void happyWithLighting();
 

@@ -4,15 +4,18 @@
 
 #include <array>
 
+#include "names/doughnut.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton {
+
+using namespace doughnut::rig::ttq_dh;
 namespace {
 
-constexpr const char* kCreamBone = "ttq_st_ny";
-constexpr const char* kWalk = "ttqcz_zou5";
-constexpr std::array kBreaths{"ttq_huxi", "ttqcs_huxi", "ttqcs_cshx", "ttqcz_huxi"};
-constexpr std::array kWaves{"ttq_huishou1", "ttq_huishou2", "ttqcs_dzh"};
+constexpr BoneName kCreamBone = bones::ttq_st_ny;
+constexpr MoveName kWalk = moves::ttqcz_zou5;
+constexpr std::array kBreaths{moves::ttq_huxi, moves::ttqcs_huxi, moves::ttqcs_cshx, moves::ttqcz_huxi};
+constexpr std::array kWaves{moves::ttq_huishou1, moves::ttq_huishou2, moves::ttqcs_dzh};
 constexpr Seconds kFootstepLag = 0.07;
 
 std::string beadBone(int row) { return fmt::format("ttq_cz{}", row); }
@@ -20,7 +23,8 @@ std::string beadBone(int row) { return fmt::format("ttq_cz{}", row); }
 }  // namespace
 
 DoughnutBase::DoughnutBase(Def def)
-    : FoodCharacter({"bone/doughnut/ttq_dh", std::move(def.animName)}, Side::right), colorId_(def.colorId) {}
+    : FoodCharacter({doughnut::rig::ttq_dh::file, std::move(def.animName)}, Side::right),
+      colorId_(def.colorId) {}
 
 void DoughnutBase::onRender() {
   FoodCharacter::onRender();
@@ -31,7 +35,7 @@ void DoughnutBase::onRender() {
 }
 
 void DoughnutBase::movementHandler(MoveEvent event, const std::string& move) {
-  if (event == MoveEvent::loopComplete && move == "ttqcz_sskx") breath(Breath::beaded);
+  if (event == MoveEvent::loopComplete && move == moves::ttqcz_sskx) breath(Breath::beaded);
 }
 
 void DoughnutBase::breath(Breath kind) { play(kBreaths[int(kind)]); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/doughnut.h"
 #include "nibbleton/characters/food_character.h"
 
 namespace nibbleton {
@@ -28,9 +29,9 @@ class DoughnutBase : public FoodCharacter {
 
   void breath(Breath kind = Breath::plain);
   void waveHand(Wave kind);
-  void findCar(Callback then) { play("ttqcs_fxc", std::move(then)); }
-  void expectation() { play("ttqcs_tk"); }
-  void dragAct() { play("ttqcs_td"); }
+  void findCar(Callback then) { play(doughnut::rig::ttq_dh::moves::ttqcs_fxc, std::move(then)); }
+  void expectation() { play(doughnut::rig::ttq_dh::moves::ttqcs_tk); }
+  void dragAct() { play(doughnut::rig::ttq_dh::moves::ttqcs_td); }
 
   /// Coats it in that colour, seen from the front.
   void phaseOne(int colorId);

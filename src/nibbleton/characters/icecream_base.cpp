@@ -2,34 +2,37 @@
 
 #include <fmt/core.h>
 
+#include "names/icecream.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton {
+
+using namespace icecream::rig::bjl_guge;
 namespace {
 
-constexpr const char* kUmbrella = "bjl_san1";
-constexpr const char* kHat = "bjl_zs1";
-constexpr const char* kGlasses = "bjl_yanjing1";
+constexpr BoneName kUmbrella = bones::bjl_san1;
+constexpr BoneName kHat = bones::bjl_zs1;
+constexpr BoneName kGlasses = bones::bjl_yanjing1;
 
 }  // namespace
 
 IcecreamBase::IcecreamBase(Def def)
-    : FoodCharacter({"bone/icecream/bjl_guge", std::move(def.animName)}, Side::right), id_(def.id) {}
+    : FoodCharacter({icecream::rig::bjl_guge::file, std::move(def.animName)}, Side::right), id_(def.id) {}
 
 void IcecreamBase::onRender() {
   FoodCharacter::onRender();
   selectState();
   hideBone(kGlasses);
-  hideBone("bjl_yz");
-  if (id_ > 1) bone("bjl_tou").setSkin(fmt::format("bjl_tou{}", id_ - 1));
+  hideBone(bones::bjl_yz);
+  if (id_ > 1) bone(bones::bjl_tou).setSkin(fmt::format("bjl_tou{}", id_ - 1));
 }
 
 void IcecreamBase::movementHandler(MoveEvent event, const std::string& move) {
   if (event != MoveEvent::complete) return;
-  if (move == "bjl_tw1") {
-    play("bjl_tw2");
-  } else if (move == "bjl_dzh") {
-    play("bjl_hx1");
+  if (move == moves::bjl_tw1) {
+    play(moves::bjl_tw2);
+  } else if (move == moves::bjl_dzh) {
+    play(moves::bjl_hx1);
     selectState();
   }
 }
@@ -45,7 +48,7 @@ void IcecreamBase::showScoop(int place, int scoopId) {
 }
 
 void IcecreamBase::wear(const IcecreamAccessories& accessories) {
-  const auto putOn = [this](const char* boneName, const std::string& skin) {
+  const auto putOn = [this](BoneName boneName, const std::string& skin) {
     if (!skin.empty()) bone(boneName).setSkin(skin).setVisible(true);
   };
   putOn(kUmbrella, accessories.umbrella);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/icecream.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/services/records/icecream.h"
 
@@ -27,7 +28,7 @@ class IcecreamBase : public FoodCharacter {
   void wear(const IcecreamAccessories& accessories);
   /// Takes off all that towers above its head.
   void selectState();
-  void dancing() { play("bjl_tw1"); }
+  void dancing() { play(icecream::rig::bjl_guge::moves::bjl_tw1); }
 
   void playWalkSoundEffect();
   void stopWalkSoundEffect() { walkSoundEffect_.stop(); }

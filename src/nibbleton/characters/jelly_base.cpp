@@ -38,12 +38,14 @@ constexpr BoneName kMilk = bones::milk;
 /// Its limbs wear milk skins, drawn bluer than the body so that the limbs' start tint turns them to its
 /// colour.
 struct Limb {
-  const char* bone;
-  const char* milkSkin;
-  const char* skin;
+  BoneName bone;
+  SkinName milkSkin;
+  SkinName skin;
 };
-constexpr std::array kLimbs{Limb{"armL", "milk_arm", "cast_arm"}, Limb{"armR", "milk_arm", "cast_arm"},
-                            Limb{"handL", "milk_hand", "cast_hand"}, Limb{"handR", "milk_hand", "cast_hand"}};
+constexpr std::array kLimbs{Limb{bones::armL, skins::milk_arm, skins::cast_arm},
+                            Limb{bones::armR, skins::milk_arm, skins::cast_arm},
+                            Limb{bones::handL, skins::milk_hand, skins::cast_hand},
+                            Limb{bones::handR, skins::milk_hand, skins::cast_hand}};
 /// Halfway to its colour the limbs change skin, when the change shows least.
 constexpr double kLimbsColourAt = 0.5;
 

@@ -18,7 +18,7 @@ constexpr Seconds kCrouch = 0.25, kLanding = 0.15;
 }  // namespace
 
 LollipopBase::LollipopBase(Def def)
-    : FoodCharacter({"bone/lollipop/bbt_dh", def.animName}, Side::left), def_(std::move(def)) {}
+    : FoodCharacter({lollipop::rig::bbt_dh::file, def.animName}, Side::left), def_(std::move(def)) {}
 
 void LollipopBase::onRender() {
   FoodCharacter::onRender();
@@ -72,7 +72,7 @@ FoodCharacter::Stride LollipopBase::hop(Vec2 offset) const {
 void LollipopBase::walk(int cycles, Side side, double offset, Callback then) {
   turnTo(side);
   line(repeat(cycles, take(hop(towards(side, offset)))),
-       [this, then = std::move(then)] { play(walkMove() + "tx", then); });
+       [this, then = std::move(then)] { play(stopMove(), then); });
 }
 
 void LollipopBase::walkOff(int cycles, Side side, double offset) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/lollipop.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/services/records/lollipop.h"
 
@@ -33,10 +34,10 @@ class LollipopBase : public FoodCharacter {
   void changeTie(const LollipopData& data = {});
   /// Shows sprinkles of shape 1 to 4 in slot 1 to 4; shape 0 hides the slot.
   void setSprinkles(int slot, int shape);
-  void tieHide() { hideBone("bbt_hdj"); }
+  void tieHide() { hideBone(lollipop::rig::bbt_dh::bones::bbt_hdj); }
   /// Hides sprinkles and tie.
   void hideTrimmings();
-  void hideShade() { hideBone("bbt_ty"); }
+  void hideShade() { hideBone(lollipop::rig::bbt_dh::bones::bbt_ty); }
 
   /// Hops `cycles` times by `offset` and stops; `then` runs when it stands still.
   void walk(int cycles, Side side, double offset, Callback then = {});
@@ -51,7 +52,13 @@ class LollipopBase : public FoodCharacter {
   void movementHandler(MoveEvent event, const std::string& move) override;
 
  private:
-  std::string walkMove() const { return def_.walksPlain ? "bbt_zou" : "bbtcz_zou"; }
+  MoveName walkMove() const {
+    return def_.walksPlain ? lollipop::rig::bbt_dh::moves::bbt_zou : lollipop::rig::bbt_dh::moves::bbtcz_zou;
+  }
+  MoveName stopMove() const {
+    return def_.walksPlain ? lollipop::rig::bbt_dh::moves::bbt_zoutx
+                           : lollipop::rig::bbt_dh::moves::bbtcz_zoutx;
+  }
   Stride hop(Vec2 offset = {}) const;
 
   Def def_;

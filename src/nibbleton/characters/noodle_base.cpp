@@ -5,19 +5,23 @@
 #include <array>
 #include <utility>
 
+#include "names/noodle.h"
 #include "sounds/noodle.h"
 
 namespace nibbleton {
+
+using namespace noodle::rig::mt_j_dh;
 namespace {
 
-constexpr std::array kNextMoves{std::pair{"jmt_tw1", "jmt_tw2"}, std::pair{"jmt_tw2", "jmt_tw3"},
-                                std::pair{"jmt_tw3", "jmt_tw4"}, std::pair{"jmt_tw4", "jmt_tw1"},
-                                std::pair{"jmt_zmtiao", "jmt_hx1"}};
+constexpr std::array kNextMoves{
+    std::pair{moves::jmt_tw1, moves::jmt_tw2}, std::pair{moves::jmt_tw2, moves::jmt_tw3},
+    std::pair{moves::jmt_tw3, moves::jmt_tw4}, std::pair{moves::jmt_tw4, moves::jmt_tw1},
+    std::pair{moves::jmt_zmtiao, moves::jmt_hx1}};
 
 }  // namespace
 
 NoodleBase::NoodleBase(Def def)
-    : FoodCharacter({"bone/noodle/mt_j_dh", std::move(def.animName)}, Side::right),
+    : FoodCharacter({noodle::rig::mt_j_dh::file, std::move(def.animName)}, Side::right),
       id_(def.id),
       startsStraight_(def.straight) {}
 
@@ -35,13 +39,13 @@ void NoodleBase::movementHandler(MoveEvent event, const std::string& move) {
   }
 }
 
-void NoodleBase::straighten() { dress("jmt_st_z", false); }
+void NoodleBase::straighten() { dress(skins::jmt_st_z, false); }
 
-void NoodleBase::curlyHair() { dress("jmt_st_j", true); }
+void NoodleBase::curlyHair() { dress(skins::jmt_st_j, true); }
 
-void NoodleBase::dress(const char* skin, bool curls) {
+void NoodleBase::dress(SkinName skin, bool curls) {
   bone(kBodyBone).setSkin(skin);
-  for (const char* name : {"jmt_st_wl", "jmt_st_tw"}) bone(name).setVisible(curls);
+  for (BoneName name : {bones::jmt_st_wl, bones::jmt_st_tw}) bone(name).setVisible(curls);
 }
 
 std::string NoodleBase::getSaveName() const { return fmt::format("noodle{}.png", id_); }
@@ -53,6 +57,6 @@ void NoodleBase::changeFinishPart() {
 
 void NoodleBase::playBreathAction() { play(fmt::format("jmt_hx{}", random().between(2, 3))); }
 
-void NoodleBase::walkSound() { startFootsteps(noodle::fx::step, getAnimationTime("jmt_zou")); }
+void NoodleBase::walkSound() { startFootsteps(noodle::fx::step, getAnimationTime(moves::jmt_zou)); }
 
 }  // namespace nibbleton

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/noodle.h"
 #include "nibbleton/characters/food_character.h"
 
 namespace nibbleton {
@@ -16,7 +17,7 @@ class NoodleBase : public FoodCharacter {
   };
 
   /// The bone that is painted.
-  static constexpr const char* kBodyBone = "jmt_st_j";
+  static constexpr BoneName kBodyBone = noodle::rig::mt_j_dh::bones::jmt_st_j;
 
   explicit NoodleBase(Def def);
 
@@ -37,7 +38,7 @@ class NoodleBase : public FoodCharacter {
   void movementHandler(MoveEvent event, const std::string& move) override;
 
  private:
-  void dress(const char* skin, bool curls);
+  void dress(SkinName skin, bool curls);
 
   int id_;
   bool startsStraight_;

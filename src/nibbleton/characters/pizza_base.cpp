@@ -1,4 +1,8 @@
 #include "nibbleton/characters/pizza_base.h"
+
+#include <array>
+#include <utility>
+
 #include "names/pizza.h"
 
 namespace nibbleton {
@@ -8,7 +12,7 @@ using namespace pizza::rig::ps;
 std::string PizzaBase::slotBone(int slot) { return "ps1_sc" + std::to_string(slot); }
 
 PizzaBase::PizzaBase(Def def)
-    : FoodCharacter({"bone/pizza/ps", std::move(def.animName)}, Side::right),
+    : FoodCharacter({pizza::rig::ps::file, std::move(def.animName)}, Side::right),
       id_(def.id),
       dashed_(def.dashed) {}
 
@@ -37,7 +41,12 @@ void PizzaBase::putOn(const PizzaTopping& topping) {
 
 void PizzaBase::changeFace() {
   if (id_ != 3 && id_ != 4) return;
-  for (const std::string part : {"ym", "zm", "yyz", "zyz", "zui"}) bone("ps1_" + part).setSkin("ps2_" + part);
+  constexpr std::array<std::pair<BoneName, SkinName>, 5> kSecondFace{{{bones::ps1_ym, skins::ps2_ym},
+                                                                      {bones::ps1_zm, skins::ps2_zm},
+                                                                      {bones::ps1_yyz, skins::ps2_yyz},
+                                                                      {bones::ps1_zyz, skins::ps2_zyz},
+                                                                      {bones::ps1_zui, skins::ps2_zui}}};
+  for (const auto& [part, skin] : kSecondFace) bone(part).setSkin(skin);
 }
 
 }  // namespace nibbleton

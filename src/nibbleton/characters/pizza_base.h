@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/pizza.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/services/records/pizza.h"
 
@@ -30,7 +31,7 @@ class PizzaBase : public FoodCharacter {
   void putOn(const PizzaTopping& topping);
   /// Gives pizzas 3 and 4 the second face.
   void changeFace();
-  void hideShade() { hideBone("ps1_yz"); }
+  void hideShade() { hideBone(pizza::rig::ps::bones::ps1_yz); }
 
  protected:
   void onRender() override;

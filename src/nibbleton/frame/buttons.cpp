@@ -2,6 +2,7 @@
 
 #include "framework/app.h"
 #include "framework/scale_button.h"
+#include "names/g.h"
 #include "nibbleton/toolkit/tools.h"
 
 namespace nibbleton {
@@ -25,7 +26,7 @@ Node& addNextButton(StepLayer& layer, int z, Callback pressed) {
     pressed();
     layer.game().app().locks().touchLock = false;
   };
-  const zq::ScaleButton::Definition definition{.image = "g/button/btn_backforward.png",
+  const zq::ScaleButton::Definition definition{.image = g::pictures::button_btn_backforward,
                                                .onTap = tap,
                                                .tapSound = fx::button,
                                                .reacts = zq::ScaleButton::Reacts::onPress,

@@ -1,5 +1,7 @@
 #include "nibbleton/frame/title.h"
 
+#include "names/select.h"
+#include "names/title.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton {
@@ -26,7 +28,7 @@ void Title::onRender() {
   // A tall screen has sky to spare.
   setName("title").setScale(0.8 * screen().yFactor);
   setPosition({screen().centre().x, screen().height - 56 - 0.55 * screen().yOffset});
-  add<Sprite>("title/cloud.png");
+  add<Sprite>(title::pictures::cloud);
   for (int i = 0; i < std::ssize(kLetters); ++i) {
     Sprite& letter = add<Sprite>(fmt::format("title/{}.png", i + 1));
     letter.setPosition(kLetters[i] - Vec2{kLettersMiddle, 0});
@@ -39,7 +41,7 @@ void addClouds(Node& layer) {
   constexpr double kOutOfSight = 100;
   const Screen& screen = layer.screen();
   for (const Cloud& def : kClouds) {
-    Sprite& cloud = layer.add<Sprite>("select/cloud.png").setScale(def.scale);
+    Sprite& cloud = layer.add<Sprite>(select::pictures::cloud).setScale(def.scale);
     cloud.setPosition({def.start * screen.width, def.y + 0.5 * screen.yOffset});
     cloud.everyFrame([&cloud, speed = def.speed, end = screen.width + kOutOfSight] {
       cloud.setX(cloud.x() > end ? -kOutOfSight : cloud.x() + speed * kTick);

@@ -2,6 +2,7 @@
 
 #include "framework/app.h"
 #include "framework/scale_button.h"
+#include "names/g.h"
 
 namespace nibbleton {
 namespace {
@@ -12,7 +13,7 @@ constexpr double kMargin = 60;
 
 void ButtonLayerBase::onRender() {
   StepLayer::onRender();
-  const zq::ScaleButton::Definition back{.image = "g/button/btn_back.png",
+  const zq::ScaleButton::Definition back{.image = g::pictures::button_btn_back,
                                          .onTap = [this] { btnBackEvent(); }};
   backBtn_ = add<zq::ScaleButton>(back).setName("btnBack").setPosition({kMargin, screen().height - kMargin});
 }

@@ -41,13 +41,13 @@ void ArmatureBase::playInTurn(const std::vector<std::string>& moves, Callback th
   });
 }
 
-Action ArmatureBase::playing(const std::string& move, PlayOptions options) {
-  return [self = Ref(*this), move, options] {
+Action ArmatureBase::playing(std::string_view move, PlayOptions options) {
+  return [self = Ref(*this), move = std::string(move), options] {
     if (self) self->play(move, options);
   };
 }
 
-Action ArmatureBase::perform(const std::string& move, PlayOptions options) {
+Action ArmatureBase::perform(std::string_view move, PlayOptions options) {
   return sequence(playing(move, options), delay(getAnimationTime(move) / options.speed));
 }
 

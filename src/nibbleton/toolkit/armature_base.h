@@ -12,8 +12,8 @@ namespace nibbleton {
 /// A character: a node the size of its rig's box, anchored at its centre, with the armature in its middle.
 /// It fades as a whole, and its opaque pixels are those of the present pose.
 ///
-///     play("gd_zs", [this] { walkOff(); });
-///     line(perform("gd_dage"), effect(fx::burp), playing("gd_huxi"));
+///     play(moves::gd_zs, [this] { walkOff(); });
+///     line(perform(moves::gd_dage), effect(fx::burp), playing(moves::gd_huxi));
 class ArmatureBase : public InGame<Node> {
  public:
   struct Def {
@@ -51,8 +51,11 @@ class ArmatureBase : public InGame<Node> {
   void playInTurn(const std::vector<std::string>& moves, Callback then = {});
 
   /// Action words: the first starts the move and goes straight on, the second waits for as long as it takes.
-  Action playing(const std::string& move, PlayOptions options = {});
-  Action perform(const std::string& move, PlayOptions options = {});
+  Action playing(MoveName move, PlayOptions options = {}) { return playing(move.text, options); }
+  Action perform(MoveName move, PlayOptions options = {}) { return perform(move.text, options); }
+  /// For a move whose name is put together at run time. Neither takes a bone's or a skin's name.
+  Action playing(std::string_view move, PlayOptions options = {});
+  Action perform(std::string_view move, PlayOptions options = {});
 
   Bone bone(std::string_view name) const { return armature_->bone(name); }
   Bone bone(BoneName name) const { return armature_->bone(name); }
@@ -67,6 +70,27 @@ class ArmatureBase : public InGame<Node> {
   void changeBoneWithFile(BoneName bone, const std::string& imgName) const {
     changeBoneWithFile(bone.text, imgName);
   }
+
+  // A name spelt out in quotes is refused: its typed name would not compile if it were misspelt. Text is for
+  // names put together at run time.
+  template <std::size_t N>
+  Seconds play(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Seconds play(const char (&)[N], Callback, PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Seconds getAnimationTime(const char (&)[N]) const = delete;
+  template <std::size_t N>
+  Action playing(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Action perform(const char (&)[N], PlayOptions = {}) = delete;
+  template <std::size_t N>
+  Bone bone(const char (&)[N]) const = delete;
+  template <std::size_t N>
+  void showBone(const char (&)[N], bool = false) const = delete;
+  template <std::size_t N>
+  void hideBone(const char (&)[N], bool = false) const = delete;
+  template <std::size_t N>
+  void changeBoneWithFile(const char (&)[N], const std::string&) const = delete;
 
   /// Saves a picture of the character alone beside the paintings. A failure is logged and gives false.
   bool shotAndSaveAnimal(const Portrait& portrait);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/color_layer.h"
+#include "names/slider.h"
 
 namespace nibbleton {
 namespace {
@@ -166,11 +167,11 @@ void BezierLine::loadDragButton() {
 
 Node& BezierLine::loadSlider() {
   constexpr double kMost = 100;
-  auto& bar = add<Sprite>("slider/bar.png")
+  auto& bar = add<Sprite>(slider::pictures::bar)
                   .setPosition({screen().width - 120, screen().height - 400})
                   .setScale(2)
                   .setVisible(false);
-  auto& button = bar.add<Sprite>("slider/btn.png").setPosition(bar.middle());
+  auto& button = bar.add<Sprite>(slider::pictures::btn).setPosition(bar.middle());
   const auto slide = [this, &bar, &button](const Touch& touch) {
     button.setX(std::clamp(bar.toLocal(touch.position).x, 0.0, bar.size().width));
     segments_ = int(button.x() / bar.size().width * kMost);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/common.h"
 #include "nibbleton/toolkit/idle_guide.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ class CutLine : public Group {
   struct Definition {
     Vec2 start;   ///< Of the dot.
     Vec2 centre;  ///< Of the line, which ends as far beyond.
-    std::string dotImage = "common/dot.png";
+    std::string dotImage = pictures::dot;
     std::string dotName;
     Loop sound;                      ///< While the dot moves.
     Color groove{120, 70, 30, 200};  ///< What the dot leaves behind.

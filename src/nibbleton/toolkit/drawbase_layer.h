@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "names/drawpen.h"
 #include "nibbleton/toolkit/canvas.h"
 #include "nibbleton/toolkit/pen_tray.h"
 
@@ -16,7 +17,7 @@ struct Ink {
 
 struct Brush {
   std::string image =
-      "drawpen/pen/drawnode2.png";  ///< With `shapes`, "{}" stands for one drawn for each stamp.
+      drawpen::pictures::pen_drawnode2;  ///< With `shapes`, "{}" stands for one drawn for each stamp.
   int shapes = 1;
   double scale = 3;
   std::uint8_t opacity = 255;

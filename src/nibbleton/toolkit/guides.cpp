@@ -2,6 +2,7 @@
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
+#include "names/common.h"
 
 namespace nibbleton {
 namespace {
@@ -43,7 +44,7 @@ GuideFinger& GuideFinger::show(Node& parent, const Swipe& swipe) {
 }
 
 GuideFinger& GuideFinger::show(Node& parent, const Tap& tap) {
-  auto& finger = parent.addAt<GuideFinger>(tap.z, "common/finger3.png");
+  auto& finger = parent.addAt<GuideFinger>(tap.z, pictures::finger3);
   finger.setName("guideFinger").setPosition(tap.at).setScale(tap.scale).setOpacity(0);
   finger.cycle(fadeIn(tap.fade), repeat(2, image("common/finger", 3, 0.2)), fadeOut(tap.fade),
                delay(tap.pause));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "names/common.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 /// Pictures that show a gesture. None takes touches. Positions are in the parent's coordinates.
@@ -29,7 +30,7 @@ struct Swipe {
   double rotation = 0;
   double scale = 1;
   int z = 10000;
-  std::string image = "common/finger1.png";
+  std::string image = pictures::finger1;
 
   /// A stroke whose fingertip carries something from one point to another.
   static Swipe dragTo(Vec2 start, Vec2 end);
@@ -79,7 +80,7 @@ class GuideRing : public Sprite {
 /// Dims the screen but for a ringed hole. Its parent must lie at the screen's origin.
 class Spotlight : public Node {
  public:
-  explicit Spotlight(Vec2 centre, std::string rim = "common/focus.png")
+  explicit Spotlight(Vec2 centre, std::string rim = pictures::focus)
       : centre_(centre), rimPicture_(std::move(rim)) {}
 
   Vec2 centre() const { return centre_; }

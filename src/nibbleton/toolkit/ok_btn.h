@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/common.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace nibbleton {
@@ -8,7 +9,7 @@ namespace nibbleton {
 /// press draws it up again.
 class OkBtn : public Prop {
  public:
-  explicit OkBtn(Callback pressed) : Prop("common/ok/line.png"), pressed_(std::move(pressed)) {}
+  explicit OkBtn(Callback pressed) : Prop(pictures::ok_line), pressed_(std::move(pressed)) {}
 
  protected:
   void onRender() override;

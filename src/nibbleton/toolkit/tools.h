@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/scene.h"
+#include "names/common.h"
 #include "nibbleton/services/scene_table.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
@@ -43,7 +44,7 @@ void whiteEnterScene(FinaleEntry<Record> /*finale*/, Node& /*mainLayer*/, Given 
 
 /// A hole in a black screen.
 struct Iris {
-  std::string image = "common/grottoes.png";
+  std::string image = pictures::grottoes;
   std::optional<Vec2> position;  ///< Where it closes to; by default the middle of the screen.
   double endScale = 0;
 };

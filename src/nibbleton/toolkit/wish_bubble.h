@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "names/doughnut.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace nibbleton {
@@ -12,7 +13,7 @@ namespace nibbleton {
 class WishBubble : public Prop {
  public:
   struct Definition {
-    std::string image = "doughnut/choose/fram.png";
+    std::string image = doughnut::pictures::choose_fram;
     Vec2 position;
     Vec2 anchor{0.5, 0.5};
     bool mirrored = false;  ///< The bubble only, not the wish.

@@ -100,7 +100,7 @@ TEST_F(SkeletonTest, DressOutlastsMovesAndEmptiedCaches) {
   paintBox("wide.png", {80, 40}, kWhite);
   figure->bone("arm").setVisible(false);
   figure->bone("body").setPicture("wide.png").setColor(kGreen);
-  figure->bone("hand").setSkin("green");
+  figure->bone("hand").setSkin(SkinName{"green"});
   engine.skeletons().clear();
   engine.textures().clear();
   figure->play("reach");
@@ -164,7 +164,7 @@ TEST_F(SkeletonTest, WhatIsMissingOrDamagedIsReportedAndSkipped) {
   stage.add<Skeleton>("damaged");
   stage.add<Skeleton>("absent");
   figure->play("fly");
-  figure->bone("tail").setSkin("gold").setVisible(false);
+  figure->bone("tail").setSkin(SkinName{"gold"}).setVisible(false);
   ticks(2);
   look();
   EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("damaged bone body"), HasSubstr("absent"),

@@ -4,9 +4,12 @@
 
 #include "engine/core/files.h"
 #include "engine/render/renderer.h"
+#include "names/jelly.h"
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace jelly::rig::gd_sg1;
 namespace {
 
 class ArmatureBaseTest : public CharacterTest {
@@ -20,9 +23,9 @@ class ArmatureBaseTest : public CharacterTest {
 
 TEST_F(ArmatureBaseTest, WhatFollowsAMoveRunsOnceUnlessTheMoveIsInterrupted) {
   std::string story;
-  figure.play("gd_zs", [&] { story += "dropped"; });
+  figure.play(moves::gd_zs, [&] { story += "dropped"; });
   game.wait(0.5);
-  EXPECT_EQ(figure.play("gd_zs", {.speed = 2}), 1.5);
+  EXPECT_EQ(figure.play(moves::gd_zs, {.speed = 2}), 1.5);
   game.wait(2);
   figure.playInTurn({"gd_chi_cx2", "gd_yt"}, [&] { story += figure.armature().move(); });
   game.wait(5);
@@ -30,7 +33,7 @@ TEST_F(ArmatureBaseTest, WhatFollowsAMoveRunsOnceUnlessTheMoveIsInterrupted) {
 }
 
 TEST_F(ArmatureBaseTest, PerformWaitsForTheMove) {
-  figure.line(figure.perform("gd_zs", {.speed = 2}), figure.playing("gd_huxi"));
+  figure.line(figure.perform(moves::gd_zs, {.speed = 2}), figure.playing(moves::gd_huxi));
   game.wait(0.7);
   EXPECT_EQ(figure.armature().move(), "gd_zs");
   game.wait(0.1);
@@ -46,8 +49,8 @@ TEST_F(ArmatureBaseTest, ShowsTheLatestPaintingOrElseItsStandIn) {
   ASSERT_TRUE(Image({16, 16}, standIn).save(resources.path() / "img/x2/changeimg/belly.png"));
   const Path saved = figure.game().cameraPhotoPath() / "belly.png";
   const auto shown = [&] {
-    figure.changeBoneWithFile("sg_jz2", "belly.png");
-    return seenAt(figure.bone("sg_jz2").worldBox().centre());
+    figure.changeBoneWithFile(bones::sg_jz2, "belly.png");
+    return seenAt(figure.bone(bones::sg_jz2).worldBox().centre());
   };
 
   EXPECT_EQ(shown(), standIn);
@@ -76,9 +79,9 @@ TEST_F(ArmatureBaseTest, APaintingLargerThanAnyTheGameSavesIsDamaged) {
     SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
     ASSERT_TRUE(Image(size, paint).save(figure.game().cameraPhotoPath() / "belly.png"));
     testing::internal::CaptureStderr();
-    figure.changeBoneWithFile("sg_jz2", "belly.png");
+    figure.changeBoneWithFile(bones::sg_jz2, "belly.png");
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(seenAt(figure.bone("sg_jz2").worldBox().centre()), damaged ? standIn : paint);
+    EXPECT_EQ(seenAt(figure.bone(bones::sg_jz2).worldBox().centre()), damaged ? standIn : paint);
     EXPECT_THAT(log, testing::HasSubstr(damaged ? "larger than any the game saves" : ""));
   }
 }
@@ -87,7 +90,7 @@ TEST_F(ArmatureBaseTest, IsTouchedFadedAndSavedAsOnePicture) {
   EXPECT_EQ(figure.size(), (Size{230, 165}));
   EXPECT_TRUE(figure.isTouchOpaque({480, 270}));
   EXPECT_FALSE(figure.isTouchOpaque({380, 340}));
-  figure.hideBone("no such bone");
+  figure.hideBone(BoneName{"no such bone"});
 
   ASSERT_TRUE(figure.shotAndSaveAnimal({.name = "me", .extra = {10, 0}}));
   figure.engine().renderer().finishWriting();

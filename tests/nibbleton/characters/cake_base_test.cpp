@@ -2,9 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
+#include "names/cake.h"
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace cake::rig::dangao_guge;
 namespace {
 
 class CakeBaseTest : public CharacterTest {
@@ -13,28 +16,28 @@ class CakeBaseTest : public CharacterTest {
 };
 
 TEST_F(CakeBaseTest, DressingGivesTheCandlesTheirPicturesWithoutShowingThem) {
-  EXPECT_FALSE(cake.bone("dg_ytao6").isVisible());
+  EXPECT_FALSE(cake.bone(bones::dg_ytao6).isVisible());
   cake.phaseTwoState();
-  EXPECT_TRUE(cake.bone("dg_ytao6").isVisible());
-  EXPECT_TRUE(cake.bone("dg_xianaiyou").isVisible());
-  EXPECT_FALSE(cake.bone("dg_dalazhu").isVisible());
+  EXPECT_TRUE(cake.bone(bones::dg_ytao6).isVisible());
+  EXPECT_TRUE(cake.bone(bones::dg_xianaiyou).isVisible());
+  EXPECT_FALSE(cake.bone(bones::dg_dalazhu).isVisible());
   auto& textures = cake.engine().textures();
-  EXPECT_EQ(cake.bone("dg_dalazhu").picture(), textures.get("cake/insert/candle2/2.png").get());
-  EXPECT_EQ(cake.bone("dg_lazhu1").picture(), textures.get("cake/insert/candle/5.png").get());
-  EXPECT_EQ(cake.bone("dg_lazhu4").picture(), textures.get("cake/insert/candle/3.png").get());
+  EXPECT_EQ(cake.bone(bones::dg_dalazhu).picture(), textures.get("cake/insert/candle2/2.png").get());
+  EXPECT_EQ(cake.bone(bones::dg_lazhu1).picture(), textures.get("cake/insert/candle/5.png").get());
+  EXPECT_EQ(cake.bone(bones::dg_lazhu4).picture(), textures.get("cake/insert/candle/3.png").get());
 }
 
 TEST_F(CakeBaseTest, OnlyThePlainCakeWearsItsOwnCreamsAndEachGivesWayToItsPainting) {
-  EXPECT_TRUE(cake.bone("plain_up").isVisible());
-  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+  EXPECT_TRUE(cake.bone(bones::plain_up).isVisible());
+  EXPECT_TRUE(cake.bone(bones::plain_down).isVisible());
   cake.showCream(CakeBase::kTopCream);
-  EXPECT_FALSE(cake.bone("plain_up").isVisible());
-  EXPECT_TRUE(cake.bone("plain_down").isVisible());
+  EXPECT_FALSE(cake.bone(bones::plain_up).isVisible());
+  EXPECT_TRUE(cake.bone(bones::plain_down).isVisible());
 
   for (const CakeBase::Def& def : {CakeBase::Def{}, CakeBase::Def{.plain = true, .vanilla = false}}) {
     const CakeBase& bare = add<CakeBase>(def);
-    EXPECT_FALSE(bare.bone("plain_up").isVisible());
-    EXPECT_FALSE(bare.bone("plain_down").isVisible());
+    EXPECT_FALSE(bare.bone(bones::plain_up).isVisible());
+    EXPECT_FALSE(bare.bone(bones::plain_down).isVisible());
   }
 }
 

@@ -31,7 +31,8 @@ TEST_F(HamburgBaseTest, BouncesBetweenFallingAndLandingOnlyInTheIntro) {
   drive::HeadlessGame intro({.scene = "intro"});
   ASSERT_TRUE(intro.waitForScene("intro"));
   for (drive::HeadlessGame* where : {&game, &intro}) {
-    auto& hamburg = where->sceneRoot().add<HamburgBase>(HamburgBase::Def{.id = 2, .state = "ld"});
+    auto& hamburg = where->sceneRoot().add<HamburgBase>(
+        HamburgBase::Def{.id = 2, .state = hamburg::rig::hbn_dh::moves::ld});
     std::vector<std::string> moves{hamburg.armature().move()};
     for (int frame = 0; frame < 60; ++frame) {
       where->wait(1.0 / 60);

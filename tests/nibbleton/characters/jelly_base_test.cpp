@@ -1,8 +1,11 @@
 #include "nibbleton/characters/jelly_base.h"
 
+#include "names/jelly.h"
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace jelly::rig::gd_sg1;
 namespace {
 
 class JellyBaseTest : public CharacterTest {
@@ -22,16 +25,16 @@ TEST_F(JellyBaseTest, WalksWithAFootstepToEachStep) {
 }
 
 TEST_F(JellyBaseTest, KeepsItsColourAndFruitWhenItGoesFromWavingToBreathing) {
-  EXPECT_FALSE(jelly.bone("sg_jz1").isVisible());
+  EXPECT_FALSE(jelly.bone(bones::sg_jz1).isVisible());
   jelly.setColor(3);
   jelly.setFruit(2);
   game.wait(2);
   EXPECT_EQ(jelly.armature().move(), "gd_chi_sghx");
-  EXPECT_EQ(jelly.bone("gd_st").color(), (Color{185, 252, 113}));
-  EXPECT_EQ(jelly.bone("gd_dzbj").color(), kWhite);
-  EXPECT_EQ(jelly.bone("sg_jz2").skin(), "sg_lm");
-  EXPECT_TRUE(jelly.bone("sg_jz2").isVisible());
-  EXPECT_EQ(jelly.bone("sg_jz2").opacity(), 180);
+  EXPECT_EQ(jelly.bone(bones::gd_st).color(), (Color{185, 252, 113}));
+  EXPECT_EQ(jelly.bone(bones::gd_dzbj).color(), kWhite);
+  EXPECT_EQ(jelly.bone(bones::sg_jz2).skin(), "sg_lm");
+  EXPECT_TRUE(jelly.bone(bones::sg_jz2).isVisible());
+  EXPECT_EQ(jelly.bone(bones::sg_jz2).opacity(), 180);
 }
 
 TEST_F(JellyBaseTest, ItsLimbsWearMilkUntilItIsHalfwayToItsColour) {
@@ -40,7 +43,7 @@ TEST_F(JellyBaseTest, ItsLimbsWearMilkUntilItIsHalfwayToItsColour) {
     const char* arm;
     const char* hand;
   };
-  EXPECT_EQ(jelly.bone("armL").skin(), "milk_arm");
+  EXPECT_EQ(jelly.bone(bones::armL).skin(), "milk_arm");
   for (const auto& [part, arm, hand] :
        {Case{0.49, "milk_arm", "milk_hand"}, Case{0.5, "cast_arm", "cast_hand"},
         Case{1, "cast_arm", "cast_hand"}, Case{0, "milk_arm", "milk_hand"}}) {
@@ -55,7 +58,7 @@ TEST_F(JellyBaseTest, ItsLimbsWearMilkUntilItIsHalfwayToItsColour) {
 TEST_F(JellyBaseTest, HasTheMovesThatItsStepsWaitFor) {
   const auto& moves = jelly.armature().armature().moves;
   // Or the first jelly could be touched while the slides still pan into view.
-  EXPECT_GE(jelly.getAnimationTime("gd_sgzuo1") + jelly.getAnimationTime("gd_sgzuo2"), 1.6);
+  EXPECT_GE(jelly.getAnimationTime(moves::gd_sgzuo1) + jelly.getAnimationTime(moves::gd_sgzuo2), 1.6);
   for (const char* once : {"gd_zs", "gd_tiao_xl", "gd_td_ld", "gd_huaxia_ld", "gd_tiao_qt", "gd_chi2_a2",
                            "gd_chi_cx2", "gd_chi_jiao0", "gd_chi_yan", "gd_dage", "gd_tz"}) {
     EXPECT_FALSE(moves.at(once).loops) << once;

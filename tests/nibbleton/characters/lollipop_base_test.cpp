@@ -1,8 +1,11 @@
 #include "nibbleton/characters/lollipop_base.h"
 
+#include "names/lollipop.h"
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace lollipop::rig::bbt_dh;
 namespace {
 
 class LollipopBaseTest : public CharacterTest {
@@ -51,8 +54,8 @@ TEST_F(LollipopBaseTest, DancesItsRowsFigureOnceAndThenItsFirstMoveForGood) {
 
 TEST_F(LollipopBaseTest, ALoopOfAnotherMoveFirstMeansNoDanceFigureLater) {
   auto& lollipop = add<LollipopBase>({.animName = "bbtcz_hx1", .id = 1, .no = 2});
-  game.wait(lollipop.getAnimationTime("bbtcz_hx1") + 0.1);
-  lollipop.play("bbtcz_tw1");
+  game.wait(lollipop.getAnimationTime(moves::bbtcz_hx1) + 0.1);
+  lollipop.play(moves::bbtcz_tw1);
   EXPECT_EQ(danced(lollipop, 6), std::vector<std::string>{"bbtcz_tw1"});
 }
 

@@ -1,8 +1,11 @@
 #include "nibbleton/characters/noodle_base.h"
 
+#include "names/noodle.h"
 #include "nibbleton/characters/character_test.h"
 
 namespace nibbleton {
+
+using namespace noodle::rig::mt_j_dh;
 namespace {
 
 using NoodleBaseTest = CharacterTest;
@@ -18,9 +21,9 @@ TEST_F(NoodleBaseTest, DancesItsFourDancesInARing) {
 
 TEST_F(NoodleBaseTest, HasNoCurlsWhileItIsStraight) {
   auto& noodle = add<NoodleBase>({.straight = true});
-  EXPECT_FALSE(noodle.bone("jmt_st_wl").isVisible() || noodle.bone("jmt_st_tw").isVisible());
+  EXPECT_FALSE(noodle.bone(bones::jmt_st_wl).isVisible() || noodle.bone(bones::jmt_st_tw).isVisible());
   noodle.curlyHair();
-  EXPECT_TRUE(noodle.bone("jmt_st_wl").isVisible() && noodle.bone("jmt_st_tw").isVisible());
+  EXPECT_TRUE(noodle.bone(bones::jmt_st_wl).isVisible() && noodle.bone(bones::jmt_st_tw).isVisible());
 }
 
 }  // namespace

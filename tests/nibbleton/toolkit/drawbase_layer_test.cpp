@@ -2,10 +2,13 @@
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "names/jelly.h"
 #include "nibbleton/toolkit/armature_base.h"
 #include "nibbleton/toolkit/stage.h"
 
 namespace nibbleton {
+
+using namespace jelly::rig::gd_sg1;
 namespace {
 
 constexpr Color kBare{240, 200, 120};
@@ -186,12 +189,12 @@ class Model {
     figure_ = stage.main().add<ArmatureBase>(ArmatureBase::Def{.file = "bone/jelly/gd_sg1"});
     figure_->setPosition({500, 260});
     for (const auto& [name, bones] : figure_->armature().armature().names) figure_->hideBone(name);
-    figure_->showBone("flesh");
-    box = figure_->bone("flesh").worldBox();
+    figure_->showBone(bones::flesh);
+    box = figure_->bone(bones::flesh).worldBox();
   }
 
   Image wearing(const std::string& painting) {
-    figure_->changeBoneWithFile("flesh", painting);
+    figure_->changeBoneWithFile(bones::flesh, painting);
     return renderer_.capture({figure_.get()}, box);
   }
 

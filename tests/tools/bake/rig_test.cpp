@@ -124,23 +124,45 @@ TEST(Rigs, ItsFilesAreMadeAtItsArmatureLine) {
 }
 
 TEST(Rigs, TheirNamesBecomeConstantsOfTheirOwner) {
-  const Assets assets({{"common/rig/cast.svg", kCast},
-                       {"common/rig/gestures.rigpart", kGestures},
-                       {"toast/a.rig",
-                        "armature a box=9,9\nbody height=40\narms at=0,20\nname toast-crust body\n"
-                        "move hop 8 once; body y 4:2; event up at=4\nmove sit; do swing"}});
+  const Assets assets(
+      {{"common/rig/cast.svg", kCast},
+       {"common/rig/gestures.rigpart", kGestures},
+       {"toast/a.rig",
+        "armature a box=9,9\nbody height=40\narms at=0,20\nbone float\nname toast-crust body\n"
+        "move hop 8 once; body y 4:2; event up at=4\nmove sit; do swing"}});
   const auto headers = nameHeaders(assets);
   ASSERT_EQ(headers.size(), 1u);
   const std::string& header = headers.at("toast");
   for (const char* line : {"namespace nibbleton::toast::rig::a {", "engine::RigName file{\"bone/toast/a\"};",
                            "engine::MoveName hop{\"hop\"};", "engine::MoveName sit{\"sit\"};",
                            "engine::BoneName body{\"body\"};", "engine::SkinName cast_arm{\"cast_arm\"};",
-                           "engine::EventName up{\"up\"};"}) {
+                           "engine::EventName up{\"up\"};", "engine::BoneName float_{\"float\"};"}) {
     EXPECT_THAT(header, HasSubstr(line));
   }
-  // A gesture is no move of its own, and a name that is no identifier has no constant.
+  // A gesture is no move of its own, a keyword's constant ends in "_", and a name that is no identifier has
+  // no constant.
   EXPECT_THAT(header, testing::Not(HasSubstr("swing")));
   EXPECT_THAT(header, testing::Not(HasSubstr("crust")));
+}
+
+TEST(Rigs, NumberedRigsNameWhatFollowsTheirNumberOnce) {
+  const auto rig = [](const std::string& n, const std::string& moves) {
+    return "armature a" + n + " box=9,9\nbody height=40\nbone a" + n + "_hat\n" + moves;
+  };
+  const Assets assets(
+      {{"common/rig/cast.svg", kCast},
+       {"common/rig/gestures.rigpart", kGestures},
+       {"toast/a1_x.rig", rig("1", "move a1_hop 8 once; body y 4:2")},
+       {"toast/a2_x.rig", rig("2", "move a2_hop 8 once; body y 4:2\nmove a3_sit 8 once; body y 4:2")},
+       {"toast/b1_x.rig", rig("1", "move b1_hop 8 once; body y 4:2")}});
+  const std::string header = nameHeaders(assets).at("toast");
+  // What one member has is named too, as is a name of another number that a member holds.
+  for (const char* line : {"namespace nibbleton::toast::rig::an_x {", "engine::MoveEnding hop{\"hop\"};",
+                           "engine::MoveEnding sit{\"sit\"};", "engine::BoneEnding hat{\"hat\"};"}) {
+    EXPECT_THAT(header, HasSubstr(line));
+  }
+  // A rig alone of its letters is no family.
+  EXPECT_THAT(header, testing::Not(HasSubstr("rig::bn_x")));
 }
 
 TEST(Rigs, SkinsAreCroppedAndKeepTheirPlaceOnTheirPivot) {

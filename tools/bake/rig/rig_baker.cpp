@@ -4,7 +4,10 @@
 #include <fmt/ranges.h>
 
 #include <memory>
+#include <regex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "bake/names.h"
 #include "bake/rig/moves.h"
@@ -61,29 +64,77 @@ std::vector<Job> planRig(const Assets& assets, const Sheets& sheets, const Sourc
           {.where = where, .output = path + ".png", .recipe = art, .make = makeAtlas, .cost = 1}};
 }
 
-std::string namesOf(const Source& source, const Rig& rig) {
-  const engine::Armature& armature = rig.figure.armature();
+struct Names {
   std::set<std::string> moves, bones, skins, events;
+};
+
+Names namesIn(const Rig& rig) {
+  Names names;
   for (const auto& [move, marked] : rig.repertoire.moveEvents()) {
-    moves.insert(move);
-    events.insert(marked.begin(), marked.end());
+    names.moves.insert(move);
+    names.events.insert(marked.begin(), marked.end());
   }
-  for (const auto& [name, _] : armature.names) bones.insert(name);
-  for (const auto& skin : armature.skins) skins.insert(skin.name);
+  for (const auto& [name, _] : rig.figure.armature().names) names.bones.insert(name);
+  for (const auto& skin : rig.figure.armature().skins) names.skins.insert(skin.name);
+  return names;
+}
+
+std::string namesOf(const Source& source, const Names& names) {
   return fmt::format(
       "namespace nibbleton::{}::rig::{} {{\ninline constexpr engine::RigName "
       "file{{\"bone/{}/{}\"}};\n{}{}{}{}}}\n",
-      source.owner(), source.stem(), source.owner(), source.stem(), constants("moves", "MoveName", moves),
-      constants("bones", "BoneName", bones), constants("skins", "SkinName", skins),
-      constants("events", "EventName", events));
+      source.owner(), source.stem(), source.owner(), source.stem(),
+      constants("moves", "MoveName", names.moves), constants("bones", "BoneName", names.bones),
+      constants("skins", "SkinName", names.skins), constants("events", "EventName", names.events));
+}
+
+// What follows "bg2_" in bg2_qt1 and "bg4_" in bg4_qt1: "qt1".
+std::set<std::string> endings(const std::set<std::string>& names, const std::string& letters) {
+  const std::regex numbered(letters + "[0-9]+_(.+)");
+  std::set<std::string> found;
+  std::smatch parts;
+  for (const std::string& name : names) {
+    if (std::regex_match(name, parts, numbered)) found.insert(parts[1]);
+  }
+  return found;
 }
 
 }  // namespace
 
 std::map<std::string, std::string> rigNames(const Assets& assets, const Sheets& sheets) {
+  struct Family {
+    std::string letters;  ///< Before the number: "bg" of bg1_guge.
+    std::vector<Names> members;
+  };
   std::map<std::string, std::string> code;
-  for (const Source* source : assets.endingIn(".rig"))
-    code[source->owner()] += "\n" + namesOf(*source, *readRig(assets, sheets, *source).rig);
+  std::map<std::pair<std::string, std::string>, Family> families;  // By owner and name, "bgn_guge".
+  static const std::regex numberedStem("([a-z]+)[0-9]+(_.*)");
+  for (const Source* source : assets.endingIn(".rig")) {
+    const Names names = namesIn(*readRig(assets, sheets, *source).rig);
+    code[source->owner()] += "\n" + namesOf(*source, names);
+    const std::string stem = source->stem();
+    std::smatch parts;
+    if (!std::regex_match(stem, parts, numberedStem)) continue;
+    Family& family = families[{source->owner(), parts[1].str() + "n" + parts[2].str()}];
+    family.letters = parts[1];
+    family.members.push_back(names);
+  }
+  // Code that puts a character's number into its names spells the rest through these, so that a misspelt
+  // rest does not compile either. Each is what one member or more has.
+  for (const auto& [key, family] : families) {
+    if (family.members.size() < 2) continue;
+    Names all;
+    for (const Names& names : family.members) {
+      all.moves.merge(endings(names.moves, family.letters));
+      all.bones.merge(endings(names.bones, family.letters));
+      all.skins.merge(endings(names.skins, family.letters));
+    }
+    if (all.moves.empty() && all.bones.empty() && all.skins.empty()) continue;
+    code[key.first] +=
+        fmt::format("\nnamespace nibbleton::{}::rig::{} {{\n{}{}{}}}\n", key.first, key.second,
+                    constants("moves", "MoveEnding", all.moves), constants("bones", "BoneEnding", all.bones),
+                    constants("skins", "SkinEnding", all.skins));
+  }
   return code;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/bread.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::bread {
@@ -7,7 +8,7 @@ namespace nibbleton::bread {
 /// The whole loaf, in its bag and on its way to the cutting board.
 class Loaf : public ArmatureBase {
  public:
-  explicit Loaf(std::string animName) : ArmatureBase({"bone/bread/miaobao_guge", std::move(animName)}) {}
+  explicit Loaf(std::string animName) : ArmatureBase({rig::miaobao_guge::file, std::move(animName)}) {}
 
   /// Finds its arms and legs, and walks off to the right. `setOff` runs with the first step.
   void standUp(Callback setOff);

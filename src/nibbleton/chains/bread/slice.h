@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/bread.h"
 #include "nibbleton/characters/food_character.h"
 
 namespace nibbleton::bread {
@@ -8,11 +9,11 @@ namespace nibbleton::bread {
 class Slice : public FoodCharacter {
  protected:
   explicit Slice(std::string animName = {})
-      : FoodCharacter({"bone/bread/ts_guge", std::move(animName)}, Side::right) {}
+      : FoodCharacter({rig::ts_guge::file, std::move(animName)}, Side::right) {}
 
   void onRender() override {
     FoodCharacter::onRender();
-    hideBone("ts_yz");
+    hideBone(rig::ts_guge::bones::ts_yz);
   }
 };
 

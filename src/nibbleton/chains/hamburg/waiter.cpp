@@ -1,6 +1,9 @@
 #include "nibbleton/chains/hamburg/waiter.h"
+#include "names/hamburg.h"
 
 namespace nibbleton::hamburg {
+
+using namespace rig::hbn_dh;
 
 void Waiter::onRender() {
   HamburgBase::onRender();
@@ -20,12 +23,12 @@ void Waiter::walkIn(Callback onArrive, Callback onReady) {
     if (onArrive) onArrive();
     // Only the second hamburger has a move for stopping.
     if (id() == 1) return standStill(onReady);
-    animalPlay("tz2", [this, onReady] { standStill(onReady); });
+    animalPlay(moves::tz2, [this, onReady] { standStill(onReady); });
   });
 }
 
 void Waiter::standStill(const Callback& onReady) {
-  animalPlay("hx3");
+  animalPlay(moves::hx3);
   ready_ = true;
   if (onReady) onReady();
 }
@@ -37,7 +40,7 @@ void Waiter::walkOut(Seconds time, Callback then) {
 
 void Waiter::walk(Side towards, Seconds time, Vec2 goal, Callback then) {
   turnTo(towards);
-  animalPlay("zou2");
+  animalPlay(moves::zou2);
   playWalkSoundEffectTimer();
   line(
       moveTo(time, goal), [this] { closeWalkSoundEffectTimer(); }, std::move(then));

@@ -19,7 +19,7 @@ class Waiter : public HamburgBase {
   static constexpr double kScale = 1.4;
 
   explicit Waiter(const Definition& definition)
-      : HamburgBase({.id = definition.id, .state = "hx3"}), definition_(definition) {}
+      : HamburgBase({.id = definition.id, .state = rig::hbn_dh::moves::hx3}), definition_(definition) {}
 
   /// What is added to this rides on the plate. At rest its coordinates are the hamburger's own.
   Node& plate() const { return *plate_; }
@@ -36,7 +36,8 @@ class Waiter : public HamburgBase {
  private:
   void walk(Side towards, Seconds time, Vec2 goal, Callback then);
   void standStill(const Callback& onReady);
-  Vec2 platePivot() const { return toLocal(bone("plate").worldPosition()); }
+  // Both hamburgers' rigs have the plate.
+  Vec2 platePivot() const { return toLocal(bone(rig::hb1_dh::bones::plate).worldPosition()); }
 
   Definition definition_;
   Vec2 wings_;

@@ -1,6 +1,9 @@
 #include "nibbleton/chains/icecream/waiter.h"
+#include "names/icecream.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 constexpr Vec2 kPlateRest{14, -33};
@@ -17,7 +20,7 @@ void Waiter::onRender() {
 
 void Waiter::walkTo(double x, Callback then, Steps steps) {
   turnTo(x < this->x() ? Side::left : Side::right);
-  act("bjl_zou1");
+  act(moves::bjl_zou1);
   if (steps != Steps::silent) playWalkSoundEffect();
   walk_.stop();
   walk_ = line(moveTo(1, {x, y()}), [this, then, steps] {
@@ -27,16 +30,16 @@ void Waiter::walkTo(double x, Callback then, Steps steps) {
 }
 
 void Waiter::breathState() {
-  act("bjl_hx2");
+  act(moves::bjl_hx2);
   plate_->run(breath());
 }
 
 Action Waiter::breath() const {
-  const Seconds length = getAnimationTime("bjl_hx2");
+  const Seconds length = getAnimationTime(moves::bjl_hx2);
   return bob({0, 10}, length * build_.inhale, length * (1 - build_.inhale));
 }
 
-void Waiter::act(std::string_view move, Callback then) {
+void Waiter::act(MoveName move, Callback then) {
   plate_->stopAllActions();
   plate_->setPosition(kPlateRest);
   play(move, std::move(then));

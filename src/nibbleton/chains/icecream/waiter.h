@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/parlour.h"
 
 namespace nibbleton::icecream {
@@ -17,7 +18,7 @@ class Waiter : public IcecreamBase {
   /// `onward` is heard and goes on after arriving, for a walk that the next one continues.
   enum class Steps { heard, silent, onward };
 
-  explicit Waiter(Build build) : IcecreamBase({.animName = "bjl_hx2"}), build_(build) {}
+  explicit Waiter(Build build) : IcecreamBase({.animName = rig::bjl_guge::moves::bjl_hx2}), build_(build) {}
 
   /// Holds what lies on the plate; the plate itself is drawn by the moves.
   Node& plate() const { return *plate_; }
@@ -33,7 +34,7 @@ class Waiter : public IcecreamBase {
   /// The plate's rise and fall, without end.
   Action breath() const;
   /// Plays a move in which the plate keeps still.
-  void act(std::string_view move, Callback then = {});
+  void act(MoveName move, Callback then = {});
 
  private:
   Build build_;

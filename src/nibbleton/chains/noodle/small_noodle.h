@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/noodle.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -11,7 +12,7 @@ class SmallNoodle : public FoodCharacter {
   /// Wavy from the bag, or straight and dripping from the bath.
   enum class Look { wavy, wet };
 
-  explicit SmallNoodle(Look look) : FoodCharacter({"bone/noodle/mt_dh", ""}, Side::right), look_(look) {}
+  explicit SmallNoodle(Look look) : FoodCharacter({rig::mt_dh::file, ""}, Side::right), look_(look) {}
 
   void playBreathAction();
   /// Waves hello, breathes again and then calls `then`.
@@ -22,9 +23,9 @@ class SmallNoodle : public FoodCharacter {
  protected:
   void onRender() override;
 
-  void straightenBody() { bone("mt_st_z").setSkin("mt_st_z"); }
+  void straightenBody() { bone(rig::mt_dh::bones::mt_st_z).setSkin(rig::mt_dh::skins::mt_st_z); }
   /// It casts a shadow only on the floor.
-  void setOnFloor(bool onFloor) { bone("mt_yz").setVisible(onFloor); }
+  void setOnFloor(bool onFloor) { bone(rig::mt_dh::bones::mt_yz).setVisible(onFloor); }
 
  private:
   Look look_;

@@ -4,6 +4,17 @@
 #include <iterator>
 #include <map>
 
+#include "names/bread.h"
+#include "names/cake.h"
+#include "names/cookies.h"
+#include "names/doughnut.h"
+#include "names/hamburg.h"
+#include "names/icecream.h"
+#include "names/jelly.h"
+#include "names/lollipop.h"
+#include "names/noodle.h"
+#include "names/pizza.h"
+
 namespace nibbleton::cast {
 
 const Casting& castingOf(Food food) {
@@ -25,16 +36,17 @@ const Casting& castingOf(Food food) {
 
 const std::vector<std::string>& rigsOf(Food food) {
   static const std::map<Food, std::vector<std::string>> kRigs{
-      {Food::jelly, {"bone/jelly/gd_sg1"}},
-      {Food::bread, {"bone/bread/ts1_guge", "bone/bread/ts2_guge", "bone/bread/ts3_guge"}},
-      {Food::cake, {"bone/cake/dangao_guge"}},
-      {Food::lollipop, {"bone/lollipop/bbt_dh"}},
-      {Food::doughnut, {"bone/doughnut/ttq_dh"}},
-      {Food::cookies, {"bone/cookies/bg1_guge", "bone/cookies/bg2_guge", "bone/cookies/bg3_guge"}},
-      {Food::noodle, {"bone/noodle/mt_j_dh"}},
-      {Food::pizza, {"bone/pizza/ps"}},
-      {Food::icecream, {"bone/icecream/bjl_guge"}},
-      {Food::hamburg, {"bone/hamburg/hb1_dh", "bone/hamburg/hb2_dh"}},
+      {Food::jelly, {jelly::rig::gd_sg1::file}},
+      {Food::bread, {bread::rig::ts1_guge::file, bread::rig::ts2_guge::file, bread::rig::ts3_guge::file}},
+      {Food::cake, {cake::rig::dangao_guge::file}},
+      {Food::lollipop, {lollipop::rig::bbt_dh::file}},
+      {Food::doughnut, {doughnut::rig::ttq_dh::file}},
+      {Food::cookies,
+       {cookies::rig::bg1_guge::file, cookies::rig::bg2_guge::file, cookies::rig::bg3_guge::file}},
+      {Food::noodle, {noodle::rig::mt_j_dh::file}},
+      {Food::pizza, {pizza::rig::ps::file}},
+      {Food::icecream, {icecream::rig::bjl_guge::file}},
+      {Food::hamburg, {hamburg::rig::hb1_dh::file, hamburg::rig::hb2_dh::file}},
   };
   return kRigs.at(food);
 }

@@ -1,7 +1,10 @@
+#include "names/cookies.h"
 #include "nibbleton/characters/cookies_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace cookies::rig::bgn_guge;
 namespace {
 
 constexpr double kScale = 1.2;
@@ -16,7 +19,7 @@ void lineUp(Node& stage, const FoodData&) {
   stage.random().shuffle(numbers);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     auto& cookie = onStage<CookiesBase>(stage, {.no = numbers[i], .filled = true}, kPlaces[i], kScale);
-    cookie.play(cookie.isBrittle() ? cookie.prefixed("tw") : "twy1");
+    cookie.play(cookie.isBrittle() ? cookie.prefixed(moves::tw) : cookies::rig::bg3_guge::moves::twy1);
   }
 }
 
@@ -24,17 +27,18 @@ Portrait portrait(Node& animal) {
   const int no = animal.random().between(1, CookiesBase::kCount);
   auto& cookie = inFrame<CookiesBase>(animal, {.no = no, .filled = true}, kRoundInFrame, 1);
   if (cookie.isBrittle()) cookie.setPosition(kBrittleInFrame);
-  return {cookie, cookie.prefixed("zhaoshou")};
+  return {cookie, cookie.prefixed(moves::zhaoshou)};
 }
 
-IntroPart enter(Node& square, int no, const Entrance& entrance, std::string_view dance) {
+IntroPart enter(Node& square, int no, const Entrance& entrance, MoveEnding dance) {
   auto& cookie = inWings<CookiesBase>(square, {.no = no}, entrance);
-  walkIn(cookie, entrance, 2 * cookie.getBoneTime("zou"), cookie.prefixed("zou"), cookie.prefixed("huxi"));
+  walkIn(cookie, entrance, 2 * cookie.getBoneTime(moves::zou), cookie.prefixed(moves::zou),
+         cookie.prefixed(moves::huxi));
   return {.character = cookie, .dance = cookie.prefixed(dance)};
 }
 
 std::vector<IntroPart> intro(Node& square) {
-  return {enter(square, 2, kHeartsEntrance, "tw"), enter(square, 3, kRoundsEntrance, "tw1")};
+  return {enter(square, 2, kHeartsEntrance, moves::tw), enter(square, 3, kRoundsEntrance, moves::tw1)};
 }
 
 }  // namespace

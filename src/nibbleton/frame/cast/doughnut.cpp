@@ -1,7 +1,10 @@
+#include "names/doughnut.h"
 #include "nibbleton/characters/doughnut_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace doughnut::rig::ttq_dh;
 namespace {
 
 constexpr std::array<Vec2, 4> kPlaces{{{304, 168}, {468, 235}, {485, 120}, {657, 165}}};
@@ -9,19 +12,19 @@ constexpr std::array<Vec2, 4> kPlaces{{{304, 168}, {468, 235}, {485, 120}, {657,
 void lineUp(Node& stage, const FoodData& data) {
   const auto& passengers = std::get<DoughnutData>(data).passengers;
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    onStage<DoughnutBase>(stage, {.animName = "ttqcs_tw", .colorId = passengers[i].passengerId}, kPlaces[i],
-                          1);
+    onStage<DoughnutBase>(stage, {.animName = moves::ttqcs_tw, .colorId = passengers[i].passengerId},
+                          kPlaces[i], 1);
   }
 }
 
 Portrait portrait(Node& animal) {
   const int colorId = animal.random().pick(DoughnutData{}.passengers).passengerId;
-  return {inFrame<DoughnutBase>(animal, {.animName = "ttqcz_huxi", .colorId = colorId}, {50, 120}, 1.2),
-          "ttqcz_sskx"};
+  return {inFrame<DoughnutBase>(animal, {.animName = moves::ttqcz_huxi, .colorId = colorId}, {50, 120}, 1.2),
+          moves::ttqcz_sskx};
 }
 
 FoodCharacter& dancer(Node& scene) {
-  return scene.add<DoughnutBase>(DoughnutBase::Def{.animName = "ttq_huishou2"});
+  return scene.add<DoughnutBase>(DoughnutBase::Def{.animName = moves::ttq_huishou2});
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "names/hamburg.h"
 #include "nibbleton/characters/hamburg_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace hamburg::rig::hb2_dh;
 namespace {
 
 constexpr double kScale = 0.68;
@@ -21,16 +24,17 @@ void lineUp(Node& stage, const FoodData& data) {
 
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, 2);
-  auto& hamburg = inFrame<HamburgBase>(animal, {.id = id, .state = "hx4", .restsAfterDance = true},
-                                       kInFrame[id - 1], kScale);
+  auto& hamburg = inFrame<HamburgBase>(
+      animal, {.id = id, .state = hamburg::rig::hbn_dh::moves::hx4, .restsAfterDance = true},
+      kInFrame[id - 1], kScale);
   hamburg.perfectBody();
-  return {hamburg, hamburg.prefixed("tw2")};
+  return {hamburg, hamburg.prefixed(hamburg::rig::hbn_dh::moves::tw2)};
 }
 
 std::vector<IntroPart> intro(Node& square) {
   auto& hamburg = inWings<HamburgBase>(square, {.id = 2, .garnished = true}, kEntrance);
-  walkIn(hamburg, kEntrance, 1.8, "hb2_zou1", "hb2_hx1");
-  return {{.character = hamburg, .dance = "hb2_kx2", .talk = "hb2_sh", .rest = "hb2_hx1"}};
+  walkIn(hamburg, kEntrance, 1.8, moves::hb2_zou1, moves::hb2_hx1);
+  return {{.character = hamburg, .dance = moves::hb2_kx2, .talk = moves::hb2_sh, .rest = moves::hb2_hx1}};
 }
 
 }  // namespace

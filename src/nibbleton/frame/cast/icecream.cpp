@@ -1,7 +1,10 @@
+#include "names/icecream.h"
 #include "nibbleton/characters/icecream_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace icecream::rig::bjl_guge;
 namespace {
 
 constexpr std::array<Vec2, 4> kPlaces{{{240, 256}, {407, 203}, {555, 273}, {705, 227}}};
@@ -18,20 +21,20 @@ void lineUp(Node& stage, const FoodData& data) {
 
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, kPlaces.size());
-  auto& icecream = inFrame<IcecreamBase>(animal, {.animName = "bjl_hx1", .id = id}, {53, 207}, 0.7);
+  auto& icecream = inFrame<IcecreamBase>(animal, {.animName = moves::bjl_hx1, .id = id}, {53, 207}, 0.7);
   icecream.perfectBody();
   icecream.selectState();
-  return {icecream, "bjl_dzh"};
+  return {icecream, moves::bjl_dzh};
 }
 
 FoodCharacter& dancer(Node& scene) {
-  return scene.add<IcecreamBase>(IcecreamBase::Def{.animName = "bjl_tw2"});
+  return scene.add<IcecreamBase>(IcecreamBase::Def{.animName = moves::bjl_tw2});
 }
 
 std::vector<IntroPart> intro(Node& square) {
   auto& icecream = inWings<IcecreamBase>(square, {}, kEntrance);
-  walkIn(icecream, kEntrance, 1, "bjl_zou2", "bjl_hx1");
-  return {{.character = icecream, .dance = "bjl_tw3"}};
+  walkIn(icecream, kEntrance, 1, moves::bjl_zou2, moves::bjl_hx1);
+  return {{.character = icecream, .dance = moves::bjl_tw3}};
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "names/lollipop.h"
 #include "nibbleton/characters/lollipop_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace lollipop::rig::bbt_dh;
 namespace {
 
 constexpr int kHeadShapes = 3;
@@ -22,7 +25,7 @@ void lineUp(Node& stage, const FoodData& data) {
   stage.random().shuffle(ids);
   for (int no = 1; no <= std::ssize(kPlaces); ++no) {
     const LollipopBase::Def def{
-        .animName = no <= kBackRow ? "bbtcz_tw1" : "bbtcz_tw2", .id = ids[no - 1], .no = no};
+        .animName = no <= kBackRow ? moves::bbtcz_tw1 : moves::bbtcz_tw2, .id = ids[no - 1], .no = no};
     dress(onStage<LollipopBase>(stage, def, kPlaces[no - 1], 0.7), std::get<LollipopData>(data));
   }
 }
@@ -30,16 +33,16 @@ void lineUp(Node& stage, const FoodData& data) {
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, kPlaces.size());
   auto& lollipop =
-      inFrame<LollipopBase>(animal, {.animName = "bbtcz_hx1", .id = id, .no = id}, {50, 122}, 0.55);
+      inFrame<LollipopBase>(animal, {.animName = moves::bbtcz_hx1, .id = id, .no = id}, {50, 122}, 0.55);
   lollipop.hideShade();
   dress(lollipop, {});
-  return {lollipop, "bbtcz_dzh"};
+  return {lollipop, moves::bbtcz_dzh};
 }
 
 FoodCharacter& dancer(Node& scene) {
   std::optional<int>& id = gameOf(scene).data().loadingLollipop;
   if (!id) id = scene.random().between(1, kHeadShapes);
-  auto& lollipop = scene.add<LollipopBase>(LollipopBase::Def{.animName = "bbtcz_tw1", .id = *id});
+  auto& lollipop = scene.add<LollipopBase>(LollipopBase::Def{.animName = moves::bbtcz_tw1, .id = *id});
   lollipop.hideTrimmings();
   lollipop.hideShade();
   return lollipop;
@@ -48,10 +51,10 @@ FoodCharacter& dancer(Node& scene) {
 std::vector<IntroPart> intro(Node& square) {
   const int id = square.random().between(1, kHeadShapes);
   auto& lollipop = inWings<LollipopBase>(
-      square, {.animName = "bbt_hx1", .id = id, .no = id, .walksPlain = true}, kEntrance);
+      square, {.animName = moves::bbt_hx1, .id = id, .no = id, .walksPlain = true}, kEntrance);
   // It keeps its shadow, which it needs up at the back of the square to stand on the cobbles.
   lollipop.walk(2, Side::left, kEntrance.way(square.screen()) / 2);
-  return {{.character = lollipop, .dance = "bbtcz_kx", .loopsDance = true}};
+  return {{.character = lollipop, .dance = moves::bbtcz_kx, .loopsDance = true}};
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include "names/noodle.h"
 #include "nibbleton/characters/noodle_base.h"
 #include "nibbleton/frame/cast/casting.h"
 
 namespace nibbleton::cast {
+
+using namespace noodle::rig::mt_j_dh;
 namespace {
 
 constexpr std::array<Vec2, 5> kPlaces{
@@ -10,19 +13,19 @@ constexpr std::array<Vec2, 5> kPlaces{
 void lineUp(Node& stage, const FoodData&) {
   int id = 0;
   for (const Vec2 place : kPlaces) {
-    onStage<NoodleBase>(stage, {.animName = "jmt_tw1", .id = ++id}, place, 0.7).changeFinishPart();
+    onStage<NoodleBase>(stage, {.animName = moves::jmt_tw1, .id = ++id}, place, 0.7).changeFinishPart();
   }
 }
 
 Portrait portrait(Node& animal) {
   const int id = animal.random().between(1, kPlaces.size());
-  auto& noodle = inFrame<NoodleBase>(animal, {.animName = "jmt_hx2", .id = id}, {53, 112}, 0.6);
+  auto& noodle = inFrame<NoodleBase>(animal, {.animName = moves::jmt_hx2, .id = id}, {53, 112}, 0.6);
   noodle.changeFinishPart();
-  return {noodle, "jmt_zmtiao"};
+  return {noodle, moves::jmt_zmtiao};
 }
 
 FoodCharacter& dancer(Node& scene) {
-  return scene.add<NoodleBase>(NoodleBase::Def{.animName = "jmt_tw2", .straight = true});
+  return scene.add<NoodleBase>(NoodleBase::Def{.animName = moves::jmt_tw2, .straight = true});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "names/endlayer.h"
 #include "nibbleton/frame/buttons.h"
 #include "nibbleton/frame/cast/casting.h"
 #include "nibbleton/frame/happyending/photo_button.h"
@@ -21,9 +22,9 @@ constexpr Seconds kDecodeAhead = 0.3;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
 
-constexpr const char* kShotMask = "endlayer/shot/mask.png";
-constexpr const char* kShotFocus = "endlayer/shot/focus.png";
-constexpr const char* kBorder = "endlayer/border.png";
+constexpr PictureName kShotMask = endlayer::pictures::shot_mask;
+constexpr PictureName kShotFocus = endlayer::pictures::shot_focus;
+constexpr PictureName kBorder = endlayer::pictures::border;
 constexpr std::array kShownLater{kShotMask, kShotFocus, PhotoButton::kImage, kBorder};
 
 constexpr Vec2 kPhotoCorner{170, 40};
@@ -38,7 +39,7 @@ void EndBase::onRender() {
   buildStage(*this, record_.sceneId());
   loadRole();
   plan(kDanceTime - kDecodeAhead, [this] {
-    for (const char* picture : kShownLater) shownLater_.push_back(engine().textures().get(picture));
+    for (PictureName picture : kShownLater) shownLater_.push_back(engine().textures().get(picture));
   });
   plan(kDanceTime, [this] { invitePhoto(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/common.h"
 #include "nibbleton/toolkit/vocabulary.h"
 
 namespace nibbleton::happyending {
@@ -7,7 +8,7 @@ namespace nibbleton::happyending {
 /// The pulsing camera. Its first touch spends it, and presses it only on an opaque pixel. It claims no touch.
 class PhotoButton : public Sprite {
  public:
-  static constexpr const char* kImage = "common/button.png";
+  static constexpr PictureName kImage = pictures::button;
 
   explicit PhotoButton(Callback pressed) : Sprite(kImage), pressed_(std::move(pressed)) {}
 

@@ -1,3 +1,4 @@
+#include "names/g.h"
 #include "nibbleton/frame/cast/casting.h"
 #include "nibbleton/frame/happyending/end_base.h"
 #include "nibbleton/frame/happyending/stage.h"
@@ -8,7 +9,7 @@ namespace {
 /// The stage as it first shows, and the celebrated food's cast.
 zq::Scene::Needs needs(const FinaleRecord& record) {
   zq::Scene::Needs needs{.pictures = stagePictures()};
-  needs.pictures.emplace_back("g/button/btn_back.png");
+  needs.pictures.emplace_back(g::pictures::button_btn_back);
   if (const std::optional<Food> food = record.sceneId()) {
     for (const std::string& rig : cast::rigsOf(*food)) {
       needs.rigs.push_back(rig);

@@ -1,5 +1,8 @@
 #include "nibbleton/frame/happyending/stage.h"
 
+#include "names/common.h"
+#include "names/endlayer.h"
+#include "names/particle.h"
 #include "nibbleton/frame/happyending/props.h"
 #include "nibbleton/toolkit/color_light.h"
 #include "nibbleton/toolkit/step.h"
@@ -16,6 +19,8 @@ struct Box {
   Vec2 foot;
   int z;
 };
+// As text: "endlayer/light_1.png" and "endlayer/light/1.png" would come to one typed name, which neither
+// keeps.
 constexpr std::array kBoxes{Box{"soundBoxL", "endlayer/soundbox/1.png", {173, 265}, 10},
                             Box{"soundBoxR", "endlayer/soundbox/2.png", {778, 264}, 10},
                             Box{"liggtBoxL", "endlayer/light_1.png", {253, 264}, 9},
@@ -52,20 +57,21 @@ void loadBoxes(Node& stage) {
 }
 
 void loadStageLamp(Node& stage) {
-  Sprite& lamp = put(stage.addAt<Sprite>(9, "endlayer/laserlight/1.png"), "stageLamp", {467, 724}, kHanging);
+  Sprite& lamp =
+      put(stage.addAt<Sprite>(9, endlayer::pictures::laserlight_1), "stageLamp", {467, 724}, kHanging);
   lamp.cycle(image("endlayer/laserlight/", 4, 10.0 / 60));
-  lamp.addAt<Sprite>(-1, "endlayer/laserlight/light.png")
+  lamp.addAt<Sprite>(-1, endlayer::pictures::laserlight_light)
       .setPosition({100, 100})
       .cycle(fadeTo(0.5, 120), fadeTo(0.5, 255));
   addParticles(stage, "particle/littlestar.plist", {stage.screen().centre().x - 10, 535}, kParticleZ);
 }
 
 void loadDroplight(Node& stage) {
-  put(stage.addAt<Sprite>(20, "endlayer/droplight/3.png"), "droplightL", {774, 724}, {0.55, 1});
-  put(stage.addAt<Sprite>(20, "endlayer/droplight/4.png"), "droplightR", {152, 724}, kHanging);
+  put(stage.addAt<Sprite>(20, endlayer::pictures::droplight_3), "droplightL", {774, 724}, {0.55, 1});
+  put(stage.addAt<Sprite>(20, endlayer::pictures::droplight_4), "droplightR", {152, 724}, kHanging);
   put(stage.addAt<Droplight>(19, 1), "lightL", {151, 686}, {0.5, 0.85});
   put(stage.addAt<Droplight>(19, 2), "lightR", {775, 686}, {0.5, 0.85});
-  put(stage.addAt<Sprite>(20, "endlayer/diaphragm.png"), "downLight", {480, 110});
+  put(stage.addAt<Sprite>(20, endlayer::pictures::diaphragm), "downLight", {480, 110});
   addParticles(stage, "particle/moledy.plist", stage.screen().centre(), kParticleZ);
   addParticles(stage, "particle/star.plist", {stage.screen().centre().x, 50}, kParticleZ);
 }
@@ -79,11 +85,11 @@ void autoPlayColorLight(Node& stage) {
 }
 
 void loadFigure(Node& stage) {
-  const auto add = [&stage](const char* image, Vec2 position) {
+  const auto add = [&stage](PictureName image, Vec2 position) {
     stage.addAt<Swayer>(1000, image, Swayer::kFigure).setAnchor(kOnItsFoot).setPosition(position);
   };
-  add("endlayer/figure/1.png", {50, -45});
-  add("endlayer/figure/2.png", stage.screen().at({905, -56}));
+  add(endlayer::pictures::figure_1, {50, -45});
+  add(endlayer::pictures::figure_2, stage.screen().at({905, -56}));
 }
 
 void loadAudience(Node& stage, std::optional<Food> celebrated) {
@@ -101,13 +107,13 @@ void loadAudience(Node& stage, std::optional<Food> celebrated) {
 
 std::vector<std::string> stagePictures() {
   std::vector<std::string> pictures{
-      "endlayer/bg.png", "endlayer/diaphragm.png", "endlayer/laserlight/1.png",
-      "endlayer/laserlight/light.png", "endlayer/droplight/1.png", "endlayer/droplight/2.png",
-      "endlayer/droplight/3.png", "endlayer/droplight/4.png", "endlayer/droplight/light_1.png",
-      "endlayer/droplight/light_2.png", "endlayer/figure/1.png", "endlayer/figure/2.png",
+      endlayer::pictures::bg, endlayer::pictures::diaphragm, endlayer::pictures::laserlight_1,
+      endlayer::pictures::laserlight_light, endlayer::pictures::droplight_1, endlayer::pictures::droplight_2,
+      endlayer::pictures::droplight_3, endlayer::pictures::droplight_4, endlayer::pictures::droplight_light_1,
+      endlayer::pictures::droplight_light_2, endlayer::pictures::figure_1, endlayer::pictures::figure_2,
       // What the colour lights and the particles are drawn with.
-      "common/light.png", "particle/shared/note.png", "particle/shared/spark.png",
-      "particle/shared/star.png"};
+      pictures::light, particle::pictures::shared_note, particle::pictures::shared_spark,
+      particle::pictures::shared_star};
   for (const Box& box : kBoxes) pictures.emplace_back(box.image);
   for (int color = 0; color < kBulbColors; ++color) pictures.push_back(bulbPicture(color));
   for (const Food guest : kGuests) pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
@@ -115,7 +121,7 @@ std::vector<std::string> stagePictures() {
 }
 
 void buildStage(Node& stage, std::optional<Food> celebrated) {
-  Tools::setNodeName(stage.add<Backdrop>("endlayer/bg.png"), "bg");
+  Tools::setNodeName(stage.add<Backdrop>(endlayer::pictures::bg), "bg");
   loadSmallColorLight(stage);
   loadBoxes(stage);
   loadStageLamp(stage);

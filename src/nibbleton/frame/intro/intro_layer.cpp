@@ -1,5 +1,6 @@
 #include "nibbleton/frame/intro/intro_layer.h"
 
+#include "names/intro.h"
 #include "nibbleton/frame/title.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -14,7 +15,7 @@ constexpr Seconds kDanceTime = 1.5;
 
 void IntroLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("intro/bg.png");
+  add<Backdrop>(intro::pictures::bg);
   addClouds(*this);
   add<Title>();
   for (const Food food : kWalkers) {

@@ -1,6 +1,7 @@
 #include "nibbleton/frame/loading/loading_scene.h"
 
 #include "framework/app.h"
+#include "names/loading.h"
 #include "nibbleton/frame/cast/casting.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -27,7 +28,7 @@ LoadingScene::LoadingScene(Game& game, std::unique_ptr<zq::Scene> target, const 
 
 void LoadingScene::onRender() {
   Scene::onRender();
-  add<Sprite>("loading/picnic.png").setPosition(screen().centre());
+  add<Sprite>(loading::pictures::picnic).setPosition(screen().centre());
   loadDancer();
   loadSweets();
   plan(kStay, [this] { showTarget(); });

@@ -6,6 +6,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_cache.h"
 #include "framework/app.h"
+#include "names/g.h"
 #include "nibbleton/frame/buttons.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -15,8 +16,8 @@ namespace {
 constexpr Color kBackground{177, 250, 253};
 constexpr double kStagePitch = 300;
 constexpr Size kStageButton{200, 100};
-constexpr const char* kBoxUp = "g/setting/btn_lang_box0.png";
-constexpr const char* kBoxDown = "g/setting/btn_lang_box1.png";
+constexpr PictureName kBoxUp = g::pictures::setting_btn_lang_box0;
+constexpr PictureName kBoxDown = g::pictures::setting_btn_lang_box1;
 
 constexpr double kFontSize = 20;
 constexpr double kLabelScale = 1.4;
@@ -80,7 +81,7 @@ void QuickLayer::loadStepLabel(const MenuRow& row, Vec2 position) {
 }
 
 void QuickLayer::loadBackBtn() {
-  Sprite& button = addAt<Sprite>(11, "g/button/btn_back.png").setName("btnBack");
+  Sprite& button = addAt<Sprite>(11, g::pictures::button_btn_back).setName("btnBack");
   button.setPosition({kButtonMargin, screen().height - kButtonMargin}).bindPress([this, &button] {
     if (!button.hasActions()) button.line(dip(0.8), [this] { goBack(); });
   });
@@ -97,7 +98,7 @@ void QuickLayer::goBack() {
 }
 
 void QuickLayer::loadUStoreClearButton() {
-  Sprite& button = addAt<Sprite>(10, "g/button/btn_delete.png").setName("btnDelete");
+  Sprite& button = addAt<Sprite>(10, g::pictures::button_btn_delete).setName("btnDelete");
   button.setPosition({getButtonX_Right(screen()), screen().height - kButtonMargin})
       .bindPress([this, &button] {
         button.run(dip(0.6));

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "framework/scale_button.h"
+#include "names/select.h"
 #include "nibbleton/frame/title.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -29,7 +30,7 @@ constexpr Seconds kShortestGreeting = 1.2;
 void SelectLayer::onRender() {
   StepLayer::onRender();
   page_ = foodIndex(game().data().sceneId.value_or(Food::jelly)) / kFramesAPage;
-  add<Sprite>("select/bg.png").setName("bg").setPosition(screen().centre());
+  add<Sprite>(select::pictures::bg).setName("bg").setPosition(screen().centre());
   addClouds(*this);
   add<Title>();
   loadStreet();
@@ -60,8 +61,8 @@ void SelectLayer::loadStreet() {
 }
 
 void SelectLayer::loadPaging() {
-  previous_ = addArrow("previous", kArrowMargin, -1);
-  next_ = addArrow("next", screen().width - kArrowMargin, 1);
+  previous_ = addArrow(select::pictures::previous, "previous", kArrowMargin, -1);
+  next_ = addArrow(select::pictures::next, "next", screen().width - kArrowMargin, 1);
   for (int page = 0; page < kPages; ++page) {
     const double x = screen().centre().x + (page - (kPages - 1) / 2.0) * kDotPitch;
     dots_[page] = add<Sprite>().setPosition({x, screen().yOffset + kRoadY - 12});
@@ -69,8 +70,8 @@ void SelectLayer::loadPaging() {
   markPage();
 }
 
-Node& SelectLayer::addArrow(const std::string& name, double x, int step) {
-  const zq::ScaleButton::Definition definition{.image = "select/" + name + ".png",
+Node& SelectLayer::addArrow(PictureName picture, const std::string& name, double x, int step) {
+  const zq::ScaleButton::Definition definition{.image = picture,
                                                .onTap = [this, step] { turnTo(page_ + step); }};
   auto& arrow =
       add<zq::ScaleButton>(definition).setName(name).setPosition({x, screen().yOffset + kRoadY + 4});
@@ -116,7 +117,7 @@ void SelectLayer::markPage() {
   previous_->setVisible(page_ > 0);
   next_->setVisible(page_ < kPages - 1);
   for (int page = 0; page < kPages; ++page) {
-    dots_[page]->setImage(page == page_ ? "select/dot_on.png" : "select/dot_off.png");
+    dots_[page]->setImage(page == page_ ? select::pictures::dot_on : select::pictures::dot_off);
   }
 }
 

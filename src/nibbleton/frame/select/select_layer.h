@@ -27,7 +27,7 @@ class SelectLayer : public StepLayer {
  private:
   void loadStreet();
   void loadPaging();
-  Node& addArrow(const std::string& name, double x, int step);
+  Node& addArrow(PictureName picture, const std::string& name, double x, int step);
 
   /// Slides to that page, or back to this one if there is none.
   void turnTo(int page);

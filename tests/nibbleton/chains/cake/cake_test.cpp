@@ -1,5 +1,6 @@
 #include "sounds/cake.h"
 #include "engine/input/touch_dispatcher.h"
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakediy/cherry_plate.h"
 #include "nibbleton/chains/cake/cakediy/diy_layer.h"
 #include "nibbleton/chains/cake/cakefind/fruit.h"
@@ -15,6 +16,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::cake {
+
+using namespace rig::dangao_guge;
 namespace {
 
 STEP_TESTS(CakeOpen, "cakeopen")
@@ -93,11 +96,11 @@ TEST_F(CakeCream, ACherryOnTwoSlotsTakesTheNearerAndOneOnNoneGoesHome) {
   child.carry(cherry, {900, 480});
   EXPECT_LT(distance(cherry->worldPosition(), home), 0.01);
 
-  child.carry(cherry,
-              lerp(cake->bone("dg_ytao1").worldPosition(), cake->bone("dg_ytao2").worldPosition(), 0.6));
+  child.carry(cherry, lerp(cake->bone(bones::dg_ytao1).worldPosition(),
+                           cake->bone(bones::dg_ytao2).worldPosition(), 0.6));
   game.wait(0.5);
-  EXPECT_FALSE(cake->bone("dg_ytao1").isVisible());
-  EXPECT_TRUE(cake->bone("dg_ytao2").isVisible());
+  EXPECT_FALSE(cake->bone(bones::dg_ytao1).isVisible());
+  EXPECT_TRUE(cake->bone(bones::dg_ytao2).isVisible());
 }
 
 TEST_F(CakeCream, OnAWideScreenTheCakeWalksInUnseen) {

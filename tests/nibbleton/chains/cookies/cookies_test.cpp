@@ -167,7 +167,8 @@ TEST(CookiesSandwich, OnlyItsOwnTopClosesACookieAndASpareInTheOtherHandLeavesToo
   child.carry(tops->top(pair[1]->no()), pair[1]);
   game.wait(1.5);
   EXPECT_FALSE(spare);
-  for (const auto& cookie : pair) EXPECT_TRUE(cookie->bone(cookie->prefixed("jx")).isVisible());
+  for (const auto& cookie : pair)
+    EXPECT_TRUE(cookie->bone(cookie->prefixed(rig::bgn_guge::bones::jx)).isVisible());
 }
 
 }  // namespace

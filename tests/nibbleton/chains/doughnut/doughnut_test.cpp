@@ -1,4 +1,5 @@
 #include "sounds/doughnut.h"
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/carriage.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/traveller.h"
 #include "nibbleton/chains/doughnut/doughnutopen/jumper.h"
@@ -10,6 +11,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::ttq_dh;
 namespace {
 
 constexpr auto kColours =
@@ -141,8 +144,8 @@ TEST(DoughnutSugar, ADoughnutFillsUntilTheFingerLiftsAndThePouringEndsWithTheLas
     game.wait(1);
   };
   brush(0.35);
-  EXPECT_TRUE(first->bone("ttq_cz2").isVisible());
-  EXPECT_FALSE(first->bone("ttq_cz3").isVisible());
+  EXPECT_TRUE(first->bone(bones::ttq_cz2).isVisible());
+  EXPECT_FALSE(first->bone(bones::ttq_cz3).isVisible());
   brush(0.35);
   EXPECT_TRUE(first->isFull());
 

@@ -1,4 +1,5 @@
 #include "sounds/hamburg.h"
+#include "names/hamburg.h"
 #include "nibbleton/chains/hamburg/hamburgadd/add_layer.h"
 #include "nibbleton/chains/hamburg/hamburgadd/catcher.h"
 #include "nibbleton/chains/hamburg/hamburgadd/filling.h"
@@ -13,6 +14,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::hamburg {
+
+using namespace rig::hb2_dh;
 namespace {
 
 STEP_TESTS(HamburgOpen, "hamburgopen")
@@ -187,8 +190,8 @@ TEST_F(HamburgCatch, TheFinaleShowsWhatWasCaughtAndNotWhatWasMissed) {
   ASSERT_EQ(dancers.size(), 2u);
   for (int i = 0; i < std::ssize(kSkins); ++i) {
     const HamburgBase& dancer = *dancers[i / 5];
-    EXPECT_EQ(dancer.bone(dancer.prefixed(fmt::format("st_pl{}", 5 - i % 5))).skin(),
-              dancer.prefixed(kSkins[i]));
+    EXPECT_EQ(dancer.bone(dancer.numbered(fmt::format("st_pl{}", 5 - i % 5))).skin(),
+              dancer.numbered(kSkins[i]));
   }
 }
 
@@ -211,7 +214,7 @@ TEST_P(HamburgEarlyThrow, StillGetsAHeadAndUnlocksTheFoods) {
   game.up(1);
   game.wait(2);
   EXPECT_TRUE(layer->isFoodCanTouch());
-  EXPECT_EQ(layer->hamburg().bone("hb2_st_pl5").skin(), "hb2_st_srou");
+  EXPECT_EQ(layer->hamburg().bone(bones::hb2_st_pl5).skin(), "hb2_st_srou");
   const auto heads =
       child.all<ArmatureBase>([&](ArmatureBase& head) { return head.parent() == &layer->hamburg(); });
   ASSERT_EQ(heads.size(), 1u);

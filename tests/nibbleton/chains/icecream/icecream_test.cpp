@@ -1,5 +1,6 @@
 #include "sounds/icecream.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreamdecorate/customer.h"
 #include "nibbleton/chains/icecream/icecreamdecorate/decorate_layer.h"
 #include "nibbleton/chains/icecream/icecreamfruit/wisher.h"
@@ -10,6 +11,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 STEP_TESTS(IcecreamOpen, "icecreamopen")
@@ -204,8 +207,8 @@ TEST_F(IcecreamDressingUp, TheLaterOfOneKindCountsAndIsWornInTheFinale) {
 
   const auto dancer = child.find<IcecreamBase>([](IcecreamBase& icecream) { return icecream.id() == 2; });
   ASSERT_TRUE(dancer);
-  EXPECT_EQ(dancer->bone("bjl_san1").skin(), "bjl_san1");
-  EXPECT_TRUE(dancer->bone("bjl_san1").isVisible());
+  EXPECT_EQ(dancer->bone(bones::bjl_san1).skin(), "bjl_san1");
+  EXPECT_TRUE(dancer->bone(bones::bjl_san1).isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "names/lollipop.h"
 #include "nibbleton/chains/lollipop/lollipopcolor/sitter.h"
 #include "nibbleton/chains/lollipop/lollipopcolor/spray_layer.h"
 #include "nibbleton/chains/lollipop/lollipopopen/jar.h"
@@ -11,6 +12,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::lollipop {
+
+using namespace rig::bbt_dh;
 namespace {
 
 STEP_TESTS(LollipopOpen, "lollipopopen")
@@ -43,7 +46,7 @@ TEST(LollipopColor, TheCanvasLiesExactlyWhereThePaintedHeadComesBack) {
   drive::HeadlessGame game({.scene = "lollipopcolor"});
   ASSERT_TRUE(game.waitUntil([&] { return game.child().find<SprayLayer>()->canTouch(); }));
   for (const Ref<Sitter>& lollipop : game.child().all<Sitter>()) {
-    const Rect head = lollipop->bone("bbt_tou").worldBox(), canvas = lollipop->canvas().worldBox();
+    const Rect head = lollipop->bone(bones::bbt_tou).worldBox(), canvas = lollipop->canvas().worldBox();
     EXPECT_LT(distance(head.origin(), canvas.origin()), 0.1);
     EXPECT_NEAR(head.width, canvas.width, 0.1);
   }

@@ -1,6 +1,7 @@
 #include "sounds/noodle.h"
 
 #include "engine/render/texture_cache.h"
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlebath/bath_layer.h"
 #include "nibbleton/chains/noodle/noodlebath/bather.h"
 #include "nibbleton/chains/noodle/noodleblowdry/hair_dryer.h"
@@ -14,6 +15,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_dh;
 namespace {
 
 STEP_TESTS(NoodleOpen, "noodleopen")
@@ -86,9 +89,9 @@ TEST(NoodleBlowdry, ShortPassesAddUpEvenWithTheDryerRightOverTheNoodle) {
     game.wait(0.5);
   };
   blow(0.8);
-  EXPECT_TRUE(noodle->bone("mt_sz1").isVisible());
+  EXPECT_TRUE(noodle->bone(bones::mt_sz1).isVisible());
   blow(0.5);
-  EXPECT_FALSE(noodle->bone("mt_sz1").isVisible());
+  EXPECT_FALSE(noodle->bone(bones::mt_sz1).isVisible());
   EXPECT_TRUE(noodle->needsDrying());
   blow(0.8);
   EXPECT_FALSE(noodle->needsDrying());

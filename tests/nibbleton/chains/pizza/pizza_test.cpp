@@ -1,6 +1,7 @@
 #include "sounds/pizza.h"
 
 #include "engine/render/image.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/pizza/meter.h"
 #include "nibbleton/chains/pizza/pizzaadd/add_layer.h"
 #include "nibbleton/chains/pizza/pizzaadd/guest.h"
@@ -15,6 +16,8 @@
 #include "support/step_tests.h"
 
 namespace nibbleton::pizza {
+
+using namespace rig::ps;
 namespace {
 
 STEP_TESTS(PizzaOpen, "pizzaopen")
@@ -207,7 +210,7 @@ TEST_F(PizzaCatch, ThePhotoOfTheFullPileLiesExactlyWhereThePileWas) {
   ASSERT_TRUE(game.playUntil([&] { return played(game, fx::bowlFull) == 1; }));
   EXPECT_EQ(pizza.hasCollectNum(), 24);
   EXPECT_TRUE(game.events().has("saved", "photo1.png"));
-  EXPECT_NE(pizza.bone("ps1_zpgg").picture(), nullptr);
+  EXPECT_NE(pizza.bone(bones::ps1_zpgg).picture(), nullptr);
   EXPECT_TRUE(game.events().has("flag", "pizzaCollectEnter"));
   EXPECT_TRUE(game.events().has("flag", "pizzaCollectEnd"));
 
@@ -215,7 +218,7 @@ TEST_F(PizzaCatch, ThePhotoOfTheFullPileLiesExactlyWhereThePileWas) {
   for (const Side side : {Side::left, Side::right}) {
     pizza.turnTo(side);
     const auto look = [&](bool photo) {
-      pizza.bone("ps1_zpgg").setVisible(photo);
+      pizza.bone(bones::ps1_zpgg).setVisible(photo);
       pile.setVisible(!photo);
       return game.screenshot();
     };
@@ -256,7 +259,7 @@ TEST_F(PizzaTable, TheFinaleGetsThePizzasInFinishingOrder) {
   ASSERT_TRUE(game.play());
   ASSERT_TRUE(game.waitForScene("happyending"));
   const auto first = child.find<PizzaBase>([](PizzaBase& pizza) { return pizza.id() == 1; });
-  EXPECT_EQ(first->bone("ps1_sc1").skin(), "ps1_mg");
+  EXPECT_EQ(first->bone(bones::ps1_sc1).skin(), "ps1_mg");
   EXPECT_EQ(played(game, voice::delicious), 1);
 }
 
@@ -266,7 +269,7 @@ TEST_F(PizzaTable, OfTwoToppingsDroppedOnOneSlotTheSecondGoesBack) {
   for (const int kind : {1, 2}) game.move(kind, slot);
   for (const int kind : {1, 2}) game.up(kind);
   game.wait(0.5);
-  EXPECT_EQ(pizzas[1]->bone("ps1_sc1").skin(), "ps1_xhs");
+  EXPECT_EQ(pizzas[1]->bone(bones::ps1_sc1).skin(), "ps1_xhs");
   EXPECT_EQ(ingredient(2)->worldPosition(), home);
 }
 

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/bread/breadbake/bake_layer.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbake/toast.h"
 
 namespace nibbleton::bread {
@@ -23,7 +24,7 @@ constexpr std::array kFlights{
 
 void BakeLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("bread/bake/bg1.png");
+  add<Backdrop>(pictures::bake_bg1);
   loadMachine();
   loadBread();
   guide_.standby();

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/bread/breadbake/rider.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbake/slide_layer.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::ts_guge;
 namespace {
 
 constexpr double kScale = 0.5;
@@ -45,7 +48,7 @@ void Rider::onRender() {
 
 void Rider::walkIn() {
   turnTo(Side::left);
-  run(footsteps(2, play("ts_zoulu") - kFootstepLead));
+  run(footsteps(2, play(moves::ts_zoulu) - kFootstepLead));
   line(moveTo((150 + screen().xOffset) / 200, screen().at(kWaiting)), [this] {
     turnTo(Side::right);
     bindPress([this] { startDown(); });
@@ -54,13 +57,13 @@ void Rider::walkIn() {
 }
 
 void Rider::rest() {
-  play("ts_hx");
+  play(moves::ts_hx);
   layer_.guide().standby();
 }
 
 void Rider::greet() {
   playEffect(fx::greet);
-  play("ts_dzh", [this] { rest(); });
+  play(moves::ts_dzh, [this] { rest(); });
 }
 
 void Rider::startDown() {
@@ -78,7 +81,7 @@ void Rider::startDown() {
 
 void Rider::rideSeated() {
   const Callback flyOff = [this] {
-    play("ts_hfxh");
+    play(moves::ts_hfxh);
     addParticles(*this, kTrail, {0, -85}, kTrailZ);
     line(hopAboveToaster(0.4, 80), [this] { enterBox(); });
   };
@@ -86,19 +89,19 @@ void Rider::rideSeated() {
   hopOntoSlide();
   takeOff([this, flyOff] {
     playEffect(fx::ride);
-    slideSeated([this, flyOff] { play("ts_hf", flyOff, {.speed = 2}); });
+    slideSeated([this, flyOff] { play(moves::ts_hf, flyOff, {.speed = 2}); });
   });
 }
 
 void Rider::rideOnBelly() {
   playEffect(fx::laugh[2]);
   playEffect(fx::bellyRide);
-  const Seconds flight = getAnimationTime("ts_tiao") + kEarlyLeap;
+  const Seconds flight = getAnimationTime(moves::ts_tiao) + kEarlyLeap;
   line(leanBack(), together(jumpTo(flight, screen().at(kBellyTop), 80), rotateBy(flight, 70)));
   takeOff([this] {
     const Ref<Node> trail = addParticles(*this, kTrail, {280, 175}, kTrailZ).setRotation(-55);
     line(
-        moveTo(0.8, screen().at(kBellyEnd)), [trail] { trail.remove(); }, playing("ts_hfxh"),
+        moveTo(0.8, screen().at(kBellyEnd)), [trail] { trail.remove(); }, playing(moves::ts_hfxh),
         hopAboveToaster(0.4, 50), [this] { enterBox(); });
   });
 }
@@ -125,25 +128,25 @@ void Rider::rideIntoWall() {
 // What they are made of.
 
 void Rider::takeOff(Callback landed, Action launched) {
-  play("ts_qt", [this, landed, launched] {
+  play(moves::ts_qt, [this, landed, launched] {
     run(launched);
-    play("ts_tiao", landed);
+    play(moves::ts_tiao, landed);
   });
 }
 
 void Rider::hopOntoSlide() {
-  run(jumpTo(getAnimationTime("ts_qt") + getAnimationTime("ts_tiao"), screen().at(kSlideTop), 80));
+  run(jumpTo(getAnimationTime(moves::ts_qt) + getAnimationTime(moves::ts_tiao), screen().at(kSlideTop), 80));
 }
 
 void Rider::slideSeated(Callback atEnd) {
   const Ref<Node> trail = addParticles(*this, kTrail, {195, 23}, -1);
   line(
-      playing("ts_ld1"), moveTo(0.5, screen().at(kSlideMiddle)), playing("ts_hua"),
+      playing(moves::ts_ld1), moveTo(0.5, screen().at(kSlideMiddle)), playing(moves::ts_hua),
       moveTo(0.6, screen().at(kSlideEnd)), [trail] { trail.remove(); }, std::move(atEnd));
 }
 
 Action Rider::leanBack() const {
-  const Seconds time = getAnimationTime("ts_qt") - kEarlyLeap;
+  const Seconds time = getAnimationTime(moves::ts_qt) - kEarlyLeap;
   return together(moveBy(time, {-20, 0}), rotateBy(time, -15));
 }
 
@@ -154,7 +157,7 @@ Action Rider::hopAboveToaster(Seconds time, double height) const {
 void Rider::triangle() {
   const Action rebound =
       bezierTo(0.2, screen().at(kOffWall1), screen().at(kOffWall2), screen().at(kOverSlot));
-  play("ts_hfxh");
+  play(moves::ts_hfxh);
   line(
       together(rotateBy(0.1, -40), moveTo(0.25, kWall)), [this] { layer_.showCrumbs(kWall); },
       together(rotateTo(0.1, -10), rebound),
@@ -166,11 +169,12 @@ void Rider::triangle() {
 
 // Or they would stick out of the slot.
 void Rider::hideHand() {
-  for (const char* name : {"ts_zshoubi", "ts_zshou", "ts_yshoubi", "ts_yshou"}) hideBone(name);
+  for (BoneName name : {bones::ts_zshoubi, bones::ts_zshou, bones::ts_yshoubi, bones::ts_yshou})
+    hideBone(name);
 }
 
 void Rider::enterBox() {
-  play("ts_ld2");
+  play(moves::ts_ld2);
   layer_.isEnding();
   plan(0.2, [this] { hideHand(); });
   line(moveBy(0.4, {0, -300}), removeSelf());

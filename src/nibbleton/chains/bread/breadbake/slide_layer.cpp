@@ -1,5 +1,6 @@
 #include "nibbleton/chains/bread/breadbake/slide_layer.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbake/bake_layer.h"
 #include "sounds/bread.h"
 
@@ -19,7 +20,7 @@ constexpr int kCrumbsZ = 10000;
 
 void SlideLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("bread/bake/bg.png");
+  add<Backdrop>(pictures::bake_bg);
   loadMachine();
   loadBread();
 }

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/bread/breadbake/toast.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbake/bake_layer.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::ts_guge;
 namespace {
 
 /// The control points of a flight.
@@ -26,7 +29,8 @@ void Toast::onRender() {
 }
 
 void Toast::footHideOrShow(bool shown) {
-  for (const char* name : {"ts_ztui", "ts_zjiao", "ts_ytui", "ts_yjiao"}) bone(name).setVisible(shown);
+  for (BoneName name : {bones::ts_ztui, bones::ts_zjiao, bones::ts_ytui, bones::ts_yjiao})
+    bone(name).setVisible(shown);
 }
 
 void Toast::peek() { run(eased(Ease::elasticOut, moveBy(0.5, {0, 30}), 0.8)); }
@@ -34,22 +38,23 @@ void Toast::peek() { run(eased(Ease::elasticOut, moveBy(0.5, {0, 30}), 0.8)); }
 void Toast::jumpOut() {
   stopAllActions();
   playEffect(fx::popOut);
-  playInTurn({"ts_kszbt", "ts_kst"});
+  playInTurn({moves::ts_kszbt, moves::ts_kst});
   const auto [first, second] = flight_.side == Side::right ? kToTheRight : kToTheLeft;
   line(together(bezierTo(kFlightTime, screen().at(first), screen().at(second), screen().at(flight_.landing)),
                 rotateBy(kFlightTime, flight_.spin)),
-       [this] { play("ks_ksld", [this] { greet(); }); });
+       [this] { play(moves::ks_ksld, [this] { greet(); }); });
   line(
       delay(0.3), [this] { footHideOrShow(true); }, delay(0.1), [this] { setZ(flight_.z); });
 }
 
 void Toast::greet() {
-  layer_.hellos().take([this](Callback done) { play("ts_dzh1", std::move(done)); }, [this] { walkOut(); });
+  layer_.hellos().take([this](Callback done) { play(moves::ts_dzh1, std::move(done)); },
+                       [this] { walkOut(); });
 }
 
 void Toast::walkOut() {
   turnTo(flight_.side);
-  layer_.run(footsteps(2, play("ts_zoulu1") - kFootstepLead));
+  layer_.run(footsteps(2, play(moves::ts_zoulu1) - kFootstepLead));
   layer_.plan(0.5, [&layer = layer_] { layer.bakeIsEnd(); });
   const Vec2 exit = offScreen(*this, flight_.side);
   line(moveTo(distance(position(), exit) / kWalkSpeed, exit), removeSelf());

@@ -1,10 +1,11 @@
 #include "nibbleton/chains/bread/breadbake/toaster.h"
+#include "names/bread.h"
 
 namespace nibbleton::bread {
 namespace {
 
-constexpr auto kFront = "bread/bake/machine/1.png", kBack = "bread/bake/machine/2.png",
-               kPressed = "bread/bake/machine/3.png";
+constexpr auto kFront = pictures::bake_machine_1, kBack = pictures::bake_machine_2,
+               kPressed = pictures::bake_machine_3;
 constexpr int kBackZ = 0, kFrontZ = 10;
 
 }  // namespace

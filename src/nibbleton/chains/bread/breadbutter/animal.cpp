@@ -1,8 +1,11 @@
 #include "nibbleton/chains/bread/breadbutter/animal.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::tsn_guge;
 namespace {
 
 struct Kind {
@@ -26,17 +29,17 @@ constexpr Vec2 kSparkles{227, 270};
 constexpr int kThicknessZ = 10, kAbovePaintZ = 2000;
 
 struct Limb {
-  const char* image;
+  PictureName image;
   Vec2 position;
   Vec2 anchor{0.5, 0.5};
   double swing = 0;
 };
 
 constexpr std::array kLimbs{
-    Limb{.image = "bread/butter/fh/11.png", .position = {407, 44}},
-    Limb{.image = "bread/butter/fh/12.png", .position = {519, 44}},
-    Limb{.image = "bread/butter/fh/21.png", .position = {338, 172}, .anchor = {1, 1}, .swing = 5},
-    Limb{.image = "bread/butter/fh/22.png", .position = {588, 172}, .anchor = {0, 1}, .swing = -5},
+    Limb{.image = pictures::butter_fh_11, .position = {407, 44}},
+    Limb{.image = pictures::butter_fh_12, .position = {519, 44}},
+    Limb{.image = pictures::butter_fh_21, .position = {338, 172}, .anchor = {1, 1}, .swing = 5},
+    Limb{.image = pictures::butter_fh_22, .position = {588, 172}, .anchor = {0, 1}, .swing = -5},
 };
 
 const Kind& kindOf(int id) { return kKindsById.at(id - 1); }
@@ -45,37 +48,37 @@ const Kind& kindOf(int id) { return kKindsById.at(id - 1); }
 
 void Animal::onRender() {
   BreadBase::onRender();
-  setBonesVisible({"zsaihong", "ysaihong"}, false);
+  setBonesVisible({bones::zsaihong, bones::ysaihong}, false);
   setPosition(screen().at(kPlace));
   setPosition(offScreen(*this, Side::left, position() - kWalkIn + kReach) - kReach);
 }
 
 void Animal::walkIn(Callback arrived) {
-  animalPlay("zoulu2");
-  run(footsteps(3, getBoneTime("zoulu2") - kFootstepLead));
-  line(moveTo(1.7, screen().at(kPlace)), playing(prefixed("hx2")), std::move(arrived));
+  animalPlay(moves::zoulu2);
+  run(footsteps(3, getBoneTime(moves::zoulu2) - kFootstepLead));
+  line(moveTo(1.7, screen().at(kPlace)), playing(prefixed(moves::hx2)), std::move(arrived));
 }
 
 void Animal::showAnimalFace() {
-  setBonesVisible({"dwl", "dwl_wl", "dwl_hd", "markings"}, true);
-  setBonesVisible({"st", "wl"}, false);
+  setBonesVisible({bones::dwl, bones::dwl_wl, bones::dwl_hd, bones::markings}, true);
+  setBonesVisible({bones::st, bones::wl}, false);
   playVoice(kindOf(id()).name);
 }
 
 void Animal::rejoice() {
-  bone(prefixed("dwl")).setSkin(prefixed("dwl2"));
-  cheer([this] { animalPlay("hx1"); });
+  bone(prefixed(bones::dwl)).setSkin(prefixed(skins::dwl2));
+  cheer([this] { animalPlay(moves::hx1); });
 }
 
 // Each cheer carries its own sequel, so one that is cut short cannot be mistaken for the next.
 void Animal::cheer(Callback then) {
   playEffect(kindOf(id()).cheer);
-  play(prefixed("kx"), std::move(then));
+  play(prefixed(moves::kx), std::move(then));
 }
 
 DrawbaseLayer::Part Animal::openDraw() {
   setZ(kAbovePaintZ);
-  setBonesVisible({"dwl", "dwl_hd"}, false);
+  setBonesVisible({bones::dwl, bones::dwl_hd}, false);
   addBehindCanvas(kThicknessZ, fmt::format("bread/butter/draw/{}4.png", id()), kThickness);
   changeFootAndHand();
   return {.image = fmt::format("bread/butter/draw/{}3.png", id()),
@@ -96,13 +99,15 @@ Sprite& Animal::addBehindCanvas(int z, const std::string& image, Vec2 position) 
 }
 
 void Animal::handAndFoot(bool shown) {
-  setBonesVisible({"zshoubi", "zshou", "yshoubi", "yshou", "ztui", "zjiao", "ytui", "yjiao"}, shown);
+  setBonesVisible({bones::zshoubi, bones::zshou, bones::yshoubi, bones::yshou, bones::ztui, bones::zjiao,
+                   bones::ytui, bones::yjiao},
+                  shown);
 }
 
 void Animal::changeFinishPart(Callback cheered) {
   playEffect(fx::sparkle);
   cahngeFace();
-  setBonesVisible({"dwl", "dwl_hd", "gl"}, true);
+  setBonesVisible({bones::dwl, bones::dwl_hd, bones::gl}, true);
   addParticles(*this, "particle/pefert.plist", kSparkles);
   for (const Ref<Sprite>& picture : standIns_) picture.remove();
   handAndFoot(true);
@@ -110,7 +115,7 @@ void Animal::changeFinishPart(Callback cheered) {
 }
 
 void Animal::walkOut() {
-  animalPlay("zoulu1");
+  animalPlay(moves::zoulu1);
   const Vec2 exit = offScreen(*this, Side::right, screen().at({1300, y()}) - kReach) + kReach;
   line(moveTo(1.3, exit), removeSelf());
 }

@@ -1,11 +1,14 @@
 #include "nibbleton/chains/bread/breadbutter/butter_layer.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbutter/animal.h"
 #include "nibbleton/chains/bread/breadbutter/cutter.h"
 #include "nibbleton/chains/bread/breadbutter/hole.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::tsn_guge;
 namespace {
 
 constexpr Vec2 kOffcut{466.4, 273.0};
@@ -25,7 +28,7 @@ ButterLayer::ButterLayer()
 
 void ButterLayer::onRender() {
   DrawbaseLayer::onRender();
-  add<Backdrop>("bread/butter/bg.png");
+  add<Backdrop>(pictures::butter_bg);
   loadBread();
 }
 
@@ -62,7 +65,7 @@ void ButterLayer::switchState() {
 }
 
 void ButterLayer::bringTray() {
-  loadUI({.tray = {.image = "bread/ui.png",
+  loadUI({.tray = {.image = pictures::ui,
                    .rest = screen().at(kTray),
                    .in = {.soundAt = 0.2},
                    .out = {.curve = Ease::elasticIn, .soundAt = std::nullopt}},
@@ -93,7 +96,7 @@ void ButterLayer::dryBreadEvent() {
 void ButterLayer::walkOut() {
   bread_->walkOut();
   if (!breadId_.empty()) return loadBread();
-  bread_->run(footsteps(2, bread_->getBoneTime("zoulu1") - kFootstepLead));
+  bread_->run(footsteps(2, bread_->getBoneTime(moves::zoulu1) - kFootstepLead));
   plan(0.6, [this] { game().enterFinale(after<"breadbutter">, BreadData{}); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadbutter/move_class.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -18,7 +19,7 @@ class Cutter : public Prop {
     Callback cutFinish;
   };
 
-  explicit Cutter(Definition definition) : Prop("common/dot.png"), definition_(std::move(definition)) {}
+  explicit Cutter(Definition definition) : Prop(pictures::dot), definition_(std::move(definition)) {}
 
   const MoveClass& track() const { return *track_; }
 

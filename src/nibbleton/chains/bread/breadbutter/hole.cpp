@@ -1,4 +1,5 @@
 #include "nibbleton/chains/bread/breadbutter/hole.h"
+#include "names/bread.h"
 
 namespace nibbleton::bread {
 namespace {
@@ -22,7 +23,7 @@ void Hole::cut(Vec2 from, Vec2 to) {
   const double length = distance(from, to);
   for (double along = 0; along < length; along += kEraserSpacing) {
     const Vec2 point = trace_->toLocal(lerp(from, to, along / length));
-    trace_->stamp({.image = "bread/butter/paint.png", .at = point, .blend = Blend::erase});
+    trace_->stamp({.image = pictures::butter_paint, .at = point, .blend = Blend::erase});
   }
   // One line, drawn again as it grows: a piece of line for each move would have a round end each, and the
   // rounds would come to thousands of corners in every frame.

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/bread/breadcut/cut_layer.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadcut/cut_slice.h"
 #include "nibbleton/chains/bread/loaf.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::ts_guge;
 namespace {
 
 constexpr Vec2 kLoaf{412.7, 237.8};
@@ -30,13 +33,14 @@ constexpr std::array kCuts{
 /// How each piece comes alive, from right to left.
 struct Piece {
   Vec2 position;
-  const char* crust;
+  SkinName crust;
   double scale = 1.1;
 };
 
 constexpr std::array kSlices{
-    Piece{{626.8, 225.9}, "ts_cm", 1.05}, Piece{{517.1, 231.4}, "ts_th1"}, Piece{{459.1, 233.6}, "ts_th2"},
-    Piece{{399.1, 234.7}, "ts_th3"},      Piece{{338.4, 230.6}, "ts_th4"}, Piece{{202.6, 225.3}, "ts_th5"},
+    Piece{{626.8, 225.9}, skins::ts_cm, 1.05}, Piece{{517.1, 231.4}, skins::ts_th1},
+    Piece{{459.1, 233.6}, skins::ts_th2},      Piece{{399.1, 234.7}, skins::ts_th3},
+    Piece{{338.4, 230.6}, skins::ts_th4},      Piece{{202.6, 225.3}, skins::ts_th5},
 };
 
 constexpr int kLastCut = kCuts.size(), kLastPiece = kSlices.size();
@@ -47,12 +51,12 @@ constexpr int kLoafZ = 5, kPieceZ = 10, kSliceZ = 25, kCutZ = 30;
 
 void CutLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("bread/cut/bg.png");
+  add<Backdrop>(pictures::cut_bg);
   loadBread();
 }
 
 void CutLayer::loadBread() {
-  auto& loaf = addAt<Loaf>(kLoafZ, "mb_zoulu");
+  auto& loaf = addAt<Loaf>(kLoafZ, rig::miaobao_guge::moves::mb_zoulu);
   loaf.setPosition({kLoafStartX, kLoaf.y});
   walkingVoice();
   loaf.walkIn(screen().at(kLoaf), [this, &loaf] {
@@ -94,8 +98,8 @@ CutSlice& CutLayer::loadSmallBread(int piece) {
   const auto [position, crust, scale] = kSlices.at(piece - 1);
   auto& slice = addAt<CutSlice>(kSliceZ);
   slice.setPosition(screen().at(position)).setScale(scale);
-  slice.bone("ts_cm").setSkin(crust);
-  slice.play("ts_zm", [this, &slice, piece] { afterTurning(slice, piece); });
+  slice.bone(bones::ts_cm).setSkin(crust);
+  slice.play(moves::ts_zm, [this, &slice, piece] { afterTurning(slice, piece); });
   return slice;
 }
 
@@ -106,7 +110,7 @@ void CutLayer::afterTurning(CutSlice& slice, int piece) {
     return sendOff(slice);
   }
   playEffect(fx::greet);
-  slice.play("ts_dzh", [this, &slice] { sendOff(slice); });
+  slice.play(moves::ts_dzh, [this, &slice] { sendOff(slice); });
   if (piece == kLastCut) plan(0.3, [this] { loadSmallBread(kLastPiece); });
 }
 

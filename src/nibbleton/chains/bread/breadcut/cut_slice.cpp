@@ -1,8 +1,11 @@
 #include "nibbleton/chains/bread/breadcut/cut_slice.h"
 
+#include "names/bread.h"
 #include "nibbleton/chains/bread/footsteps.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::ts_guge;
 
 void CutSlice::jumpAside() {
   playEffect(fx::hopAside);
@@ -10,7 +13,7 @@ void CutSlice::jumpAside() {
 }
 
 void CutSlice::walk() {
-  startFootsteps(fx::footstep, play("ts_zoulu") - kFootstepLead);
+  startFootsteps(fx::footstep, play(moves::ts_zoulu) - kFootstepLead);
   line(moveTo(1.5, offScreen(*this, Side::right, screen().at({1200, y()}))), removeSelf());
 }
 

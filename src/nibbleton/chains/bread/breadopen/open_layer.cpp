@@ -2,11 +2,14 @@
 
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
+#include "names/bread.h"
 #include "nibbleton/chains/bread/breadopen/rope.h"
 #include "nibbleton/chains/bread/loaf.h"
 #include "sounds/bread.h"
 
 namespace nibbleton::bread {
+
+using namespace rig::miaobao_guge;
 namespace {
 
 constexpr Vec2 kBagStart{480, 990}, kBagDrop{0, -720};
@@ -18,7 +21,7 @@ constexpr int kBagPictures = 5;
 
 /// A picture that stands for a length of the rope while the bag falls.
 struct SmallRope {
-  const char* image = "bread/open/rope.png";
+  PictureName image = pictures::open_rope;
   Vec2 position;
   int z = 1;
   double rotation = 0;
@@ -32,22 +35,22 @@ constexpr std::array kSmallRopes{
     SmallRope{.position = {536.4, 192.0}, .z = -1, .rotation = 8, .stretch = 1.01},
     SmallRope{.position = {552.2, 196.8}, .z = -1, .rotation = 8.5, .stretch = 1.01},
     SmallRope{.position = {567.0, 197.5}, .z = -1, .rotation = 8.5, .stretch = 1.08},
-    SmallRope{.image = "bread/open/ropeb.png", .position = {559.8, 146.7}, .z = 2, .stretch = 1.07},
+    SmallRope{.image = pictures::open_ropeb, .position = {559.8, 146.7}, .z = 2, .stretch = 1.07},
 };
 
 }  // namespace
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   loadBag();
   loadSmallRope();
   enter();
 }
 
 void OpenLayer::loadBag() {
-  bag_ = addAt<Sprite>(Rope::kBagZ, fmt::format("{}1.png", kBag)).setPosition(screen().at(kBagStart));
-  bread_ = bag_->addAt<Loaf>(-1, "mb_hx2");
+  bag_ = addAt<Sprite>(Rope::kBagZ, pictures::open_bag1).setPosition(screen().at(kBagStart));
+  bread_ = bag_->addAt<Loaf>(-1, moves::mb_hx2);
   bread_->setAnchor({0.5, 0}).setPosition(kLoafInBag).setScale(0.95);
 }
 

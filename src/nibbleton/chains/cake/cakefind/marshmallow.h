@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakefind/behind_fruit.h"
 
 namespace nibbleton::cake {
@@ -8,7 +9,7 @@ namespace nibbleton::cake {
 class Marshmallow : public BehindFruit<ArmatureBase> {
  public:
   Marshmallow(FindLayer& layer, Fruit& fruit)
-      : BehindFruit(layer, fruit, Def{"bone/cake/mianhuatang", "mht_hx"}) {}
+      : BehindFruit(layer, fruit, Def{rig::mianhuatang::file, rig::mianhuatang::moves::mht_hx}) {}
 
  protected:
   void onRender() override;

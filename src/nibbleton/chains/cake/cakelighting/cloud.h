@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cake.h"
 #include "nibbleton/chains/cake/cakelighting/birthday_cake.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -9,7 +10,9 @@ namespace nibbleton::cake {
 class Cloud : public ArmatureBase {
  public:
   Cloud(BirthdayCake& cake, Callback onBlownOut)
-      : ArmatureBase({"bone/cake/xiaoyunduo", "xby_huxi"}), cake_(cake), onBlownOut_(std::move(onBlownOut)) {}
+      : ArmatureBase({rig::xiaoyunduo::file, rig::xiaoyunduo::moves::xby_huxi}),
+        cake_(cake),
+        onBlownOut_(std::move(onBlownOut)) {}
 
  protected:
   void onRender() override;

@@ -1,10 +1,13 @@
 #include "nibbleton/chains/cookies/cookiesjump/jump_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesjump/jumper.h"
 #include "nibbleton/chains/cookies/cookiesjump/springboard.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 struct Crumb {
@@ -31,8 +34,8 @@ constexpr Seconds kReadyAt = 2.6;
 
 void JumpLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("cookies/cookiesjump/bg.png");
-  add<Sprite>("cookies/cookiesjump/obstacles.png").setPosition(screen().at(kHurdle));
+  add<Backdrop>(pictures::cookiesjump_bg);
+  add<Sprite>(pictures::cookiesjump_obstacles).setPosition(screen().at(kHurdle));
   springboard_ = add<Springboard>();
   walkIn();
   line(delay(0.5), say(voice::highJump));
@@ -56,7 +59,7 @@ void JumpLayer::awaitTap(Jumper& cookie) {
 
 void JumpLayer::standbyAction() {
   onBoard_->helloSound();
-  onBoard_->animalPlay("zhaoshou", [this] {
+  onBoard_->animalPlay(moves::zhaoshou, [this] {
     if (onBoard_) guide_.standby();
   });
 }
@@ -89,7 +92,7 @@ void JumpLayer::loadDebris(int id) {
 }
 
 void JumpLayer::countOut(const Jumper& cookie) {
-  const Seconds halfAStep = cookie.getBoneTime("zou") / 2;
+  const Seconds halfAStep = cookie.getBoneTime(moves::zou) / 2;
   gone_.count(CookiesBase::kCount, [this, halfAStep] {
     plan(halfAStep, [this] { Tools::whiteEnterScene(after<"cookiesjump">, *this); });
   });

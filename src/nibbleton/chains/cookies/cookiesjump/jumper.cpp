@@ -1,10 +1,13 @@
 #include "nibbleton/chains/cookies/cookiesjump/jumper.h"
+#include "names/cookies.h"
 
 #include "nibbleton/chains/cookies/cookiesjump/jump_layer.h"
 #include "nibbleton/chains/cookies/cookiesjump/springboard.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 /// The way up the board.
@@ -37,7 +40,7 @@ void Jumper::climb() {
   setPosition(offScreen(*this, Side::right, position()));
   line(moveTo(1, screen().at(foot)),
        bezierTo(1.5, screen().at(control1), screen().at(control2), screen().at(top)),
-       playing(prefixed("huxi")));
+       playing(prefixed(moves::huxi)));
 }
 
 void Jumper::jump() {
@@ -50,14 +53,14 @@ void Jumper::jump() {
 void Jumper::takeOff() {
   jumpSound();
   if (isBrittle()) {
-    animalPlay(fmt::format("qt{}", random().between(1, 2)), [this] { tumble(); });
+    animalPlay(random().between(1, 2) == 1 ? moves::qt1 : moves::qt2, [this] { tumble(); });
   } else {
-    play(ownMove("qt1"), [this] { soar(); });
+    play(ownMove(moves::qt1), [this] { soar(); });
   }
 }
 
 void Jumper::soar() {
-  play(ownMove("kz1"));
+  play(ownMove(moves::kz1));
   line(effect(fx::flight), jumpTo(kFlightTime, screen().at(kCleanLanding), kCleanHeight),
        [this] { landWell(); });
 }
@@ -65,18 +68,18 @@ void Jumper::soar() {
 void Jumper::landWell() {
   playEffect(fx::landWhole);
   layer_.announce(*this);
-  playInTurn({ownMove("ld1"), prefixed("js")}, [this] { walkOut(); });
+  playInTurn({ownMove(moves::ld1), prefixed(moves::js)}, [this] { walkOut(); });
   layer_.walkIn();
 }
 
 // It either starts well and then flails, or spins out of control all the way.
 void Jumper::tumble() {
   const bool flails = random().between(1, 2) == 1;
-  const Seconds time = flails ? kFlightTime : getBoneTime("kz2");
-  animalPlay(flails ? "kz1" : "kz2");
+  const Seconds time = flails ? kFlightTime : getBoneTime(moves::kz2);
+  animalPlay(flails ? moves::kz1 : moves::kz2);
   line(effect(fx::flight), jumpTo(time, screen().at(kCrashLanding), kCrashHeight), [this] { crash(); });
   plan(kPanicAt, [this, flails] {
-    if (flails) animalPlay("kz1_1");
+    if (flails) animalPlay(moves::kz1_1);
     layer_.walkIn();
   });
 }
@@ -86,14 +89,14 @@ void Jumper::crash() {
   layer_.announce(*this);
   debris(false);
   addParticles(*this, id() == 1 ? "particle/fangsui.plist" : "particle/aixinsui.plist", {50, 50}, 1000);
-  playInTurn({prefixed("ld1"), prefixed("paqilai")}, [this] {
+  playInTurn({prefixed(moves::ld1), prefixed(moves::paqilai)}, [this] {
     layer_.loadDebris(id());
     walkOut();
   });
 }
 
 void Jumper::walkOut() {
-  walkOff(2, Side::left, 250, isBrittle() ? "zou1" : "zou");
+  walkOff(2, Side::left, 250, isBrittle() ? moves::zou1 : moves::zou);
   walkSound(1);
   layer_.countOut(*this);
 }

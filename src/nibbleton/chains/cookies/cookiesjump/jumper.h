@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/cookies.h"
 #include "nibbleton/characters/cookies_base.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -10,7 +11,8 @@ class JumpLayer;
 /// A cookie at the high jump.
 class Jumper : public CookiesBase {
  public:
-  Jumper(JumpLayer& layer, int no) : CookiesBase({.no = no, .state = "zou"}), layer_(layer) {}
+  Jumper(JumpLayer& layer, int no)
+      : CookiesBase({.no = no, .state = rig::bgn_guge::moves::zou}), layer_(layer) {}
 
   /// Walks in from the right and up the board, in 2.5 s.
   void climb();
@@ -19,7 +21,7 @@ class Jumper : public CookiesBase {
 
  private:
   /// The two round cookies share a rig, but each jumps in its own style.
-  std::string ownMove(std::string_view state) const { return fmt::format("bg{}_{}", no(), state); }
+  std::string ownMove(MoveEnding state) const { return fmt::format("bg{}_{}", no(), state.text); }
   void takeOff();
   void soar();
   void landWell();

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesjump/springboard.h"
 
+#include "names/cookies.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
@@ -20,11 +21,10 @@ Action tilt(Seconds time, double degrees, double slide) {
 
 void Springboard::onRender() {
   Prop::onRender();
-  add<Sprite>("cookies/cookiesjump/springboard1.png").setPosition(screen().at(kCentre));
-  add<Sprite>("cookies/cookiesjump/springboard2.png").setPosition(screen().at(kCentre));
-  spring_ = add<Sprite>("cookies/cookiesjump/springboard3.png").setPosition(screen().at(kCentre));
-  board_ =
-      add<Sprite>("cookies/cookiesjump/springboard4.png").setAnchor({1, 0}).setPosition(screen().at(kPivot));
+  add<Sprite>(pictures::cookiesjump_springboard1).setPosition(screen().at(kCentre));
+  add<Sprite>(pictures::cookiesjump_springboard2).setPosition(screen().at(kCentre));
+  spring_ = add<Sprite>(pictures::cookiesjump_springboard3).setPosition(screen().at(kCentre));
+  board_ = add<Sprite>(pictures::cookiesjump_springboard4).setAnchor({1, 0}).setPosition(screen().at(kPivot));
   Tools::setNodeName(*board_, "springboard4");
 }
 

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesopen/box.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesopen/lodger.h"
 #include "nibbleton/chains/cookies/cookiesopen/open_layer.h"
 #include "sounds/cookies.h"
@@ -14,7 +15,7 @@ constexpr int kTouchesToOpen = 3;
 }  // namespace
 
 Box::Box(OpenLayer& layer, Vec2 startPos)
-    : Prop("cookies/cookiesopen/box3.png"), layer_(layer), startPos_(startPos) {}
+    : Prop(pictures::cookiesopen_box3), layer_(layer), startPos_(startPos) {}
 
 void Box::awaitChild(Lodger& pusher) {
   pusher_ = pusher;

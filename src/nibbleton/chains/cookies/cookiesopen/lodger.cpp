@@ -1,9 +1,12 @@
 #include "nibbleton/chains/cookies/cookiesopen/lodger.h"
+#include "names/cookies.h"
 
 #include "nibbleton/chains/cookies/cookiesopen/open_layer.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr double kBrittleScale = 1.2, kRoundScale = 1.1;
@@ -22,10 +25,10 @@ void Lodger::onRender() {
   Tools::setNodeName(*this, "cookies{}", slot_.no);
 }
 
-void Lodger::push() { playInTurn({prefixed("tui"), prefixed("tuiw"), prefixed("huxi")}); }
+void Lodger::push() { playInTurn({prefixed(moves::tui), prefixed(moves::tuiw), prefixed(moves::huxi)}); }
 
 void Lodger::greet(Callback then) {
-  animalPlay("zhaoshou", std::move(then));
+  animalPlay(moves::zhaoshou, std::move(then));
   playEffect(fx::greeting[slot_.no]);
 }
 
@@ -38,13 +41,13 @@ void Lodger::takeOff() {
   layer_.countTapped(*this);
   playEffect(fx::landWhole);
   playEffect(fx::jumpOut);
-  animalPlay("qt", [this] { fly(); }, {.speed = isBrittle() ? 2.0 : 1.0});
+  animalPlay(moves::qt, [this] { fly(); }, {.speed = isBrittle() ? 2.0 : 1.0});
 }
 
 void Lodger::fly() {
   setZ(kOutZ);
-  animalPlay("kz", [this] { animalPlay("ld", [this] { land(); }); });
-  run(jumpTo(getBoneTime("kz"), screen().at(slot_.landing), kJumpHeight));
+  animalPlay(moves::kz, [this] { animalPlay(moves::ld, [this] { land(); }); });
+  run(jumpTo(getBoneTime(moves::kz), screen().at(slot_.landing), kJumpHeight));
 }
 
 void Lodger::land() {
@@ -54,7 +57,7 @@ void Lodger::land() {
 void Lodger::walkOut() {
   walkOff(slot_.cycles, slot_.exit, kStride);
   walkSound(slot_.cycles - 1);
-  plan((slot_.cycles - 1.5) * getBoneTime("zou"), [this] { layer_.countGone(); });
+  plan((slot_.cycles - 1.5) * getBoneTime(moves::zou), [this] { layer_.countGone(); });
 }
 
 }  // namespace nibbleton::cookies

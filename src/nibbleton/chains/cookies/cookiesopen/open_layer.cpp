@@ -1,10 +1,13 @@
 #include "nibbleton/chains/cookies/cookiesopen/open_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesopen/box.h"
 #include "nibbleton/chains/cookies/cookiesopen/lodger.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr std::array kSlots{
@@ -35,7 +38,7 @@ constexpr Vec2 kFingerStart{kBox.x - 340, 192};
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("cookies/cookiesopen/bg.png");
+  add<Backdrop>(pictures::cookiesopen_bg);
   loadBox();
   loadCookies();
 }
@@ -48,13 +51,13 @@ void OpenLayer::loadCookies() {
 }
 
 void OpenLayer::loadBox() {
-  add<Sprite>("cookies/cookiesopen/shade.png")
+  add<Sprite>(pictures::cookiesopen_shade)
       .setPosition(screen().at(kShade))
       .setOpacity(0)
       .line(delay(kDropTime),
             together(fadeIn(0.2),
                      squash({{{1.05, 0.95}, 0.08}, {{1, 1}, 0.08}, {{0.95, 1.05}, 0.07}, {{1, 1}, 0.07}})));
-  addAt<Sprite>(1, "cookies/cookiesopen/box2.png")
+  addAt<Sprite>(1, pictures::cookiesopen_box2)
       .setPosition(screen().at(kTray) - kDrop)
       .line(moveBy(kDropTime, kDrop), thump(0.05));
   box_ = addAt<Box>(5, *this, screen().at(kBox));
@@ -83,7 +86,7 @@ void OpenLayer::wave() {
   if (waiting_.empty()) return;
   Lodger& cookie = *random().pick(waiting_);
   cookie.greet();
-  waveEnd_ = plan(cookie.getBoneTime("zhaoshou"), [this] { guide_.standby(); });
+  waveEnd_ = plan(cookie.getBoneTime(moves::zhaoshou), [this] { guide_.standby(); });
 }
 
 void OpenLayer::countTapped(Lodger& cookie) {

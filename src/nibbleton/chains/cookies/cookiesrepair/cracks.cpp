@@ -1,4 +1,5 @@
 #include "nibbleton/chains/cookies/cookiesrepair/cracks.h"
+#include "names/cookies.h"
 
 namespace nibbleton::cookies {
 namespace {
@@ -23,7 +24,7 @@ void Cracks::onRender() {
 
 void Cracks::erase(Vec2 point) {
   const Vec2 at = toLocal(point);
-  textureSprite_->stamp({.image = "cookies/cookiesrepair/eraser.png", .at = at, .blend = Blend::erase});
+  textureSprite_->stamp({.image = pictures::cookiesrepair_eraser, .at = at, .blend = Blend::erase});
   std::erase_if(dry_, [at](Vec2 dry) { return distance(dry, at) < kReach; });
 }
 

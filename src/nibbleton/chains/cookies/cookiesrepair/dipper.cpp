@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesrepair/dipper.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesrepair/cracks.h"
 #include "sounds/cookies.h"
 
@@ -14,7 +15,7 @@ constexpr double kDabSpacing = 12;
 }  // namespace
 
 Dipper::Dipper(Cracks& cracks, Callback onGlued)
-    : Prop("cookies/cookiesrepair/wood.png"),
+    : Prop(pictures::cookiesrepair_wood),
       cracks_(cracks),
       onGlued_(std::move(onGlued)),
       guide_(*this,

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiesrepair/puzzle.h"
 
+#include "names/cookies.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
@@ -40,7 +41,7 @@ std::string picture(fmt::format_string<Numbers...> name, Numbers&&... numbers) {
 void Puzzle::onRender() {
   Prop::onRender();
   placed_ = addAt<Node>(40);
-  ui_ = addAt<SlidingTray>(55, SlidingTray::Definition{.image = "cookies/ui.png", .rest = screen().at(kBar)});
+  ui_ = addAt<SlidingTray>(55, SlidingTray::Definition{.image = pictures::ui, .rest = screen().at(kBar)});
   for (int k = 1; k <= kPieces; ++k) loadPiece(k);
   plan(kAllPoppedAt, [this] { guide_.standby(); });
 }

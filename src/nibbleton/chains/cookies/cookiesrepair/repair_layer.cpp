@@ -1,11 +1,14 @@
 #include "nibbleton/chains/cookies/cookiesrepair/repair_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiesrepair/cracks.h"
 #include "nibbleton/chains/cookies/cookiesrepair/dipper.h"
 #include "nibbleton/chains/cookies/cookiesrepair/puzzle.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr Vec2 kHolder{512, 0};
@@ -32,7 +35,7 @@ Action zoom(double factor, Vec2 shift) {
 
 void RepairLayer::onRender() {
   StepLayer::onRender();
-  bg_ = add<Backdrop>("cookies/bg.png");
+  bg_ = add<Backdrop>(pictures::bg);
   holder_ = addAt<Node>(30).setName("holder").setSize({960, 640}).setAnchor({0.5, 0});
   holder_->setPosition(screen().at(kHolder)).setScale(kHolderScale);
   walkIn();
@@ -42,10 +45,10 @@ void RepairLayer::walkIn() {
   cookie_ = holder_->addAt<CookiesBase>(1, CookiesBase::Def{.no = Tools::drawFrom(random(), toCome_)});
   cookie_->setScale(kCookieScale);
   cookie_->debris(false);
-  cookie_->enterFromLeft(kCookie, 840, "zou1");
+  cookie_->enterFromLeft(kCookie, 840, moves::zou1);
   cookie_->walkSound(2);
   cookie_->sadSound();
-  plan(2 * cookie_->getBoneTime("zou1"), [this] { loadPuzzle(); });
+  plan(2 * cookie_->getBoneTime(moves::zou1), [this] { loadPuzzle(); });
 }
 
 Vec2 RepairLayer::cracksOnScreen() const { return holder_->toWorld(kCracks); }
@@ -53,7 +56,7 @@ Vec2 RepairLayer::cracksOnScreen() const { return holder_->toWorld(kCracks); }
 void RepairLayer::loadPuzzle() {
   if (!toCome_.empty()) playVoice(voice::mendIt);
   cookie_->turnTo(Side::left);
-  cookie_->animalPlay("huxi3");
+  cookie_->animalPlay(moves::huxi3);
   puzzle_ = addAt<Puzzle>(31, Puzzle::Definition{.id = cookie_->id(),
                                                  .cracksAt = cracksOnScreen(),
                                                  .cracksScale = kHolderScale,
@@ -83,9 +86,9 @@ void RepairLayer::zoomIn() {
 }
 
 void RepairLayer::loadHoneypot() {
-  auto& back = addAt<Sprite>(40, "cookies/cookiesrepair/honeypot1.png").setScale(kPotScale);
+  auto& back = addAt<Sprite>(40, pictures::cookiesrepair_honeypot1).setScale(kPotScale);
   auto& dipper = addAt<Dipper>(40, *cracks_, [this] { mended(); });
-  auto& front = addAt<Sprite>(42, "cookies/cookiesrepair/honeypot2.png").setScale(kPotScale);
+  auto& front = addAt<Sprite>(42, pictures::cookiesrepair_honeypot2).setScale(kPotScale);
   Tools::setNodeName(dipper, "wood{}", 2 - toCome_.size());
 
   const Vec2 away{kPotTravel + screen().xOffset, 0};
@@ -107,14 +110,14 @@ void RepairLayer::mended() {
   bg_->line(delay(Cracks::kSoakTime), zoom(1 / kZoom, -kWallShift));
   holder_->line(delay(Cracks::kSoakTime), zoom(1 / kZoom, -kHolderShift), [this] {
     cookie_->happySound();
-    cookie_->animalPlay("xiao", [this] { oneEnding(); });
+    cookie_->animalPlay(moves::xiao, [this] { oneEnding(); });
   });
   cracks_->soakIn();
 }
 
 void RepairLayer::oneEnding() {
   cookie_->walkOff(2, Side::right, 600);
-  const Seconds cycle = cookie_->getBoneTime("zou");
+  const Seconds cycle = cookie_->getBoneTime(moves::zou);
   if (toCome_.empty()) {
     plan(cycle, [this] { Tools::whiteEnterScene(after<"cookiesrepair">, *this); });
   } else {

@@ -1,8 +1,11 @@
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 
+#include "names/cookies.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 constexpr double kScale = 2;
@@ -35,13 +38,15 @@ Action Sandwich::flip(Callback halfWay) {
 }
 
 void Sandwich::face(bool shown) {
-  bone("face").setVisible(shown, true);
+  // Every cookie's rig has the same face.
+  bone(rig::bg1_guge::bones::face).setVisible(shown, true);
   if (!isBrittle()) return;
-  for (const char* limb : {"zshoubi", "zshou", "yshoubi", "yshou"}) bone(prefixed(limb)).setVisible(shown);
+  for (BoneEnding limb : {bones::zshoubi, bones::zshou, bones::yshoubi, bones::yshou})
+    bone(prefixed(limb)).setVisible(shown);
 }
 
 void Sandwich::turnAway(Seconds wait, Callback onCreamed) {
-  animalPlay("hzhxi");
+  animalPlay(moves::hzhxi);
   facing_ = false;
   line(delay(wait), flip([this] { face(false); }),
        [this, onCreamed = std::move(onCreamed)] { offerBack(onCreamed); });
@@ -79,7 +84,7 @@ void Sandwich::faceFront(Callback hideTop) { line(delay(kSqueeze), std::move(hid
 
 void Sandwich::turnBack(Seconds wait) {
   const Action turn = facing_ ? delay(0) : turnToFront();
-  line(delay(wait), turn, playing(prefixed("zhaoshou")), [this] { happySound(); });
+  line(delay(wait), turn, playing(prefixed(moves::zhaoshou)), [this] { happySound(); });
 }
 
 }  // namespace nibbleton::cookies

@@ -1,10 +1,13 @@
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich_layer.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 #include "nibbleton/chains/cookies/cookiessandwich/tops.h"
 #include "sounds/cookies.h"
 
 namespace nibbleton::cookies {
+
+using namespace rig::bgn_guge;
 namespace {
 
 // Left and right.
@@ -28,7 +31,7 @@ SandwichLayer::SandwichLayer()
 void SandwichLayer::onRender() {
   DrawbaseLayer::onRender();
   // A bakery of its own: the repair step's backdrop, which it used to share, is a clinic.
-  addAt<Backdrop>(-1, "cookies/bakery.png");
+  addAt<Backdrop>(-1, pictures::bakery);
   walkIn();
 }
 
@@ -40,12 +43,12 @@ void SandwichLayer::walkIn() {
     pair_[slot]->walkIn(kStagger * slot, screen().at(kPlaces[slot]));
   }
   pair_[0]->walkSound(2);
-  plan(2 * pair_[0]->getBoneTime("zou") + kStagger, [this] { afterAction(); });
+  plan(2 * pair_[0]->getBoneTime(moves::zou) + kStagger, [this] { afterAction(); });
 }
 
 void SandwichLayer::afterAction() {
   for (const int slot : {0, 1}) pair_[slot]->turnAway(kStagger * slot, [this] { countCreamed(); });
-  loadUI({.tray = {.image = "cookies/cookiessandwich/ui1.png", .rest = screen().at(kPalette)},
+  loadUI({.tray = {.image = pictures::cookiessandwich_ui1, .rest = screen().at(kPalette)},
           .penImage = "cookies/cookiessandwich/{}.png",
           .penName = "pen{}",
           .places = {{120.3, 122.3}},
@@ -77,12 +80,12 @@ void SandwichLayer::successAction() {
     pair_[slot]->turnBack(kStagger * slot);
   }
   if (isFirstPair()) playVoice(voice::sandwiches);
-  plan(pair_[0]->getBoneTime("zhaoshou") + 0.4, [this] { nextPart(); });
+  plan(pair_[0]->getBoneTime(moves::zhaoshou) + 0.4, [this] { nextPart(); });
 }
 
 void SandwichLayer::nextPart() {
   for (const Ref<Sandwich>& cookie : pair_) cookie->walkOff(3, Side::right, 400);
-  const Seconds cycle = pair_[0]->getBoneTime("zou");
+  const Seconds cycle = pair_[0]->getBoneTime(moves::zou);
   if (isFirstPair()) {
     plan(cycle / 3, [this] { walkIn(); });
   } else {

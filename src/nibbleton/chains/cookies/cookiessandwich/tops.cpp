@@ -1,5 +1,6 @@
 #include "nibbleton/chains/cookies/cookiessandwich/tops.h"
 
+#include "names/cookies.h"
 #include "nibbleton/chains/cookies/cookiessandwich/sandwich.h"
 #include "sounds/cookies.h"
 
@@ -21,7 +22,7 @@ constexpr double kReach = 120, kRefuseReach = 100;
 void Tops::onRender() {
   Prop::onRender();
   open_.assign(definition_.pair.begin(), definition_.pair.end());
-  ui_ = add<SlidingTray>(SlidingTray::Definition{.image = "cookies/ui.png", .rest = screen().at(kBar)});
+  ui_ = add<SlidingTray>(SlidingTray::Definition{.image = pictures::ui, .rest = screen().at(kBar)});
   std::vector numbers{1, 2, 3, 4};
   random().shuffle(numbers);
   for (int row = 0; const int no : numbers) loadTop(no, row++);

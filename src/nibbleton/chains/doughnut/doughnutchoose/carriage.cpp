@@ -1,4 +1,5 @@
 #include "nibbleton/chains/doughnut/doughnutchoose/carriage.h"
+#include "names/doughnut.h"
 
 namespace nibbleton::doughnut {
 namespace {
@@ -15,8 +16,8 @@ void Carriage::onRender() {
   setSize(body_->size()).setAnchor({0.5, 0.5});
   body_->setPosition(middle());
   for (const double x : kWheelXs)
-    wheels_.emplace_back(addAt<Sprite>(1, "doughnut/choose/car/wheel.png").setPosition({x, 0}));
-  if (id_ != kLastCarriage) addAt<Sprite>(-1, "doughnut/choose/car/line.png").setPosition(kRodAt);
+    wheels_.emplace_back(addAt<Sprite>(1, pictures::choose_car_wheel).setPosition({x, 0}));
+  if (id_ != kLastCarriage) addAt<Sprite>(-1, pictures::choose_car_line).setPosition(kRodAt);
 }
 
 void Carriage::roll() {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutchoose/choose_layer.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/carriage.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/traveller.h"
 #include "sounds/doughnut.h"
@@ -19,7 +20,7 @@ constexpr int kDoughnutZ = 100;
 
 void ChooseLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("doughnut/choose/bg.png");
+  add<Backdrop>(pictures::choose_bg);
   train_ = add<Node>().setPosition({-screen().width, 0});
   for (const auto& [id, place] : numbered(kCarriages)) {
     carriages_.emplace_back(train_->add<Carriage>(id))->setPosition(place);

@@ -1,10 +1,13 @@
 #include "nibbleton/chains/doughnut/doughnutchoose/traveller.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/carriage.h"
 #include "nibbleton/chains/doughnut/doughnutchoose/choose_layer.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::ttq_dh;
 namespace {
 
 constexpr Vec2 kEntrance{1055, 90}, kWaitingPlace{780, 90};
@@ -88,7 +91,7 @@ void Traveller::aboard(Carriage& carriage) {
   Tools::changeParent(*this, carriage.body(), -1);
   setPosition(kAboveSeat);
   playEffect(fx::hopAboard);
-  const Seconds sitting = play("ttqcs_zx", [this] {
+  const Seconds sitting = play(moves::ttqcs_zx, [this] {
     breath(Breath::seated);
     showSide();
   });

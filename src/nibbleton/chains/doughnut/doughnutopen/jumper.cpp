@@ -1,12 +1,15 @@
 #include "nibbleton/chains/doughnut/doughnutopen/jumper.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutopen/open_layer.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
 
+using namespace rig::ttq_dh;
+
 Jumper::Jumper(OpenLayer& layer, Definition definition)
-    : DoughnutBase({"ttq_huxi"}), layer_(layer), definition_(definition) {}
+    : DoughnutBase({moves::ttq_huxi}), layer_(layer), definition_(definition) {}
 
 void Jumper::sayHi(Wave wave) {
   waveHand(wave);
@@ -21,13 +24,13 @@ Claim Jumper::onTouchBegan(const Touch&) {
   unbindTouch();
   playEffect(fx::tap);
   layer_.noteTapped(*this);
-  play("ttq_tiao_yb", [this] { jumpToFloor(); });
+  play(moves::ttq_tiao_yb, [this] { jumpToFloor(); });
   return Claim::swallow;
 }
 
 void Jumper::jumpToFloor() {
-  line(playing("ttq_tiaos2"), effect(fx::jumpDown), effect(fx::happyShout[definition_.id % 2 + 1]),
-       jumpBy(0.5, {0, -180}, 150), playing("ttq_tiao_ld"), squash({{{1.2, 0.9}, 0.1}, {{1, 1}, 0.4}}),
+  line(playing(moves::ttq_tiaos2), effect(fx::jumpDown), effect(fx::happyShout[definition_.id % 2 + 1]),
+       jumpBy(0.5, {0, -180}, 150), playing(moves::ttq_tiao_ld), squash({{{1.2, 0.9}, 0.1}, {{1, 1}, 0.4}}),
        [this] { walkOut(); });
 }
 

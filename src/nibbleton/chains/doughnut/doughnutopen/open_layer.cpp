@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutopen/open_layer.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutopen/jumper.h"
 #include "nibbleton/chains/doughnut/doughnutopen/plate.h"
 #include "sounds/doughnut.h"
@@ -29,7 +30,7 @@ constexpr Vec2 kFingerOffset{20, 100};
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("doughnut/open/bg.png");
+  add<Backdrop>(pictures::open_bg);
   std::array delayTimes{0.1, 0.2, 0.3, 0.4};
   random().shuffle(delayTimes);
   for (const auto& [id, place] : numbered(kPlaces)) {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutopen/plate.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutopen/open_layer.h"
 #include "sounds/doughnut.h"
 
@@ -17,12 +18,12 @@ constexpr double kStretch = 0.2;
 }  // namespace
 
 Plate::Plate(OpenLayer& layer, Vec2 landingPoint)
-    : Prop("doughnut/open/plate.png"), layer_(layer), landingPoint_(landingPoint) {}
+    : Prop(pictures::open_plate), layer_(layer), landingPoint_(landingPoint) {}
 
 void Plate::onRender() {
   Prop::onRender();
   setAnchor({0.5, 0}).setPosition(landingPoint_ + Vec2{0, screen().height});
-  lid_ = addAt<Sprite>(kLidZ, "doughnut/open/lid.png").setName("lid").setPosition(kLidAt);
+  lid_ = addAt<Sprite>(kLidZ, pictures::open_lid).setName("lid").setPosition(kLidAt);
 }
 
 Jumper& Plate::serve(Jumper::Definition doughnut) {
@@ -39,7 +40,7 @@ void Plate::drop(Seconds wait, Action landed) {
 }
 
 void Plate::loadShadow() {
-  auto& shadow = layer_.addAt<Sprite>(z() - 1, "doughnut/open/shadow.png");
+  auto& shadow = layer_.addAt<Sprite>(z() - 1, pictures::open_shadow);
   shadow.setAnchor({0.5, 0}).setPosition(landingPoint_ + kShadowOffset).run(thump(0.2));
 }
 

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/car.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/track.h"
 
@@ -33,7 +34,7 @@ void Car::onRender() {
   setAnchor({0, 0});
   rider_ = addAt<Rider>(-1, colorId_);
   Tools::setNodeName(*rider_, "doughnut_{}", id_);
-  if (id_ != kLastCar) addAt<Sprite>(-1, "doughnut/rollercoaster/car/line.png").setPosition(kRodAt);
+  if (id_ != kLastCar) addAt<Sprite>(-1, pictures::rollercoaster_car_line).setPosition(kRodAt);
   body_ = physics_.createBody({.point = position(), .userData = this}, kShapes, "car_1");
   setAntiFlip(true);
   loadWheels();
@@ -41,7 +42,7 @@ void Car::onRender() {
 
 void Car::loadWheels() {
   for (size_t i = 0; i < wheels_.size(); ++i) {
-    auto& wheel = parent()->addAt<Sprite>(depth::kTrain, "doughnut/rollercoaster/car/wheel.png");
+    auto& wheel = parent()->addAt<Sprite>(depth::kTrain, pictures::rollercoaster_car_wheel);
     wheel.setAnchor({0, 0}).setPosition(position() + kWheelAt[i]);
     wheels_[i] = physics_.createBody(
         {.point = wheel.position(), .userData = &wheel, .angularDamping = 5, .fixedRotation = true}, kShapes,
@@ -98,7 +99,7 @@ void Car::standAt(Vec2 position) {
 void Car::showStreak(bool shown) {
   streak_.remove();
   if (!shown) return;
-  streak_ = add<Sprite>("doughnut/rollercoaster/speed/1.png").setPosition(kStreakAt);
+  streak_ = add<Sprite>(pictures::rollercoaster_speed_1).setPosition(kStreakAt);
   streak_->cycle(image("doughnut/rollercoaster/speed/", 8, 5.0 / 60));
 }
 

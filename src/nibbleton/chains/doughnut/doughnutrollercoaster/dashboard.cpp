@@ -1,13 +1,13 @@
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/dashboard.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
 namespace {
 
-constexpr auto kButtonUp = "doughnut/rollercoaster/ui/go.png",
-               kButtonDown = "doughnut/rollercoaster/ui/go_down.png";
+constexpr auto kButtonUp = pictures::rollercoaster_ui_go, kButtonDown = pictures::rollercoaster_ui_go_down;
 /// From the lower-right corner of the screen.
 constexpr Vec2 kButtonAt{-100, 130};
 constexpr Vec2 kFingerOffset{22, -58};

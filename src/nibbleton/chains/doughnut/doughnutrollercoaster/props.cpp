@@ -1,8 +1,11 @@
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/props.h"
 
+#include "names/doughnut.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::qiqiu;
 namespace {
 
 constexpr int kBeadPictures = 10, kFountainPictures = 4, kBalloonColours = 5;
@@ -14,7 +17,7 @@ Action hover() { return bob({0, -10}, 0.8, 0.8); }
 void SpeedBall::onRender() {
   Prop::onRender();
   setScale(0.6).run(hover());
-  addAt<Sprite>(-1, "doughnut/rollercoaster/circle.png")
+  addAt<Sprite>(-1, pictures::rollercoaster_circle)
       .setPosition(middle())
       .cycle(together(scaleTo(1, 1.1), fadeOut(1)), fadeIn(0), scaleTo(0, 0.5));
 }
@@ -29,7 +32,8 @@ void Bead::onRender() {
 
 void Cloud::burst() {
   line(effect(fx::hitCloud), scaleTo(0.1, {1.2, 0.8}), scaleTo(0.1, {0.8, 1.2}), effect(fx::cloudScatters),
-       particles("particle/cloud/xiaoyunduo.plist", middle(), 1000), scaleTo(0.1, 1), playing("yun_baokai"));
+       particles("particle/cloud/xiaoyunduo.plist", middle(), 1000), scaleTo(0.1, 1),
+       playing(rig::yun::moves::yun_baokai));
 }
 
 Fountain::Fountain(int number)
@@ -44,17 +48,17 @@ void Fountain::erupt() {
 void Balloon::onRender() {
   ArmatureBase::onRender();
   colour_ = random().between(1, kBalloonColours);
-  bone("qiqiu_tou").setSkin(fmt::format("qiqiu_tou_huan_{}", colour_));
-  bone("qiqiu_wei").setSkin(fmt::format("qiqiu_wei_huan_{}", colour_));
+  bone(bones::qiqiu_tou).setSkin(fmt::format("qiqiu_tou_huan_{}", colour_));
+  bone(bones::qiqiu_wei).setSkin(fmt::format("qiqiu_wei_huan_{}", colour_));
 }
 
 void Balloon::fly() { line(moveBy(1, {0, 960}), removeSelf()); }
 
-void Balloon::blowUp() { line(perform("qiqiu_baozha"), stage(1), stage(2), removeSelf()); }
+void Balloon::blowUp() { line(perform(moves::qiqiu_baozha), stage(1), stage(2), removeSelf()); }
 
 Action Balloon::stage(int number) {
   const std::string skin = fmt::format("qiqiu_tou_{}_huan_{}", number, colour_);
-  return sequence(fn([this, skin] { bone("qiqiu_tou").setSkin(skin); }),
+  return sequence(fn([this, skin] { bone(bones::qiqiu_tou).setSkin(skin); }),
                   perform(fmt::format("qiqiu_baozha{}", number)));
 }
 

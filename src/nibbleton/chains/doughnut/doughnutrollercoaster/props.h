@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/doughnut.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::doughnut {
@@ -7,7 +8,7 @@ namespace nibbleton::doughnut {
 /// Grants a boost. It bobs in a pulsing glow.
 class SpeedBall : public Prop {
  public:
-  SpeedBall() : Prop("doughnut/rollercoaster/tool/ball.png") {}
+  SpeedBall() : Prop(pictures::rollercoaster_tool_ball) {}
 
  protected:
   void onRender() override;
@@ -24,7 +25,7 @@ class Bead : public Prop {
 
 class Cloud : public ArmatureBase {
  public:
-  Cloud() : ArmatureBase({"bone/doughnut/yun", "yun_hx"}) {}
+  Cloud() : ArmatureBase({rig::yun::file, rig::yun::moves::yun_hx}) {}
 
   void burst();
 };
@@ -40,7 +41,7 @@ class Fountain : public Prop {
 /// A balloon of a random colour. It removes itself when it has flown or burst.
 class Balloon : public ArmatureBase {
  public:
-  Balloon() : ArmatureBase({"bone/doughnut/qiqiu", "qiqiu_huxi"}) {}
+  Balloon() : ArmatureBase({rig::qiqiu::file, rig::qiqiu::moves::qiqiu_huxi}) {}
 
   void fly();
   void blowUp();

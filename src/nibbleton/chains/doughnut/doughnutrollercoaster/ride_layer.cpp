@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/dashboard.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/scenery.h"
@@ -28,7 +29,7 @@ bool isAmong(int piece, std::span<const int> pieces) {
 
 void RideLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("doughnut/rollercoaster/bg/sky.png");
+  add<Backdrop>(pictures::rollercoaster_bg_sky);
   map_ = add<Node>();
   dashboard_ = add<Dashboard>();
   loadScenery(*map_);

@@ -2,12 +2,16 @@
 
 #include <array>
 
+#include "names/doughnut.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::ttq_dh;
 namespace {
 
-constexpr std::array kMoves{"ttqcs_cshx", "ttqcs_cspw", "ttqcs_jx", "ttqcs_sc", "ttqcs_kzlz", "ttqcs_hh"};
+constexpr std::array kMoves{moves::ttqcs_cshx, moves::ttqcs_cspw, moves::ttqcs_jx,
+                            moves::ttqcs_sc,   moves::ttqcs_kzlz, moves::ttqcs_hh};
 constexpr Vec2 kSeat{49, 72.5};
 constexpr double kSeatedScale = 0.6;
 constexpr int kInFrontZ = 2000;
@@ -32,11 +36,11 @@ void Rider::strike(Pose pose) {
 
 void Rider::getOffTheCar(Callback leapt) {
   pose_ = Pose::off;
-  line(perform("ttqcs_tiao_yb"), effect(fx::leapOff), playing("ttqcs_tiao_kz", {.speed = 1.4}),
+  line(perform(moves::ttqcs_tiao_yb), effect(fx::leapOff), playing(moves::ttqcs_tiao_kz, {.speed = 1.4}),
        std::move(leapt),
        together(jumpBy(0.4, {0, -250}, 100), scaleTo(0.4, 1),
                 sequence(delay(0.2), [this] { setZ(kInFrontZ); })),
-       perform("ttqcs_tiao_ld"), [this] {
+       perform(moves::ttqcs_tiao_ld), [this] {
          showFront();
          breath(Breath::creamed);
        });

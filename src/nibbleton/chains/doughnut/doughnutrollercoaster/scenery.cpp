@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -11,34 +12,34 @@ namespace nibbleton::doughnut {
 namespace {
 
 struct Decoration {
-  const char* image;
+  PictureName image;
   Vec2 at;
   double scale = 1;
   int z = depth::kDecoration;
 };
 
 constexpr std::array<Decoration, 21> kDecorations{{
-    {"air_balloon", {88, 920}},
-    {"rainbow", {940, 775}},
-    {"kites", {2824, 927}},
-    {"table", {2829, 363}, 0.7},
-    {"cupcake", {3216.3, 550.4}, 0.7},
-    {"giant", {5062, 515}, 2, depth::kGiant},
-    {"birds", {5586, 868}},
-    {"airship", {7202, 1000}},
-    {"table", {7489, 363}, 0.7},
-    {"strawberries", {7237, 508}},
-    {"lemonade", {7017, 564}},
-    {"rainbow", {10083, 686}},
-    {"table", {11150, 370}, 0.6},
-    {"teapot", {11350, 550}, 0.8},
-    {"sundae", {10843, 557}, 0.8},
-    {"air_balloon", {13745, 920}},
-    {"rainbow", {15675, 837}},
-    {"table", {15768, 360}, 0.7},
-    {"cupcake", {15268, 534}, 0.7},
-    {"airship", {16132, 1312}},
-    {"pavilion", {19526.4, 314.3}, 0.7, depth::kPavilion},
+    {pictures::rollercoaster_bg_decorate_air_balloon, {88, 920}},
+    {pictures::rollercoaster_bg_decorate_rainbow, {940, 775}},
+    {pictures::rollercoaster_bg_decorate_kites, {2824, 927}},
+    {pictures::rollercoaster_bg_decorate_table, {2829, 363}, 0.7},
+    {pictures::rollercoaster_bg_decorate_cupcake, {3216.3, 550.4}, 0.7},
+    {pictures::rollercoaster_bg_decorate_giant, {5062, 515}, 2, depth::kGiant},
+    {pictures::rollercoaster_bg_decorate_birds, {5586, 868}},
+    {pictures::rollercoaster_bg_decorate_airship, {7202, 1000}},
+    {pictures::rollercoaster_bg_decorate_table, {7489, 363}, 0.7},
+    {pictures::rollercoaster_bg_decorate_strawberries, {7237, 508}},
+    {pictures::rollercoaster_bg_decorate_lemonade, {7017, 564}},
+    {pictures::rollercoaster_bg_decorate_rainbow, {10083, 686}},
+    {pictures::rollercoaster_bg_decorate_table, {11150, 370}, 0.6},
+    {pictures::rollercoaster_bg_decorate_teapot, {11350, 550}, 0.8},
+    {pictures::rollercoaster_bg_decorate_sundae, {10843, 557}, 0.8},
+    {pictures::rollercoaster_bg_decorate_air_balloon, {13745, 920}},
+    {pictures::rollercoaster_bg_decorate_rainbow, {15675, 837}},
+    {pictures::rollercoaster_bg_decorate_table, {15768, 360}, 0.7},
+    {pictures::rollercoaster_bg_decorate_cupcake, {15268, 534}, 0.7},
+    {pictures::rollercoaster_bg_decorate_airship, {16132, 1312}},
+    {pictures::rollercoaster_bg_decorate_pavilion, {19526.4, 314.3}, 0.7, depth::kPavilion},
 }};
 
 constexpr std::array<Vec2, 15> kPillars{{
@@ -60,14 +61,13 @@ constexpr std::array<Vec2, 15> kPillars{{
 }};
 constexpr double kPillarScale = 0.8;
 
-std::string picture(std::string_view name) { return fmt::format("doughnut/rollercoaster/bg/{}.png", name); }
+std::string pillar(int number) { return fmt::format("doughnut/rollercoaster/bg/pillar/{}.png", number); }
 
 /// A picture repeated from one side of the screen to the other. It moves `pace` times as far as its parent
 /// does, so that a slow one seems far away.
 class Strip : public Sprite {
  public:
-  Strip(std::string_view name, double bottom, Vec2 pace = {1, 1})
-      : Sprite(picture(name)), bottom_(bottom), pace_(pace) {}
+  Strip(PictureName name, double bottom, Vec2 pace = {1, 1}) : Sprite(name), bottom_(bottom), pace_(pace) {}
 
  protected:
   void draw(Renderer& renderer, const Affine&) override {
@@ -142,19 +142,18 @@ class Keeper : public Node {
 }  // namespace
 
 void loadScenery(Node& map) {
-  map.addAt<Strip>(depth::kLawn, "clouds", 340, Vec2{0.1, 0.2});
-  map.addAt<Strip>(depth::kLawn, "skyline", 112, Vec2{0.3, 0.55});
-  map.addAt<Strip>(depth::kLawn, "lawn", 0);
-  map.addAt<Strip>(depth::kGround, "promenade", -210);
+  map.addAt<Strip>(depth::kLawn, pictures::rollercoaster_bg_clouds, 340, Vec2{0.1, 0.2});
+  map.addAt<Strip>(depth::kLawn, pictures::rollercoaster_bg_skyline, 112, Vec2{0.3, 0.55});
+  map.addAt<Strip>(depth::kLawn, pictures::rollercoaster_bg_lawn, 0);
+  map.addAt<Strip>(depth::kGround, pictures::rollercoaster_bg_promenade, -210);
   std::vector<Ref<Scenic>> scenery;
   for (const Decoration& decoration : kDecorations) {
-    scenery
-        .emplace_back(map.addAt<Scenic>(decoration.z, picture(fmt::format("decorate/{}", decoration.image))))
+    scenery.emplace_back(map.addAt<Scenic>(decoration.z, decoration.image))
         ->setPosition(decoration.at)
         .setScale(decoration.scale);
   }
   for (const auto& [number, centre] : numbered(kPillars)) {
-    scenery.emplace_back(map.addAt<Scenic>(depth::kPillar, picture(fmt::format("pillar/{}", number))))
+    scenery.emplace_back(map.addAt<Scenic>(depth::kPillar, pillar(number)))
         ->setPosition(centre)
         .setScale(kPillarScale);
   }

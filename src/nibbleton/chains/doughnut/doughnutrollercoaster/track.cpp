@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/track.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutrollercoaster/course.h"
 
 namespace nibbleton::doughnut {
@@ -46,7 +47,7 @@ Ref<TrackPiece> Track::lay(int entry) {
 void Track::loadPosts(const TrackPiece& piece) {
   for (size_t i = kPointsPerPost / 2; i < piece.rail().size(); i += kPointsPerPost) {
     const Vec2 top = piece.rail()[i];
-    auto& post = map_.addAt<Sprite>(depth::kGround, "doughnut/rollercoaster/track/post.png");
+    auto& post = map_.addAt<Sprite>(depth::kGround, pictures::rollercoaster_track_post);
     post.setAnchor({0.5, 0})
         .setPosition({top.x, kPostFoot})
         .setSize({post.size().width, top.y - kPostInset - kPostFoot});

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
+#include "names/doughnut.h"
 
 namespace nibbleton::doughnut {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kAbove = 2, kBelow = 34;
 void TrackPiece::onRender() {
   Node::onRender();
   setPosition(origin_);
-  texture_ = engine().textures().get("doughnut/rollercoaster/track/rail.png");
+  texture_ = engine().textures().get(pictures::rollercoaster_track_rail);
   for (const FixtureInfo& chain : physics_.fixturesOf(kShapes, key())) bendPictureAlong(chain.points);
 }
 

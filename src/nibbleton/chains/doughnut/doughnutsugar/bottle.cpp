@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutsugar/bottle.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutsugar/catcher.h"
 #include "nibbleton/chains/doughnut/doughnutsugar/sugar_layer.h"
 #include "sounds/doughnut.h"
@@ -16,7 +17,7 @@ Action springTo(Vec2 position) { return eased(Ease::elasticOut, moveTo(0.8, posi
 
 }  // namespace
 
-Bottle::Bottle(SugarLayer& layer) : Prop("doughnut/addsugar/bottle.png"), layer_(layer) {}
+Bottle::Bottle(SugarLayer& layer) : Prop(pictures::addsugar_bottle), layer_(layer) {}
 
 Vec2 Bottle::home() const { return screen().at(kHome); }
 

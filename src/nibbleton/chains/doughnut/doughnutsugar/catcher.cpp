@@ -1,9 +1,12 @@
 #include "nibbleton/chains/doughnut/doughnutsugar/catcher.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutsugar/sugar_layer.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::ttq_dh;
 namespace {
 
 constexpr double kScale = 1.4;
@@ -73,7 +76,7 @@ void Catcher::fill() {
 void Catcher::happy() {
   stopCatching();
   playEffect(fx::laugh[random().between(1, 2)]);
-  plan(2 * play("ttqcz_sskx"), [this] { walkOut(); });
+  plan(2 * play(moves::ttqcz_sskx), [this] { walkOut(); });
   layer_.countFull();
 }
 

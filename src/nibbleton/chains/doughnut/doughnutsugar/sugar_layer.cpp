@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutsugar/sugar_layer.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutsugar/bottle.h"
 #include "nibbleton/chains/doughnut/doughnutsugar/catcher.h"
 
@@ -18,7 +19,7 @@ constexpr int kBottleZ = 100;
 
 void SugarLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("doughnut/addsugar/bg.png");
+  add<Backdrop>(pictures::addsugar_bg);
   for (const Catcher::Slot& slot : kSlots) {
     const int colorId = doughnutInfo_.passengers.at(slot.id - 1).passengerId;
     doughnuts_.emplace_back(addAt<Catcher>(slot.z, *this, slot, colorId));

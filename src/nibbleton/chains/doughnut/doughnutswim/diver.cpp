@@ -1,11 +1,14 @@
 #include "nibbleton/chains/doughnut/doughnutswim/diver.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutswim/pool.h"
 #include "nibbleton/chains/doughnut/doughnutswim/ropes.h"
 #include "nibbleton/chains/doughnut/doughnutswim/swim_layer.h"
 #include "sounds/doughnut.h"
 
 namespace nibbleton::doughnut {
+
+using namespace rig::ttq_dh;
 namespace {
 
 // Heights on the screen's middle line.
@@ -19,7 +22,7 @@ constexpr double kLeftExit = -75, kRightExit = 1030, kWalkSpeed = 220;
 
 }  // namespace
 
-Diver::Diver(SwimLayer& layer, int id) : DoughnutBase({"ttq_tiao_kz"}), layer_(layer), id_(id) {}
+Diver::Diver(SwimLayer& layer, int id) : DoughnutBase({moves::ttq_tiao_kz}), layer_(layer), id_(id) {}
 
 void Diver::onRender() {
   DoughnutBase::onRender();
@@ -85,9 +88,9 @@ void Diver::jumpToPool(Pool& pool) {
   recordFirstTime(flag::doughnutswimEnd);
   ropes_->release();
   // There is no ground under it to cast a shadow on until it has left the pool.
-  hideBone("shadow");
+  hideBone(bones::shadow);
   line(
-      perform("ttq_tiao_yb"), playing("ttq_tiaos2"),
+      perform(moves::ttq_tiao_yb), playing(moves::ttq_tiaos2),
       together(jumpTo(0.3, pool.restPoint(), 150), sequence(delay(0.2), [this] { setZ(Pool::kBatherZ); })),
       [this] { pool_->splash(fx::dive); }, moveBy(0.2, {0, -kDipDepth}), [this] { dip(); },
       moveBy(0.25, {0, kDipDepth}), [this] { surface(); });
@@ -116,17 +119,17 @@ void Diver::jumpOut() {
   stopAllActions();
   pool_->setTaken(false);
   layer_.noteLeaving(*this);
-  const Seconds flight = getAnimationTime("ttqcs_tiao_kz");
+  const Seconds flight = getAnimationTime(moves::ttqcs_tiao_kz);
   line(
-      perform("ttqcs_tiao_yb"), playing("ttqcs_tiao_kz"),
+      perform(moves::ttqcs_tiao_yb), playing(moves::ttqcs_tiao_kz),
       together(jumpTo(flight, pool_->restPoint() + kOnDeck, 150),
                sequence(delay(flight / 3), [this] { pool_->splash(fx::leapOut); })),
       [this] {
         // The pools lie at two depths, and so do the ways out behind them.
         setZ(kDeckZ - pool_->colorId() % 2);
-        showBone("shadow");
+        showBone(bones::shadow);
       },
-      perform("ttqcs_tiao_ld"), [this] { layer_.openGuideTimer(); }, perform("ttqcs_dzh"),
+      perform(moves::ttqcs_tiao_ld), [this] { layer_.openGuideTimer(); }, perform(moves::ttqcs_dzh),
       [this] { walkOut(); });
 }
 
@@ -142,7 +145,7 @@ void Diver::walkOut() {
 }
 
 void Diver::leaveFootprint() {
-  auto& print = layer_.addAt<Sprite>(kFootprintZ, "doughnut/swim/footprint.png");
+  auto& print = layer_.addAt<Sprite>(kFootprintZ, pictures::swim_footprint);
   print.setFlipX(armature().isMirrored()).setPosition(position() + kFeet).setColor(pool_->footprintTint());
   print.line(fadeOut(1), removeSelf());
 }

@@ -1,4 +1,5 @@
 #include "nibbleton/chains/doughnut/doughnutswim/pool.h"
+#include "names/doughnut.h"
 
 namespace nibbleton::doughnut {
 namespace {
@@ -8,7 +9,7 @@ constexpr int kBackWaterZ = 16, kFrontWaterZ = 46, kFrontRimZ = 50, kSplashZ = 1
 
 }  // namespace
 
-Pool::Pool(const Definition& definition) : Prop("doughnut/swim/hole2.png"), definition_(definition) {}
+Pool::Pool(const Definition& definition) : Prop(pictures::swim_hole2), definition_(definition) {}
 
 void Pool::onRender() {
   Prop::onRender();
@@ -16,7 +17,7 @@ void Pool::onRender() {
   const std::string water = fmt::format("doughnut/swim/pool/{}", colorId());
   parent()->addAt<Sprite>(kBackWaterZ, water + ".png").setPosition(position() + kWaterOffset);
   parent()->addAt<Sprite>(kFrontWaterZ, water + "_1.png").setPosition(position() + kWaterOffset);
-  parent()->addAt<Sprite>(kFrontRimZ, "doughnut/swim/hole1.png").setPosition(position());
+  parent()->addAt<Sprite>(kFrontRimZ, pictures::swim_hole1).setPosition(position());
 }
 
 void Pool::splash(Effect sound) {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/doughnut/doughnutswim/swim_layer.h"
 
+#include "names/doughnut.h"
 #include "nibbleton/chains/doughnut/doughnutswim/diver.h"
 #include "nibbleton/chains/doughnut/doughnutswim/pool.h"
 #include "sounds/doughnut.h"
@@ -21,7 +22,7 @@ constexpr Vec2 kFingerAt{505.0, 309.6};
 
 void SwimLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("doughnut/swim/bg.png");
+  add<Backdrop>(pictures::swim_bg);
   for (const Pool::Definition& pool : kPools) pools_.emplace_back(addAt<Pool>(Pool::kZ, pool));
   loadDoughnut();
 }

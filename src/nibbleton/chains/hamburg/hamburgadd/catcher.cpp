@@ -1,10 +1,13 @@
 #include "nibbleton/chains/hamburg/hamburgadd/catcher.h"
+#include "names/hamburg.h"
 
 #include "nibbleton/chains/hamburg/hamburgadd/add_layer.h"
 #include "nibbleton/chains/hamburg/hamburgadd/filling.h"
 #include "sounds/hamburg.h"
 
 namespace nibbleton::hamburg {
+
+using namespace rig::hbn_dh;
 namespace {
 
 constexpr double kDropX = 380, kDropHeight = 200;
@@ -14,8 +17,9 @@ constexpr Effect kRushOfAir = fx::steam;
 constexpr Vec2 kHead{117, 130};
 /// The difference is the height of one filling.
 constexpr double kHeadLift = 170, kHeadDrop = 155;
-constexpr std::array kHeadBones{"tous", "tousgz", "zui",   "bz",  "yy0", "zy",  "sts",
-                                "ysh",  "zsh",    "st_zs", "ysz", "ysb", "zsz", "zsb"};
+constexpr std::array kHeadBones{bones::tous, bones::tousgz, bones::zui, bones::bz,  bones::yy0,
+                                bones::zy,   bones::sts,    bones::ysh, bones::zsh, bones::st_zs,
+                                bones::ysz,  bones::ysb,    bones::zsz, bones::zsb};
 
 constexpr double kWalkSpeed = 440;
 constexpr double kBeyondLeft = 106, kBeyondRight = 99;
@@ -29,33 +33,33 @@ void Catcher::onRender() {
 
 void Catcher::onEnterTransitionFinish() {
   playEffect(kRushOfAir);
-  animalPlay("xl");
+  animalPlay(moves::xl);
   line(jumpTo(0.5, screen().at(kLanding - Vec2{0, AddLayer::kCounterDrop}), 150), [this] { touchDown(); });
 }
 
 void Catcher::touchDown() {
   state_ = State::landing;
-  animalPlay("ld", [this] { initState(); });
+  animalPlay(moves::ld, [this] { initState(); });
   layer_.setGuideHand(true);
   playEffect(fx::landShout);
 }
 
 void Catcher::initState() {
   state_ = State::waiting;
-  for (std::size_t slot = 1; slot <= data_.size(); ++slot) hideBone(prefixed(fmt::format("st_pl{}", slot)));
+  for (std::size_t slot = 1; slot <= data_.size(); ++slot) hideBone(numbered(fmt::format("st_pl{}", slot)));
   setOwnHeadVisible(false);
   head_ = addAt<ArmatureBase>(100, ArmatureBase::Def{.file = fmt::format("bone/hamburg/hb{}_tou", id())});
   head_->setPosition(kHead);
-  playBoth("pao2hx");
+  playBoth(moves::pao2hx);
   if (id() == 2) layer_.setFoodCanTouch(true);
 }
 
 void Catcher::setOwnHeadVisible(bool visible) {
-  for (const char* name : kHeadBones) bone(prefixed(name)).setVisible(visible);
+  for (const BoneEnding name : kHeadBones) bone(prefixed(name)).setVisible(visible);
 }
 
-void Catcher::playBoth(std::string_view state, Callback then) {
-  head_->play(fmt::format("hb{}t_{}", id(), state));
+void Catcher::playBoth(MoveEnding state, Callback then) {
+  head_->play(fmt::format("hb{}t_{}", id(), state.text));
   animalPlay(state, std::move(then));
 }
 
@@ -71,9 +75,10 @@ std::optional<Vec2> Catcher::moveToFood(Filling& food) {
   state_ = State::running;
   const Vec2 point = layer_.endPos()[hasGetFoodNum_];
   if (++hasGetFoodNum_ == std::ssize(data_)) layer_.setFoodCanTouch(false);
-  playBoth("pao1");
+  playBoth(moves::pao1);
   playRunningVoice();
-  line(moveTo(Filling::kFlightTime, point), [this] { playBoth("pao2", [this] { playBoth("pao2hx"); }); });
+  line(moveTo(Filling::kFlightTime, point),
+       [this] { playBoth(moves::pao2, [this] { playBoth(moves::pao2hx); }); });
   plan(Filling::kFlightTime * 3 / 5, weakly(food, [this, &food] { getFood(food); }));
   return point;
 }
@@ -97,7 +102,7 @@ void Catcher::getFood(Filling& food) {
 
 void Catcher::showFood(std::string_view skin) {
   HamburgFilling& filling = data_[hasGetFoodNum_ - 1];
-  filling = {prefixed(fmt::format("st_pl{}", data_.size() + 1 - hasGetFoodNum_)), prefixed(skin)};
+  filling = {numbered(fmt::format("st_pl{}", data_.size() + 1 - hasGetFoodNum_)), numbered(skin)};
   bone(filling.boneName).setSkin(filling.foodName).setVisible(true);
 }
 
@@ -117,7 +122,7 @@ void Catcher::happyForGetAllFood() {
   setOwnHeadVisible(true);
   if (id() == 1) playVoice(voice::grownTall);
   voice_.restart(fx::joy[id()]);
-  plan(2 * animalPlay("kx"), [this] {
+  plan(2 * animalPlay(moves::kx), [this] {
     voice_.stop();
     out();
   });
@@ -128,7 +133,7 @@ void Catcher::out() {
   const Vec2 goal{side == Side::left ? -kBeyondLeft : screen().width + kBeyondRight, y()};
   turnTo(side);
   if (id() == 2) gameOf(*this).readyFinale(after<"hamburgadd">);
-  animalPlay("zou4");
+  animalPlay(moves::zou4);
   playWalkSoundEffectTimer();
   line(
       moveTo(distance(position(), goal) / kWalkSpeed, goal), [this] { layer_.onHamburgGone(id(), data_); },

@@ -28,7 +28,7 @@ class Catcher : public HamburgBase {
 
   void touchDown();
   void initState();
-  void playBoth(std::string_view state, Callback then = {});
+  void playBoth(MoveEnding state, Callback then = {});
   void playRunningVoice();
   void getFood(Filling& food);
   void showFood(std::string_view skin);

@@ -5,6 +5,8 @@
 #include "sounds/hamburg.h"
 
 namespace nibbleton::hamburg {
+
+using namespace rig::hbn_dh;
 namespace {
 
 struct FlapLayout {
@@ -45,7 +47,7 @@ void Package::onRender() {
                                    .setVisible(false)};
   }
   back_ = addAt<Sprite>(-15, pictures::package_4_1).setPosition(kBack);
-  hamburg_ = addAt<HamburgBase>(-3, HamburgBase::Def{.id = id_, .state = "hx2"});
+  hamburg_ = addAt<HamburgBase>(-3, HamburgBase::Def{.id = id_, .state = moves::hx2});
   hamburg_->setAnchor({0.5, 0}).setPosition(kHamburg);
 
   const Size paper = flaps_[front].lid->size();
@@ -95,9 +97,9 @@ void Package::layFlat(Flap flap) {
 }
 
 void Package::freeHamburg() {
-  hamburg_->animalPlay("zhanqi", [this] {
+  hamburg_->animalPlay(moves::zhanqi, [this] {
     playEffect(fx::greet[id_]);
-    hamburg_->animalPlay("dzh", [this] { walkHamburgOut(); });
+    hamburg_->animalPlay(moves::dzh, [this] { walkHamburgOut(); });
   });
 }
 
@@ -106,7 +108,7 @@ void Package::walkHamburgOut() {
   const Side side = id_ == 1 ? Side::left : Side::right;
   Tools::changeParentInPlace(hamburg, layer_, 100);
   hamburg.turnTo(side);
-  hamburg.animalPlay("zou1");
+  hamburg.animalPlay(moves::zou1);
   hamburg.playWalkSoundEffectTimer();
   playEffect(fx::walkLaugh[id_]);
   hamburg.line(moveTo(1.5, offScreen(hamburg, side)), removeSelf());

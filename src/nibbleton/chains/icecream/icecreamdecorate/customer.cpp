@@ -1,8 +1,11 @@
 #include "nibbleton/chains/icecream/icecreamdecorate/customer.h"
 
+#include "names/icecream.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 constexpr std::array<Vec2, 2> kOutlines{{{113, 270}, {113, 365}}};
@@ -12,7 +15,7 @@ constexpr double kSpeed = 400;
 }  // namespace
 
 void Customer::hopTo(Vec2 goal, Callback then) {
-  startFootsteps(fx::hop, play("bjl_zou2"));
+  startFootsteps(fx::hop, play(moves::bjl_zou2));
   line(
       moveTo(distance(position(), goal) / kSpeed, goal), [this] { stopFootsteps(); }, std::move(then));
 }
@@ -34,9 +37,9 @@ void Customer::out(Callback gone) {
 }
 
 void Customer::stand() {
-  const Seconds half = play("bjl_hx1") / 2;
+  const Seconds half = play(moves::bjl_hx1) / 2;
   if (isFinishAddIcecreamBall()) return;
-  dashed_ = add<Sprite>("icecream/decorate/line.png").setPosition(kOutlines[scoops_]);
+  dashed_ = add<Sprite>(pictures::decorate_line).setPosition(kOutlines[scoops_]);
   dashed_->cycle(together(scaleTo(half, {0.98, 1.02}), moveBy(half, {0, 5})),
                  together(scaleTo(half, 1), moveBy(half, {0, -5})));
 }
@@ -62,7 +65,7 @@ void Customer::happy(Callback then) {
   const std::array voices{fx::admire, fx::delight, fx::laugh[1], fx::laugh[2]};
   voice_.restart(voices[soundId_++ % voices.size()]);
   celebration_.stop();
-  celebration_ = plan(play("bjl_kx"), [this, then] {
+  celebration_ = plan(play(moves::bjl_kx), [this, then] {
     voice_.stop();
     stand();
     then();

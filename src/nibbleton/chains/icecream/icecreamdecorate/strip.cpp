@@ -1,4 +1,5 @@
 #include "nibbleton/chains/icecream/icecreamdecorate/strip.h"
+#include "names/icecream.h"
 
 namespace nibbleton::icecream {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kCarriedZ = 1000;
 }  // namespace
 
 Strip::Strip(Vec2 rest, Stock stock)
-    : SlidingTray({.image = "icecream/decorate/ui.png",
+    : SlidingTray({.image = pictures::decorate_ui,
                    .rest = rest,
                    .out = {.time = kLeaveTime, .curve = Ease::elasticIn, .soundAt = 0.5}}),
       stock_(std::move(stock)) {}
@@ -25,7 +26,7 @@ void Strip::onRender() {
     const Vec2 place{middle().x, kWindow.y + (no - 1) * kPitch};
     slots_.emplace_back(mclip.add<Sprite>(item.image).setPosition(place).setScale(stock_.shownScale));
   }
-  add<Sprite>("icecream/decorate/ui_ends.png").setPosition(middle());
+  add<Sprite>(pictures::decorate_ui_ends).setPosition(middle());
   everyFrame([this] { roll(); });
   bindTouch();
 }

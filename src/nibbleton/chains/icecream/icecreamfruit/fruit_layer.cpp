@@ -1,5 +1,6 @@
 #include "nibbleton/chains/icecream/icecreamfruit/fruit_layer.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreamfruit/wisher.h"
 #include "sounds/icecream.h"
 
@@ -41,15 +42,15 @@ void FruitLayer::onEnterTransitionFinish() {
 }
 
 void FruitLayer::addStall() {
-  const auto slideIn = [this](int z, const char* image, Vec2 rest, SlidingTray::Slide slide) {
+  const auto slideIn = [this](int z, PictureName image, Vec2 rest, SlidingTray::Slide slide) {
     addAt<SlidingTray>(z, SlidingTray::Definition{.image = image,
                                                   .rest = screen().at(rest),
                                                   .away = {kStallTravel + screen().xOffset, 0},
                                                   .in = slide});
   };
-  slideIn(kCabinetZ, "icecream/fruit/cabinet.png", kCabinet, {.time = 1.5});
+  slideIn(kCabinetZ, pictures::fruit_cabinet, kCabinet, {.time = 1.5});
   for (const Shelf& shelf : kShelves) {
-    slideIn(kShelfZ, "icecream/fruit/plate.png", shelf.plate, {.time = 1.7, .soundAt = std::nullopt});
+    slideIn(kShelfZ, pictures::fruit_plate, shelf.plate, {.time = 1.7, .soundAt = std::nullopt});
   }
 }
 

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/icecream/icecreamfruit/wisher.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreamfruit/fruit_layer.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 constexpr Vec2 kWings{-130, 193};
@@ -29,7 +32,7 @@ void Wisher::enter() {
 }
 
 void Wisher::loadFrame() {
-  frame_ = add<WishBubble>(WishBubble::Definition{.image = "icecream/fruit/frame.png",
+  frame_ = add<WishBubble>(WishBubble::Definition{.image = pictures::fruit_frame,
                                                   .position = kFrameRest,
                                                   .wish = fruitImage(wantFruitId()),
                                                   .wishAt = {117, 79},
@@ -44,7 +47,7 @@ void Wisher::loadFrame() {
 void Wisher::wrongChoice() {
   frame_->stopAllActions();
   frame_->setPosition(kFrameRest);
-  act("bjl_xuancuo", [this] {
+  act(moves::bjl_xuancuo, [this] {
     breathState();
     frame_->run(breath());
   });
@@ -53,7 +56,7 @@ void Wisher::wrongChoice() {
 void Wisher::correctChoice() {
   frame_.remove();
   playEffect(fx::laugh[laughNo_++]);
-  act("bjl_xuandui", [this] {
+  act(moves::bjl_xuandui, [this] {
     breathState();
     if (wishNo_ + 1 < kOnPlate.size()) return wishAgain();
     plan(1, [this] { out(); });

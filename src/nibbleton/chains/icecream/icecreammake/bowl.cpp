@@ -1,5 +1,6 @@
 #include "nibbleton/chains/icecream/icecreammake/bowl.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreammake/machine.h"
 #include "sounds/icecream.h"
 
@@ -15,7 +16,7 @@ constexpr double kScoopRadius = 28.8;
 void Bowl::onRender() {
   Prop::onRender();
   setPosition(screen().at(kStart)).setZ(kBackZ);
-  front_ = parent()->addAt<Sprite>(kFrontZ, "icecream/make/bowl/bowl_1.png").setPosition(position());
+  front_ = parent()->addAt<Sprite>(kFrontZ, pictures::make_bowl_bowl_1).setPosition(position());
   physics_.createWorldAndEdge({.gravity = {0, -32}});
   physics_.update([this] { physics_.tick({.velocityIterations = 12, .positionIterations = 8}); });
 }

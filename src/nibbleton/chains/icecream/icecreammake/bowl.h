@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/icecream.h"
 #include "nibbleton/physics/z_physics.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -9,7 +10,7 @@ namespace nibbleton::icecream {
 /// half to the layer, so that scoops fall between the two.
 class Bowl : public Prop {
  public:
-  Bowl() : Prop("icecream/make/bowl/bowl_2.png") {}
+  Bowl() : Prop(pictures::make_bowl_bowl_2) {}
 
   const std::vector<Ref<Sprite>>& scoops() const { return icecreamBall_; }
 

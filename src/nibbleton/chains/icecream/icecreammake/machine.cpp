@@ -1,5 +1,6 @@
 #include "nibbleton/chains/icecream/icecreammake/machine.h"
 
+#include "names/icecream.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
@@ -27,12 +28,12 @@ Action rattle() {
 void Machine::onRender() {
   Prop::onRender();
   setPosition(screen().at(kTop)).setZ(kTopZ);
-  body_ = parent()->addAt<Sprite>(kBodyZ, "icecream/make/tools/1.png").setPosition(screen().at(kBody));
-  body_->add<Sprite>("icecream/make/tools/3.png").setPosition(kTankBack);
-  milk_ = body_->add<Sprite>("icecream/make/tools/milk.png");
+  body_ = parent()->addAt<Sprite>(kBodyZ, pictures::make_tools_1).setPosition(screen().at(kBody));
+  body_->add<Sprite>(pictures::make_tools_3).setPosition(kTankBack);
+  milk_ = body_->add<Sprite>(pictures::make_tools_milk);
   milk_->setAnchor({0.5, 0}).setPosition(kMilkBottom).setScale({0.9, 0});
 
-  addAt<Sprite>(-1, "icecream/make/tools/4.png").setPosition(kNozzle);
+  addAt<Sprite>(-1, pictures::make_tools_4).setPosition(kNozzle);
   inlet_ = Tools::loadHelpRect(*this, {middle().x, size().height + kInletAbove}, kInlet, 1).setOpacity(0);
   switch_ = add<Sprite>().setPosition(kSwitch);
   Tools::setNodeName(*switch_, "switch");
@@ -78,7 +79,7 @@ void Machine::enableSwitch(Callback onPress) {
 void Machine::switchOn() {
   playEffect(fx::switchOn);
   finger_.remove();
-  switch_->setImage("icecream/make/tools/btn_2.png").unbindTouch();
+  switch_->setImage(pictures::make_tools_btn_2).unbindTouch();
   machineSoundEffect_.start(fx::churn);
   run(rattle());
   body_->run(rattle());
@@ -100,7 +101,7 @@ void Machine::churn() {
   spray_->add<ParticleSystem>("particle/qiqi.plist");
 }
 
-void Machine::releaseSwitch() { switch_->setImage("icecream/make/tools/btn_1.png"); }
+void Machine::releaseSwitch() { switch_->setImage(pictures::make_tools_btn_1); }
 
 void Machine::switchOff() {
   stopAllActions();

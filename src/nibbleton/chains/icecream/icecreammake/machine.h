@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/icecream.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::icecream {
@@ -11,7 +12,7 @@ class Machine : public Prop {
   /// The z of whatever is inside it.
   static constexpr int kInsideZ = 15;
 
-  Machine() : Prop("icecream/make/tools/2.png") {}
+  Machine() : Prop(pictures::make_tools_2) {}
 
   const Node& inlet() const { return *inlet_; }
   /// The x nearest to `x` that lies over the tank.

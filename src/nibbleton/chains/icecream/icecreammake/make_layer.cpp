@@ -1,5 +1,6 @@
 #include "nibbleton/chains/icecream/icecreammake/make_layer.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreammake/bowl.h"
 #include "nibbleton/chains/icecream/icecreammake/machine.h"
 #include "nibbleton/chains/icecream/waiter.h"
@@ -99,7 +100,7 @@ void MakeLayer::takeMilk() {
 }
 
 void MakeLayer::addMilk() {
-  auto& milk = icecream_->plate().add<Sprite>("icecream/make/milk/milk_1.png");
+  auto& milk = icecream_->plate().add<Sprite>(pictures::make_milk_milk_1);
   Tools::setNodeName(milk.setPosition(kMilkOnPlate).setScale(0.5), "milk");
   Drag::Definition carry = lifting(60);
   carry.homeScale = 1;
@@ -118,7 +119,7 @@ void MakeLayer::offerMilk(Drag& drag, Sprite& milk) {
   milk.line(moveTo(0.05, {machine_->overTank(milk.x()), std::max(milk.y(), kPourHeight)}), pour,
             [this, &milk] {
               Tools::changeParent(milk, icecream_->plate());
-              milk.setImage("icecream/make/milk/milk_1.png").setPosition(kMilkOnPlate);
+              milk.setImage(pictures::make_milk_milk_1).setPosition(kMilkOnPlate);
               icecream_->walkTo(wingsX(), weakly(milk, [&milk] { milk.removeFromParent(); }));
               loadBowl();
             });

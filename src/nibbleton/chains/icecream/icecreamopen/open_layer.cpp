@@ -1,10 +1,13 @@
 #include "nibbleton/chains/icecream/icecreamopen/open_layer.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreamopen/refrigerator.h"
 #include "nibbleton/chains/icecream/icecreamopen/sleeper.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 /// In the fridge.
@@ -15,7 +18,7 @@ constexpr int kFridgeZ = 10;
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   auto& fridge = addAt<Refrigerator>(kFridgeZ, doorGuide_, [this] { onOpen(); });
   Tools::setNodeName(fridge, "refrigerator");
   for (const auto& [id, place] : numbered(kPlaces)) {
@@ -32,7 +35,7 @@ void OpenLayer::showHowToOpen() {
                         .fadeOut = 0.5,
                         .pause = 2,
                         .z = kFridgeZ + 1,
-                        .image = "common/finger2.png"});
+                        .image = pictures::finger2});
 }
 
 void OpenLayer::onOpen() {
@@ -45,7 +48,7 @@ void OpenLayer::openSayHelloTimer() {
   if (helloTimer_.running() || icecreams_.empty()) return;
   Sleeper& last = *icecreams_.back();
   helloTimer_ = last.cycle(
-      delay(2), [&last] { last.sayHello(); }, delay(last.getAnimationTime("bjl_dzh")));
+      delay(2), [&last] { last.sayHello(); }, delay(last.getAnimationTime(moves::bjl_dzh)));
 }
 
 void OpenLayer::onPickUp() {

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/icecream/icecreamopen/refrigerator.h"
 
+#include "names/icecream.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
@@ -36,7 +37,7 @@ void Refrigerator::onEnterTransitionFinish() {
 }
 
 void Refrigerator::loadShadow() {
-  auto& shadow = parent()->addAt<Sprite>(kShadowZ, "icecream/open/shadow.png");
+  auto& shadow = parent()->addAt<Sprite>(kShadowZ, pictures::open_shadow);
   shadow.setPosition(screen().at(kShadow)).run(landing({{1.3, 0.9}, 0.2}, 0.09, 0.13));
 }
 

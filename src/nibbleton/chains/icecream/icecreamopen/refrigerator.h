@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/icecream.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::icecream {
@@ -9,7 +10,7 @@ class Refrigerator : public Prop {
  public:
   /// `guide` runs from the landing to the first hint of a swipe. `onOpen` comes with the door's last frame.
   Refrigerator(IdleGuide& guide, Callback onOpen)
-      : Prop("icecream/open/refrigerator/refrigerator.png"), guide_(guide), onOpen_(std::move(onOpen)) {}
+      : Prop(pictures::open_refrigerator_refrigerator), guide_(guide), onOpen_(std::move(onOpen)) {}
 
  protected:
   void onRender() override;

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/icecream/icecreamopen/sleeper.h"
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/icecreamopen/open_layer.h"
 #include "sounds/icecream.h"
 
 namespace nibbleton::icecream {
+
+using namespace rig::bjl_guge;
 namespace {
 
 constexpr double kFloor = 130, kCeiling = 365;
@@ -25,13 +28,13 @@ void Sleeper::onRender() {
 }
 
 void Sleeper::showHand(bool shown) {
-  for (const char* limb : {"bjl_zshoubi", "bjl_zshou", "bjl_yshoubi", "bjl_yshou"})
+  for (BoneName limb : {bones::bjl_zshoubi, bones::bjl_zshou, bones::bjl_yshoubi, bones::bjl_yshou})
     bone(limb).setVisible(shown);
 }
 
 void Sleeper::sayHello() {
   if (parent() == &layer_) return;
-  play("bjl_dzh");
+  play(moves::bjl_dzh);
   playEffect(fx::hello);
 }
 
@@ -42,7 +45,7 @@ void Sleeper::allowDrag() {
       .bounds = Rect{0, kFloor, screen().width, kCeiling + screen().yOffset - kFloor},
       .onTake =
           [this](Drag&) {
-            play("bjl_td");
+            play(moves::bjl_td);
             layer_.onPickUp();
           },
       .onMove =
@@ -61,7 +64,7 @@ void Sleeper::jumpDown(Drag& drag) {
 
 void Sleeper::out() {
   layer_.onWalkOut(*this);
-  play("bjl_zou2");
+  play(moves::bjl_zou2);
   sounds().soundEffect.stopNowSound();
   playEffect(fx::hopAlong);
 

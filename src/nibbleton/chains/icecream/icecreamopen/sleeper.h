@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/icecream.h"
 #include "nibbleton/chains/icecream/parlour.h"
 
 namespace nibbleton::icecream {
@@ -9,7 +10,8 @@ class OpenLayer;
 /// An ice cream in the fridge. Wherever it is let go, it jumps down and leaves.
 class Sleeper : public IcecreamBase {
  public:
-  Sleeper(OpenLayer& layer, int id) : IcecreamBase({.animName = "bjl_hx1", .id = id}), layer_(layer) {}
+  Sleeper(OpenLayer& layer, int id)
+      : IcecreamBase({.animName = rig::bjl_guge::moves::bjl_hx1, .id = id}), layer_(layer) {}
 
   void allowDrag();
   void showHand(bool shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/lollipop.h"
 #include "nibbleton/characters/lollipop_base.h"
 #include "nibbleton/toolkit/step.h"
 
@@ -10,7 +11,8 @@ class TieLayer;
 /// A painted lollipop that has come for its bow tie.
 class Wisher : public LollipopBase {
  public:
-  Wisher(TieLayer& layer, int id) : LollipopBase({.animName = "bbtcz_hx1", .id = id}), layer_(layer) {}
+  Wisher(TieLayer& layer, int id)
+      : LollipopBase({.animName = rig::bbt_dh::moves::bbtcz_hx1, .id = id}), layer_(layer) {}
 
   bool wants(int tieId) const { return !accepted_ && tieId == thinkTieId_; }
   /// Whether the tie is near it or on its bubble. Never once it has accepted one.

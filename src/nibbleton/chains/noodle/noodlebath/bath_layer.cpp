@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodlebath/bath_layer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlebath/bather.h"
 
 namespace nibbleton::noodle {
@@ -52,7 +53,7 @@ constexpr int kFrontZ = 30, kDryZ = 31, kRingZ = 20, kSteamZ = 10000;
 
 void BathLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("noodle/bath/bg.png");
+  add<Backdrop>(pictures::bath_bg);
   loadPool();
   loadNoodle();
   walkIn();
@@ -60,14 +61,14 @@ void BathLayer::onRender() {
 
 void BathLayer::loadPool() {
   pool_ = add<Node>();
-  const auto put = [this](const char* image, Vec2 at, int z) -> Sprite& {
+  const auto put = [this](PictureName image, Vec2 at, int z) -> Sprite& {
     return pool_->addAt<Sprite>(z, image).setPosition(screen().at(at));
   };
-  ladderShade_ = put("noodle/bath/shade1.png", kLadderShade, -2);
-  put("noodle/bath/shade.png", kPoolShade, -1);
-  put("noodle/bath/1.png", kPool, 0);
-  put("noodle/bath/3.png", kPoolFront, kFrontZ);
-  ladder_ = put("noodle/bath/2.png", kLadder, kFrontZ);
+  ladderShade_ = put(pictures::bath_shade1, kLadderShade, -2);
+  put(pictures::bath_shade, kPoolShade, -1);
+  put(pictures::bath_1, kPool, 0);
+  put(pictures::bath_3, kPoolFront, kFrontZ);
+  ladder_ = put(pictures::bath_2, kLadder, kFrontZ);
   addParticles(*pool_, "particle/mtsmoke.plist", kSteam, kSteamZ);
 }
 

@@ -1,8 +1,11 @@
 #include "nibbleton/chains/noodle/noodlebath/bather.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlebath/bath_layer.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_dh;
 namespace {
 
 constexpr Vec2 kLadderFoot{782.5, 146.4}, kLadderTop{628.7, 279.6}, kQueue{340, 0}, kDivePoint{394.4, 288.6};
@@ -39,7 +42,7 @@ void Bather::onRender() {
 // The ladder.
 
 void Bather::walkToLadder() {
-  play("mt_zou", kBrisk);
+  play(moves::mt_zou, kBrisk);
   line(moveTo(1.5, screen().at(kLadderFoot)), [this] {
     playBreathAction();
     callUp();
@@ -54,7 +57,7 @@ void Bather::walkUp() {
   layer_.climbing(*this);
   setPosition(screen().at(kLadderFoot));
   setOnFloor(false);
-  const Seconds step = play("mt_zou", kBrisk) / 2;
+  const Seconds step = play(moves::mt_zou, kBrisk) / 2;
   run(footsteps(fx::wavyStep, Gait::even(step), kLadderSteps));
   line(moveTo(1.7, screen().at(kLadderTop)), [this] {
     bindTouch();
@@ -71,11 +74,11 @@ Claim Bather::onTouchBegan(const Touch&) {
   unbindTouch();
   layer_.tapped(*this);
   switch (layer_.part()) {
-    case BathLayer::Part::dive: play("mt_tiao1", [this] { jumpDown(); }); break;
+    case BathLayer::Part::dive: play(moves::mt_tiao1, [this] { jumpDown(); }); break;
     case BathLayer::Part::straighten: straighten(); break;
     case BathLayer::Part::leapOut:
       stopAllActions();
-      play("mt_qt", [this] { jumpOut(); });
+      play(moves::mt_qt, [this] { jumpOut(); });
       break;
   }
   return Claim::swallow;
@@ -84,13 +87,13 @@ Claim Bather::onTouchBegan(const Touch&) {
 // The dive.
 
 void Bather::jumpDown() {
-  playInTurn({"mt_kz1", "mt_kz2"});
+  playInTurn({moves::mt_kz1, moves::mt_kz2});
   playEffect(layer_.nextCheer());
   const Action dip = sequence(moveBy(0.1, {0, -60}), delay(0.1), moveBy(0.2, {0, 60}));
   line(
       jumpTo(0.7, screen().at(kDivePoint), 100), [this] { splashIn(); }, dip, floating(), [this] { swim(); });
   plan(0.5, [this] {
-    cover_ = parent()->addAt<Sprite>(place_.depth + 2, "noodle/bath/cover.png");
+    cover_ = parent()->addAt<Sprite>(place_.depth + 2, pictures::bath_cover);
     cover_->setPosition(screen().at(kDivePoint) + kCover);
   });
 }
@@ -98,7 +101,7 @@ void Bather::jumpDown() {
 void Bather::splashIn() {
   turnTo(place_.facing);
   setZ(place_.depth);
-  play("mt_ld2");
+  play(moves::mt_ld2);
   playEffect(fx::dive);
   splash();
   layer_.countDive();
@@ -119,7 +122,7 @@ void Bather::swim() {
 // In the water.
 
 void Bather::soak() {
-  playInTurn({"mt_xs1", "mt_xs2", "mt_xs3"}, [this] { soak(); });
+  playInTurn({moves::mt_xs1, moves::mt_xs2, moves::mt_xs3}, [this] { soak(); });
 }
 
 void Bather::blowBubbles() { addParticles(*this, "particle/enjoy.plist", kBubblesOnNoodle, kParticleZ); }
@@ -133,7 +136,7 @@ void Bather::leaveCoverInPool() {
 void Bather::waveFromWater() {
   playEffect(fx::hi);
   run(floating());
-  play("mt_dzh2", [this] {
+  play(moves::mt_dzh2, [this] {
     soak();
     layer_.guide().standby();
   });
@@ -154,7 +157,7 @@ void Bather::straighten() {
 // The way out.
 
 void Bather::jumpOut() {
-  play("mt_kz2");
+  play(moves::mt_kz2);
   splash();
   playEffect(fx::leapOut);
   playEffect(layer_.nextCheer());
@@ -162,7 +165,7 @@ void Bather::jumpOut() {
   line(bezierTo(0.7, screen().at(control1), screen().at(control2), screen().at(end)), [this] {
     cover_.remove();
     setOnFloor(true);
-    play("mt_ld1", [this] { walkOut(); });
+    play(moves::mt_ld1, [this] { walkOut(); });
   });
   line(
       delay(0.2), [this] { setZ(place_.leap.z); }, rotateTo(0.5, 0));
@@ -170,7 +173,7 @@ void Bather::jumpOut() {
 
 void Bather::walkOut() {
   turnTo(place_.exit);
-  const Seconds stride = play("mt_zou");
+  const Seconds stride = play(moves::mt_zou);
   walkSound();
   cycle([this] { leaveFootprint(); }, delay(stride / 4));
   const Vec2 exit = offScreen(*this, place_.exit, {place_.exit == Side::left ? kExitLeft : kExitRight, y()});

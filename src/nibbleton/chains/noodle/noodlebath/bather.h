@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/small_noodle.h"
 
 namespace nibbleton::noodle {
@@ -42,7 +43,7 @@ class Bather : public SmallNoodle {
   /// Each starts the guide's next wait when it is over.
   void waveFromLadder();
   void waveFromWater();
-  bool isWaving() const { return armature().move() == "mt_dzh2"; }
+  bool isWaving() const { return armature().move() == rig::mt_dh::moves::mt_dzh2; }
 
  protected:
   void onRender() override;

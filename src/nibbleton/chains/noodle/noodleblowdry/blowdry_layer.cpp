@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodleblowdry/blowdry_layer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodleblowdry/hair_dryer.h"
 #include "nibbleton/chains/noodle/noodleblowdry/wet_noodle.h"
 
@@ -19,7 +20,7 @@ constexpr int kNoodleZ = 2, kDryerZ = 10;
 
 void BlowdryLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("noodle/blowdry/bg.png");
+  add<Backdrop>(pictures::blowdry_bg);
   walkIn(kFirstPlaces, kFirstWay);
   noodles_.front()->walkSound();
   playVoice(voice::dripping);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/noodle.h"
 #include "nibbleton/toolkit/step.h"
 
 namespace nibbleton::noodle {
@@ -11,7 +12,7 @@ class WetNoodle;
 /// best placed before its nozzle. So holding it over a noodle works as well as aiming it.
 class HairDryer : public Prop {
  public:
-  explicit HairDryer(BlowdryLayer& layer) : Prop("noodle/blowdry/1.png"), layer_(layer) {}
+  explicit HairDryer(BlowdryLayer& layer) : Prop(pictures::blowdry_1), layer_(layer) {}
 
   void enter();
   /// Both leave the child's hand: for its place, or for good.

@@ -1,8 +1,11 @@
 #include "nibbleton/chains/noodle/noodleblowdry/wet_noodle.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodleblowdry/blowdry_layer.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_dh;
 namespace {
 
 constexpr Rect kColliseRect{23, 23.5, 140, 160};
@@ -19,10 +22,10 @@ constexpr double kExitX = 1100, kWalkSpeed = 500;
 
 void WetNoodle::walkIn(double way, Seconds time) {
   shift({-way, 0});
-  play("mt_zou");
+  play(moves::mt_zou);
   line(moveBy(time, {way, 0}), [this] {
     state_ = State::dripping;
-    play("mt_hx3");
+    play(moves::mt_hx3);
     stopFootsteps();
   });
 }
@@ -37,7 +40,7 @@ void WetNoodle::setBlown(bool blown) {
 void WetNoodle::left() {
   state_ = State::blown;
   armature().setVisible(false);
-  left_ = add<Sprite>("noodle/blowdry/left/mt1.png").setPosition(kBlownPicture).setScale(0.5);
+  left_ = add<Sprite>(pictures::blowdry_left_mt1).setPosition(kBlownPicture).setScale(0.5);
   left_->cycle(image("noodle/blowdry/left/mt", 5, 0.1));
   left_->everyFrame([this] {
     if (++blowTicks_ == kDry) stopBlow();
@@ -55,15 +58,15 @@ void WetNoodle::stopBlow() {
 }
 
 void WetNoodle::showDroplet() {
-  bone("mt_sz1").setVisible(blowTicks_ < kHalfDry);
-  bone("mt_sz2").setVisible(blowTicks_ < kDry);
-  bone(blowTicks_ < kHalfDry ? "mt_sz1" : "mt_sz2")
+  bone(bones::mt_sz1).setVisible(blowTicks_ < kHalfDry);
+  bone(bones::mt_sz2).setVisible(blowTicks_ < kDry);
+  bone(blowTicks_ < kHalfDry ? bones::mt_sz1 : bones::mt_sz2)
       .setOpacity(255 - kFadePerTick * (blowTicks_ % kFadeCycle));
 }
 
 void WetNoodle::rejoice() {
   state_ = State::dry;
-  play("mt_ckx", [this] { walkOut(); });
+  play(moves::mt_ckx, [this] { walkOut(); });
   playEffect(fx::wellDone);
   playEffect(layer_.nextLaugh());
   addParticles(*this, "particle/great.plist", kSparkle, kParticleZ).setScale(0.5);
@@ -71,7 +74,7 @@ void WetNoodle::rejoice() {
 }
 
 void WetNoodle::walkOut() {
-  play("mt_zou");
+  play(moves::mt_zou);
   walkSound();
   const Vec2 exit{kExitX + 2 * screen().xOffset, y()};
   line(moveTo((exit.x - x()) / kWalkSpeed, exit), removeSelf());

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodlecolor/dye_layer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlecolor/model.h"
 #include "sounds/noodle.h"
 
@@ -33,7 +34,7 @@ DyeLayer::DyeLayer()
 
 void DyeLayer::onRender() {
   DrawbaseLayer::onRender();
-  add<Backdrop>("noodle/bg.png");
+  add<Backdrop>(pictures::bg);
   loadNoodle(kFirstPlaces);
 }
 
@@ -49,7 +50,7 @@ void DyeLayer::loadNoodle(std::span<const Vec2> places) {
 }
 
 void DyeLayer::loadTray(int batch) {
-  loadUI({.tray = {.image = "noodle/color/ui.png",
+  loadUI({.tray = {.image = pictures::color_ui,
                    .rest = screen().at(kTray),
                    .in = {.soundAt = 0.2},
                    .out = {.time = 0.5, .curve = Ease::elasticIn, .soundAt = 0.3}},

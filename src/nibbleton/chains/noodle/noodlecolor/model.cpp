@@ -1,9 +1,12 @@
 #include "nibbleton/chains/noodle/noodlecolor/model.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlecolor/dye_layer.h"
 #include "sounds/noodle.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_j_dh;
 namespace {
 
 constexpr double kWayIn = 800, kExitX = 1200, kWalkSpeed = 400;
@@ -19,14 +22,14 @@ constexpr int kLastId = 5;
 
 void Model::walkIn(Vec2 place, Seconds wait) {
   setPosition(place - Vec2{kWayIn + screen().xOffset, 0});
-  play("jmt_zou");
+  play(moves::jmt_zou);
   line(delay(wait), moveTo(kWalkInTime, place), [this] { startDraw(); });
 }
 
 void Model::startDraw() {
   stopFootsteps();
   playBreathAction();
-  canvas_ = layer_.loadPart({.image = "noodle/color/jmt_st.png",
+  canvas_ = layer_.loadPart({.image = pictures::color_jmt_st,
                              .position = position() + kBody,
                              .checkPoints = kCheckPoints,
                              .z = kBodyZ,
@@ -49,11 +52,11 @@ void Model::happy() {
   addParticles(*this, "particle/pefert.plist", kSparkle, kSparkleZ).setScale(0.6);
   playEffect(fx::painted);
   playEffect(anyOf(fx::laugh));
-  play("jmt_kx", [this] { walkOut(); });
+  play(moves::jmt_kx, [this] { walkOut(); });
 }
 
 void Model::walkOut() {
-  play("jmt_zou");
+  play(moves::jmt_zou);
   if (id_ == kLastId) {
     walkSound();
     playEffect(anyOf(fx::chuckle));

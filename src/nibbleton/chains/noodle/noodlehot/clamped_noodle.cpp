@@ -1,9 +1,12 @@
 #include "nibbleton/chains/noodle/noodlehot/clamped_noodle.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlehot/customer.h"
 #include "sounds/noodle.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_j_dh;
 namespace {
 
 // The closed front jaw hides the gap between the two looks.
@@ -34,17 +37,17 @@ void ClampedNoodle::onRender() {
 NoodleBase& ClampedNoodle::loadCopy(double bottom, double top, bool straight) {
   auto& band = add<ClippingNode>();
   band.addStencil<ColorLayer>(kWhite, Size{screen().width, top - bottom}).setPosition({0, bottom});
-  auto& copy = band.add<NoodleBase>(NoodleBase::Def{.animName = "jmt_hx1", .straight = straight});
+  auto& copy = band.add<NoodleBase>(NoodleBase::Def{.animName = moves::jmt_hx1, .straight = straight});
   copy.setAnchor(Customer::kTopCentre).setScale(Customer::kScale).setPosition(definition_.top);
-  copy.hideBone("jmt_yz");
+  copy.hideBone(bones::jmt_yz);
   return copy;
 }
 
 void ClampedNoodle::wiggle() {
   playEffect(fx::hi);
   for (const Ref<NoodleBase>& copy : copies_) {
-    copy->play("jmt_dzh", [this, copy] {
-      copy->play("jmt_hx1");
+    copy->play(moves::jmt_dzh, [this, copy] {
+      copy->play(moves::jmt_hx1);
       definition_.guide.standby();
     });
   }
@@ -54,7 +57,7 @@ Claim ClampedNoodle::grab(const Touch& touch) {
   if (const Callback first = std::exchange(definition_.onFirstTouch, {})) first();
   lowestY_ = touch.position.y;
   definition_.guide.stopStandby();
-  for (const Ref<NoodleBase>& copy : copies_) copy->play("jmt_yt");
+  for (const Ref<NoodleBase>& copy : copies_) copy->play(moves::jmt_yt);
   return Claim::swallow;
 }
 
@@ -73,7 +76,7 @@ Follow ClampedNoodle::pull(const Touch& touch) {
 
 void ClampedNoodle::letGo() {
   for (const Ref<NoodleBase>& copy : copies_) {
-    copy->play("jmt_hx1");
+    copy->play(moves::jmt_hx1);
     copy->setScale(Customer::kScale);
   }
   definition_.guide.standby();

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodlehot/curling_iron.h"
 
+#include "names/noodle.h"
 #include "sounds/noodle.h"
 
 namespace nibbleton::noodle {
@@ -23,16 +24,16 @@ constexpr int kBackZ = 5, kFrontZ = 55, kTopZ = 65, kSteamZ = 10000;
 
 void CurlingIron::onRender() {
   Group::onRender();
-  const auto put = [this](const std::string& name, Vec2 at, int z) -> Sprite& {
-    return parent()->addAt<Sprite>(z, "noodle/hot/" + name).setPosition(screen().at(at));
+  const auto put = [this](PictureName name, Vec2 at, int z) -> Sprite& {
+    return parent()->addAt<Sprite>(z, name).setPosition(screen().at(at));
   };
   constexpr Vec2 kLeftEnd{0, 0.5};
-  put("shade.png", kShade, 0);
-  put("1.png", kRack, kBackZ);
-  back_ = put("open/1.png", kBack, kBackZ).setAnchor(kLeftEnd);
-  put("open/2.png", kHinge, kBackZ).setAnchor(kLeftEnd);
-  front_ = put("open/3.png", kOpen.front, kFrontZ).setAnchor(kLeftEnd);
-  top_ = put("open/4.png", kOpen.top, kTopZ).setAnchor(kLeftEnd);
+  put(pictures::hot_shade, kShade, 0);
+  put(pictures::hot_1, kRack, kBackZ);
+  back_ = put(pictures::hot_open_1, kBack, kBackZ).setAnchor(kLeftEnd);
+  put(pictures::hot_open_2, kHinge, kBackZ).setAnchor(kLeftEnd);
+  front_ = put(pictures::hot_open_3, kOpen.front, kFrontZ).setAnchor(kLeftEnd);
+  top_ = put(pictures::hot_open_4, kOpen.top, kTopZ).setAnchor(kLeftEnd);
 }
 
 void CurlingIron::setClosed(bool closed) {

@@ -1,9 +1,12 @@
 #include "nibbleton/chains/noodle/noodlehot/customer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlehot/curling_iron.h"
 #include "nibbleton/chains/noodle/noodlehot/hot_layer.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_j_dh;
 namespace {
 
 constexpr Vec2 kWaitingSpot{835.9, 239.0}, kInIron{477.4, 534.1};
@@ -19,7 +22,7 @@ void Customer::onRender() {
 }
 
 void Customer::walkTo(double goal, Callback then) {
-  play("jmt_zou");
+  play(moves::jmt_zou);
   walkSound();
   line(
       moveTo(std::abs(goal - x()) / kWalkSpeed, {goal, y()}), [this] { stopFootsteps(); }, std::move(then));
@@ -27,18 +30,18 @@ void Customer::walkTo(double goal, Callback then) {
 
 void Customer::spotIron() {
   layer_.arrived();
-  play("jmt_fx", [this] {
-    play("jmt_fxhx");
+  play(moves::jmt_fx, [this] {
+    play(moves::jmt_fxhx);
     callUp();
   });
 }
 
 void Customer::callUp() {
-  if (std::exchange(jumpUp_, true)) play("jmt_tiao1", [this] { jumpUp(); });
+  if (std::exchange(jumpUp_, true)) play(moves::jmt_tiao1, [this] { jumpUp(); });
 }
 
 void Customer::jumpUp() {
-  play("jmt_tiao2");
+  play(moves::jmt_tiao2);
   plan(0.3, [this] { layer_.iron().setClosed(true); });
   line(jumpTo(0.4, screen().at(kInIron), 150), hide(), [this] {
     layer_.iron().startSteam();
@@ -49,16 +52,16 @@ void Customer::jumpUp() {
 void Customer::dropOut(Vec2 top) {
   curlyHair();
   setPosition(top).setVisible(true);
-  play("jmt_ytld", [this] { hopDown(); });
+  play(moves::jmt_ytld, [this] { hopDown(); });
 }
 
 void Customer::hopDown() {
   layer_.iron().stopSteam();
   const Callback laugh = [this] {
     playEffect(layer_.nextLaugh());
-    play("jmt_dzh", [this] { walkOut(); });
+    play(moves::jmt_dzh, [this] { walkOut(); });
   };
-  const Seconds hop = 0.8 * play("jmt_zmtiao", laugh, {.speed = 1.4});
+  const Seconds hop = 0.8 * play(moves::jmt_zmtiao, laugh, {.speed = 1.4});
   line(jumpTo(hop, {x(), kFloorY}, 50), delay(0.1), [this] { layer_.ironIsFree(); });
 }
 

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodlehot/hot_layer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodlehot/clamped_noodle.h"
 #include "nibbleton/chains/noodle/noodlehot/curling_iron.h"
 #include "nibbleton/chains/noodle/noodlehot/customer.h"
@@ -14,7 +15,7 @@ constexpr int kClampedZ = 20, kCustomerZ = 50;
 
 void HotLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("noodle/blowdry/bg.png");
+  add<Backdrop>(pictures::blowdry_bg);
   iron_ = add<CurlingIron>();
   loadNoodle();
   nextNoodle_->callUp();

@@ -1,8 +1,11 @@
 #include "nibbleton/chains/noodle/noodleopen/jumper.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodleopen/open_layer.h"
 
 namespace nibbleton::noodle {
+
+using namespace rig::mt_dh;
 namespace {
 
 struct Way {
@@ -46,7 +49,7 @@ void Jumper::onTouchEnded(const Touch&) { layer_.guide().standby(); }
 void Jumper::jumpDown() {
   unbindTouch();
   layer_.takeOut(*this);
-  playInTurn({"mt_tiao1", "mt_kz1", "mt_kz2"});
+  playInTurn({moves::mt_tiao1, moves::mt_kz1, moves::mt_kz2});
   const Way& way = wayTo(landing_.exit);
   line(bezierTo(kJumpTime, screen().at(way.control1), screen().at(way.control2), screen().at(landing_.spot)),
        [this] { land(); });
@@ -56,21 +59,21 @@ void Jumper::jumpDown() {
 void Jumper::land() {
   setOnFloor(true);
   layer_.countLanded();
-  play("mt_ld1", [this] { greet(); });
+  play(moves::mt_ld1, [this] { greet(); });
 }
 
 void Jumper::greet() {
   layer_.hellos().take(
       [this](Callback done) {
         playEffect(fx::hi);
-        play("mt_dzh1", std::move(done));
+        play(moves::mt_dzh1, std::move(done));
       },
       [this] { walkOut(); });
 }
 
 void Jumper::walkOut() {
   turnTo(landing_.exit);
-  const Seconds cycle = play("mt_zou");
+  const Seconds cycle = play(moves::mt_zou);
   run(footsteps(fx::wavyStep, Gait::even(cycle), 2));
   line(moveTo(kWalkTime, offScreen(*this, landing_.exit, {wayTo(landing_.exit).exitX, y()})));
   plan(kWalkTime / 2, [this] { layer_.countGone(); });

@@ -1,5 +1,6 @@
 #include "nibbleton/chains/noodle/noodleopen/open_layer.h"
 
+#include "names/noodle.h"
 #include "nibbleton/chains/noodle/noodleopen/jumper.h"
 #include "nibbleton/chains/noodle/noodleopen/tear_strip.h"
 
@@ -29,7 +30,7 @@ constexpr int kShadeZ = 1, kBagBackZ = 2, kLeavingZ = 5, kBagZ = 10, kStripZ = 2
 
 void OpenLayer::onRender() {
   StepLayer::onRender();
-  add<Backdrop>("common/bg.png");
+  add<Backdrop>(pictures::bg);
   loadBag();
   loadNoodle();
   bagEnter();
@@ -37,10 +38,10 @@ void OpenLayer::onRender() {
 
 void OpenLayer::loadBag() {
   const Vec2 start = screen().at(kBag) + Vec2{0, kDropHeight};
-  shade_ = addAt<Sprite>(kShadeZ, "noodle/open/shade.png").setPosition(screen().at(kShade)).setOpacity(0);
-  bagBack_ = addAt<Sprite>(kBagBackZ, "noodle/open/3.png").setPosition(start);
-  bag_ = addAt<Sprite>(kBagZ, "noodle/open/2.png").setPosition(start);
-  bagMouth_ = bag_->add<Sprite>("noodle/open/1.png").setPosition(kMouthInBag);
+  shade_ = addAt<Sprite>(kShadeZ, pictures::open_shade).setPosition(screen().at(kShade)).setOpacity(0);
+  bagBack_ = addAt<Sprite>(kBagBackZ, pictures::open_3).setPosition(start);
+  bag_ = addAt<Sprite>(kBagZ, pictures::open_2).setPosition(start);
+  bagMouth_ = bag_->add<Sprite>(pictures::open_1).setPosition(kMouthInBag);
 }
 
 void OpenLayer::loadNoodle() {

@@ -1,6 +1,7 @@
 #include "nibbleton/chains/noodle/noodleopen/tear_strip.h"
 
 #include "framework/app.h"
+#include "names/noodle.h"
 #include "sounds/noodle.h"
 
 namespace nibbleton::noodle {
@@ -28,8 +29,8 @@ void TearStrip::onRender() {
   setPosition(screen().at(kTouchArea.origin())).setSize(kTouchArea.size());
   window_ = add<ClippingNode>().setPosition(Vec2{} - kTouchArea.origin());
   window_->addStencil<ColorLayer>(kWhite, kWindow.size()).setPosition(kWindow.origin());
-  strip_ = window_->add<Sprite>("noodle/open/1.png").setPosition(kStrip);
-  flap_ = window_->add<Sprite>("noodle/open/1.png").setPosition(kFlap).setRotation(kFlapAngle);
+  strip_ = window_->add<Sprite>(pictures::open_1).setPosition(kStrip);
+  flap_ = window_->add<Sprite>(pictures::open_1).setPosition(kFlap).setRotation(kFlapAngle);
   Tools::setNodeName(*this, "bag");
   bindTouch();
 }

@@ -12,7 +12,7 @@ namespace nibbleton::pizza {
 using namespace rig::ps;
 namespace {
 
-constexpr auto kPileBone = "ps1_zpgg";
+constexpr auto kPileBone = bones::ps1_zpgg;
 constexpr auto kPhoto = "photo1.png";
 constexpr auto kBreathe = moves::ps1_huxi1, kRun = moves::ps1_jie;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/pizza.h"
 #include "nibbleton/characters/pizza_base.h"
 
 namespace nibbleton::pizza {
@@ -10,7 +11,7 @@ class Pile;
 /// The pizza with the bowl. It follows a finger left and right, and settles in the nearest lane.
 class Catcher : public PizzaBase {
  public:
-  explicit Catcher(CollectLayer& layer) : PizzaBase({.animName = "ps1_huxi1"}), layer_(layer) {}
+  explicit Catcher(CollectLayer& layer) : PizzaBase({.animName = rig::ps::moves::ps1_huxi1}), layer_(layer) {}
 
   /// The nearest lane.
   int lane() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "names/pizza.h"
 #include "nibbleton/characters/pizza_base.h"
 
 namespace nibbleton::pizza {
@@ -15,7 +16,7 @@ class Jumper : public PizzaBase {
   };
 
   Jumper(OpenLayer& layer, int id, const Route& route)
-      : PizzaBase({.animName = "ps1_huxi", .id = id}), layer_(layer), route_(route) {}
+      : PizzaBase({.animName = rig::ps::moves::ps1_huxi, .id = id}), layer_(layer), route_(route) {}
 
   void jumpAndOut();
 
