@@ -24,8 +24,8 @@ struct Level {
 };
 constexpr std::array<Level, kStems> kLevels{{
     {.base = 0, .ducked = 0},      // narration
-    {.base = -8, .ducked = -10},   // voice
-    {.base = -8, .ducked = -10},   // effect
+    {.base = -8, .ducked = -11},   // voice
+    {.base = -8, .ducked = -11},   // effect
     {.base = -15, .ducked = -10},  // music
 }};
 static_assert(std::ranges::all_of(kLevels, [](Level level) { return level.base <= 0 && level.ducked <= 0; }));
