@@ -120,8 +120,8 @@ void CollectLayer::setProgressBarValue() {
   const int percent = (pizza_->hasCollectNum() - std::ssize(kShownLanes)) * kPercentPerCatch;
   meter_->runTo(percent, 0.2);
   if (percent == 100) return finish();
-  if (percent > 0 && percent % kPercentPerStage == 0)
-    loadIngredients(kLaterPace, kHastePerStage * (percent / kPercentPerStage));
+  const int stage = percent / kPercentPerStage;
+  if (percent > 0 && percent % kPercentPerStage == 0) loadIngredients(kLaterPace, kHastePerStage * stage);
 }
 
 void CollectLayer::finish() {
