@@ -128,7 +128,7 @@ void Rider::rideIntoWall() {
 // What they are made of.
 
 void Rider::takeOff(Callback landed, Action launched) {
-  play(moves::ts_qt, [this, landed, launched] {
+  play(moves::ts_qt, [this, landed = std::move(landed), launched = std::move(launched)] {
     run(launched);
     play(moves::ts_tiao, landed);
   });

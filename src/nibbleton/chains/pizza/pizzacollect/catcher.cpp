@@ -62,7 +62,7 @@ int Catcher::lane() const {
 ActionHandle Catcher::glideTo(double goal, Seconds time, Callback then) {
   return line(tween(time, [from = x(), goal](
                               Node& node, double progress) { node.setX(std::lerp(from, goal, progress)); }),
-              [then] {
+              [then = std::move(then)] {
                 if (then) then();
               });
 }
