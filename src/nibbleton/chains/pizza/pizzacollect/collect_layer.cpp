@@ -60,6 +60,7 @@ void CollectLayer::mandatoryGuide() {
   finger.everyFrame([this, &finger] { finger.setX(pizza_->x()); });
 
   std::vector<Action> shown;
+  shown.reserve(kShownLanes.size());
   for (const int lane : kShownLanes)
     shown.push_back(sequence([this, lane] { pizza_->glideTo(drop(lane).x(), kShownWalk); },
                              delay(kShownWalk + kShownRest)));
