@@ -111,6 +111,7 @@ void Rider::collisionRotate() {
   playEffect(fx::tumble);
   takeOff({});
   std::vector<Action> bounces;
+  bounces.reserve(kBounces.size());
   for (const Bounce& bounce : kBounces) {
     bounces.push_back(sequence(together(jumpTo(bounce.time, screen().at(bounce.to), bounce.height),
                                         rotateBy(bounce.time, bounce.turn)),
