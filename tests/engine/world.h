@@ -20,7 +20,7 @@ class WorldTest : public testing::Test {
   void pass(Seconds time) { ticks(int(std::lround(time / kTick))); }
   /// A callback that adds `mark` to `story`.
   Callback tell(std::string mark) {
-    return [this, mark] { story += mark; };
+    return [this, mark = std::move(mark)] { story += mark; };
   }
 
   std::string story;

@@ -28,7 +28,8 @@ class MuteHost : public Host {
 /// Tells its life as "<tag>:<hook> ".
 class TellingScene : public Scene {
  public:
-  TellingScene(GameBase& game, std::string name, std::string& story) : Scene(game, name), story_(story) {}
+  TellingScene(GameBase& game, std::string name, std::string& story)
+      : Scene(game, std::move(name)), story_(story) {}
 
   void onKeypadBackHandler() override { tell("back"); }
   Needs needs() const override { return {.pictures = {tag() + ".png"}}; }
@@ -145,7 +146,8 @@ TEST_F(Scenes, TheOldSceneMeltsAwayInSoftRoundDots) {
     const Run& dot = dots[i];
     EXPECT_LE(dot.rim, 4) << dot.from;
     if (dot.to - dot.from > 50) continue;  // Where they run together.
-    EXPECT_NEAR((dot.from + dot.to) / 2.0, 60 * ((dot.from + dot.to) / 120) + 30, 1) << dot.from;
+    const int cell = (dot.from + dot.to) / 120;
+    EXPECT_NEAR((dot.from + dot.to) / 2.0, 60 * cell + 30, 1) << dot.from;
     if (i == 0 || dots[i - 1].to - dots[i - 1].from < 4) continue;
     EXPECT_NEAR(dot.to - dot.from - (dots[i - 1].to - dots[i - 1].from), kGrowthPerDot, 1.5) << dot.from;
     ++apart;

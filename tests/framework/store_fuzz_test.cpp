@@ -237,10 +237,10 @@ TEST_F(StoreFuzz, DamagedFilesKeepEveryUntouchedSectionAndAreSetAside) {
     const std::vector<std::string> seenLines = linesOf(seen);
     json untouched = json::object();
     for (const auto& [name, section] : sections.items()) {
-      const auto line = std::ranges::find_if(
-          wholeLines, [&](const std::string& text) { return text.find(json(name).dump() + ":") <= 1; });
-      if (std::ranges::find(seenLines, *line) != seenLines.end() &&
-          occurrences(seen, json(name).dump() + ":") == 1)
+      const std::string key = json(name).dump() + ":";
+      const auto line =
+          std::ranges::find_if(wholeLines, [&key](const std::string& text) { return text.find(key) <= 1; });
+      if (std::ranges::find(seenLines, *line) != seenLines.end() && occurrences(seen, key) == 1)
         untouched[name] = section;
     }
     int depth = 0;

@@ -337,7 +337,8 @@ TEST(ToolsMain, BurstsCleanUpAfterThemselves) {
   course.tap({700, 300});
   course.tapOn("answer");
   course.wait(0.4);
-  EXPECT_EQ(course.node("main").children().size(), before + 1 + 2 * 6);  // One counter, two rings, ten puffs.
+  // One counter, two rings, ten puffs.
+  EXPECT_EQ(course.node("main").children().size(), before + 1 + 2 + 10);
   EXPECT_EQ(course.node("answer").children().size(), 2u);
   course.wait(2);
   EXPECT_EQ(course.node("main").children().size(), before + 1);

@@ -58,7 +58,7 @@ void Sightings::look(HeadlessGame& game) {
 
 Watch::Watch(HeadlessGame& game, std::vector<Sightings*> sightings, int scenes) : game_(game) {
   const int until = game.scenesRun() + scenes;
-  const auto lookAll = [&game, sightings] {
+  const auto lookAll = [&game, sightings = std::move(sightings)] {
     for (Sightings* each : sightings) each->look(game);
   };
   lookAll();

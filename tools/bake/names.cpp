@@ -60,11 +60,12 @@ std::map<std::string, std::string> nameHeaders(const Assets& assets) {
       const std::string owner = picture.path.substr(0, picture.path.find('/'));
       if (owner.size() == picture.path.size() || !isIdentifier(owner)) continue;
       const std::string name = pictureName(picture.path);
-      const auto [other, isNew] = paths.emplace(owner + " " + name, picture.path);
+      std::string key = fmt::format("{} {}", owner, name);
+      const auto [other, isNew] = paths.emplace(key, picture.path);
       if (isNew) {
         pictures[owner].insert(name);
       } else if (other->second != picture.path) {
-        shared.insert(owner + " " + name);
+        shared.insert(std::move(key));
       }
     }
   }
@@ -77,7 +78,7 @@ std::map<std::string, std::string> nameHeaders(const Assets& assets) {
     std::string body;
     for (const std::string& name : names) {
       body += fmt::format("inline constexpr engine::PictureName {}{{\"{}\"}};\n", name,
-                          paths.at(owner + " " + name));
+                          paths.at(fmt::format("{} {}", owner, name)));
     }
     code[owner] += fmt::format("\nnamespace nibbleton{}::pictures {{\n{}{}}}\n", isCommon ? "" : "::" + owner,
                                isCommon ? "" : "using namespace nibbleton::pictures;\n", body);

@@ -125,7 +125,7 @@ class Oven {
   Report finished() {
     std::ranges::sort(report_.errors);
     // A fault in a shared source is met by all that use it.
-    report_.errors.erase(std::ranges::unique(report_.errors).begin(), report_.errors.end());
+    report_.errors.erase(std::unique(report_.errors.begin(), report_.errors.end()), report_.errors.end());
     return report_;
   }
 
@@ -230,7 +230,7 @@ class Oven {
 
   void writeLedger() const {
     std::string text;
-    for (const auto& [output, key] : ledger_) text += key + "\t" + output + "\n";
+    for (const auto& [output, key] : ledger_) text += fmt::format("{}\t{}\n", key, output);
     writeFile(settings_.tree / kLedgerName, text);
   }
 

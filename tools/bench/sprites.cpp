@@ -31,7 +31,7 @@ Image backdrop() {
 
 // A two-coloured ball with a soft edge, so that it needs blending and is seen to turn.
 Image ball() {
-  constexpr double kRadius = kSpritePixels / 2;
+  constexpr double kRadius = kSpritePixels / 2.0;
   Image image({kSpritePixels, kSpritePixels});
   for (int y = 0; y < kSpritePixels; ++y) {
     for (int x = 0; x < kSpritePixels; ++x) {

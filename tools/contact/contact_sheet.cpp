@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/render/color_layer.h"
 #include "engine/render/label.h"
 #include "engine/render/renderer.h"
@@ -40,7 +42,9 @@ void dress(Skeleton& figure, const Request& request) {
 std::vector<std::string> chooseMoves(const Armature& armature, const Request& request) {
   std::vector<std::string> names;
   for (const auto& [name, move] : armature.moves) {
-    const auto isHeld = [&](const std::string& part) { return name.find(part) != std::string::npos; };
+    const auto isHeld = [&name = name](const std::string& part) {
+      return name.find(part) != std::string::npos;
+    };
     if (request.moves.empty() || std::ranges::any_of(request.moves, isHeld)) names.push_back(name);
   }
   if (names.empty()) throw std::runtime_error("there are no moves to show");
@@ -85,7 +89,8 @@ Image drawSheet(Engine& engine, const Request& request) {
 
   auto& sheet = engine.stage().add<ColorLayer>(kPaper, size).setScale(1 / kPictureDensity);
   for (int i = 0; i < count; ++i) {
-    const Vec2 corner{kColumnGap / 2 + i / rows * row.width, size.height - (i % rows + 1) * row.height};
+    const int column = i / rows, place = i % rows;
+    const Vec2 corner{kColumnGap / 2 + column * row.width, size.height - (place + 1) * row.height};
     addRow(sheet.add<Node>().setPosition(corner), request, *armature, names[i], scale);
   }
   Image picture = engine.renderer().capture({&sheet}, sheet.worldBox());

@@ -42,7 +42,7 @@ std::string wave(const Samples& samples) {
   append<std::uint16_t>(bytes, 3);  // floating point
   append<std::uint16_t>(bytes, 2);
   append<std::uint32_t>(bytes, kRate);
-  append<std::uint32_t>(bytes, kRate * 2 * sizeof(float));
+  append<std::uint32_t>(bytes, 2 * sizeof(float) * kRate);
   append<std::uint16_t>(bytes, 2 * sizeof(float));
   append<std::uint16_t>(bytes, 32);
   append<std::uint16_t>(bytes, 0);
@@ -155,7 +155,7 @@ bool MixRecorder::write(const Path& folder) const {
       if (!decoded.contains(play.file)) decoded[play.file] = decoder.decode(play.file);
     }
   }
-  Samples mix(2 * static_cast<std::size_t>(frames) + 2 * engine::Limiter::kLookAhead, 0);
+  Samples mix(2 * (static_cast<std::size_t>(frames) + engine::Limiter::kLookAhead), 0);
   bool written = true;
   for (const auto& [stem, name] : kStemFiles) {
     const Samples samples = render(stem, frames, decoded);
@@ -164,7 +164,7 @@ bool MixRecorder::write(const Path& folder) const {
   }
   // The limiter's look-ahead is taken out again, so that the sum lines up with its stems.
   engine::Limiter(engine::kMixCeiling).process(mix);
-  mix.erase(mix.begin(), mix.begin() + 2 * engine::Limiter::kLookAhead);
+  mix.erase(mix.begin(), mix.begin() + std::ptrdiff_t{2} * engine::Limiter::kLookAhead);
   return engine::writeFile(folder / "mix.wav", wave(mix)) && written;
 }
 

@@ -17,7 +17,7 @@ constexpr float kMargin = 0.9999F;
 
 Limiter::Limiter(float ceiling)
     : ceiling_(ceiling * kMargin),
-      delayed_(2 * Limiter::kLookAhead, 0),
+      delayed_(std::size_t{2} * Limiter::kLookAhead, 0),
       needs_(kWindow),
       held_(kWindow, 1),
       heldSum_(kWindow) {}

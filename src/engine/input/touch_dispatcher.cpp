@@ -1,7 +1,6 @@
 #include "engine/input/touch_dispatcher.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/engine.h"
 
@@ -34,7 +33,7 @@ void TouchDispatcher::up(int finger) { queue_.push_back({Kind::up, finger}); }
 
 void TouchDispatcher::upAll() {
   for (const Event& event : std::vector(queue_)) up(event.finger);
-  for (const int finger : std::views::keys(fingers_)) up(finger);
+  for (const auto& [finger, held] : fingers_) up(finger);
 }
 
 std::vector<Ref<Node>> TouchDispatcher::nodesAt(Vec2 position) const {
@@ -44,13 +43,13 @@ std::vector<Ref<Node>> TouchDispatcher::nodesAt(Vec2 position) const {
 }
 
 bool TouchDispatcher::holds(const Node& node) const {
-  return std::ranges::any_of(std::views::values(fingers_), [&node](const Finger& finger) {
-    return std::ranges::count(finger.holders, &node, &Ref<Node>::get) > 0;
+  return std::ranges::any_of(fingers_, [&node](const auto& entry) {
+    return std::ranges::count(entry.second.holders, &node, &Ref<Node>::get) > 0;
   });
 }
 
 void TouchDispatcher::release(const Node& node) {
-  for (Finger& finger : std::views::values(fingers_)) {
+  for (auto& [id, finger] : fingers_) {
     std::erase_if(finger.holders, [&node](const Ref<Node>& holder) { return holder.get() == &node; });
   }
 }

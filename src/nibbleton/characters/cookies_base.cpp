@@ -34,7 +34,7 @@ constexpr std::array kLaughs{cookies::fx::laughOne, cookies::fx::laughTwo, cooki
 
 CookiesBase::CookiesBase(Def def)
     : FoodCharacter({.file = fmt::format("bone/cookies/bg{}_guge", std::min(def.no, 3))}, Side::left),
-      def_(std::move(def)) {}
+      def_(def) {}
 
 void CookiesBase::onRender() {
   FoodCharacter::onRender();

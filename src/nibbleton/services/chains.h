@@ -95,7 +95,9 @@ static_assert(namesDiffer(), "no two steps share a name");
 /// Not constexpr: reaching it while compiling is the error.
 inline void noStepOfThisName() {}
 
-consteval Place placeOf(std::string_view name) {
+/// Not consteval, which clang 14 refuses in a template's static member; `StepNamed::at` is constant all the
+/// same.
+constexpr Place placeOf(std::string_view name) {
   for (const auto& [step, place] : kPlaces) {
     if (step == name) return place;
   }

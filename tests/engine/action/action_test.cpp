@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace engine {

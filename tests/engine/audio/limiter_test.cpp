@@ -14,8 +14,9 @@ constexpr int kRate = Limiter::kRate;
 
 /// Two seconds of stereo, the same on both sides.
 std::vector<float> stereo(const std::function<float(double seconds)>& wave) {
-  std::vector<float> frames(2 * 2 * kRate);
-  for (std::size_t i = 0; i < frames.size(); i += 2) frames[i] = frames[i + 1] = wave(double(i / 2) / kRate);
+  std::vector<float> frames(std::size_t{2} * 2 * kRate);
+  for (std::size_t i = 0; i < frames.size() / 2; ++i)
+    frames[2 * i] = frames[2 * i + 1] = wave(double(i) / kRate);
   return frames;
 }
 

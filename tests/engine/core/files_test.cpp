@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "support/as_user.h"
@@ -23,7 +24,9 @@ TEST(Files, AKillInTheMiddleOfSavingLeavesAWholeFile) {
   for (int round = 0; round < 30; ++round) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    for (bool odd = true; saver == 0; odd = !odd) writeFile(file, odd ? later : earlier);
+    if (saver == 0) {
+      for (bool odd = true;; odd = !odd) writeFile(file, odd ? later : earlier);  // until killed
+    }
     usleep(500 + 700 * round);
     kill(saver, SIGKILL);
     waitpid(saver, nullptr, 0);

@@ -44,7 +44,7 @@ TEST(FrameScale, StepsDownWithinASecondToTheLargestSizeThatKeepsUp) {
   } cases[] = {{0.020, 0.75}, {0.030, 0.5}, {0.060, 0.5}};
   for (const auto& [full, settled] : cases) {
     FrameScale scale;
-    const auto cost = [full](double at, int) { return full / 8 + full * 7 / 8 * at * at; };
+    const auto cost = [full = full](double at, int) { return full / 8 + full * 7 / 8 * at * at; };
     play(scale, kSecond, cost);
     EXPECT_EQ(scale.scale(), settled) << full;
     const Played later = play(scale, 60 * kSecond, cost);

@@ -1,5 +1,6 @@
 #include "nibbleton/toolkit/armature_base.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"

@@ -1,5 +1,7 @@
 #include "nibbleton/characters/doughnut_base.h"
 
+#include <fmt/format.h>
+
 #include "names/doughnut.h"
 #include "nibbleton/characters/character_test.h"
 

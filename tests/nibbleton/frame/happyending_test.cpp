@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/color_layer.h"
 #include "nibbleton/characters/food_character.h"
 #include "nibbleton/frame/happyending/end_base.h"
 #include "nibbleton/frame/happyending/props.h"

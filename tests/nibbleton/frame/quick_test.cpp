@@ -1,6 +1,9 @@
 #include "engine/render/label.h"
 #include "framework/app.h"
 #include "nibbleton/frame/quick/menu.h"
+#include "nibbleton/services/step_scene.h"
+#include "nibbleton/services/umeng_data.h"
+#include "nibbleton/toolkit/vocabulary.h"
 #include "support/step_tests.h"
 
 namespace nibbleton::quick {

@@ -1,4 +1,7 @@
 #include "nibbleton/frame/select/select_layer.h"
+
+#include <fmt/format.h>
+
 #include "support/step_tests.h"
 
 namespace nibbleton::select {

@@ -32,7 +32,7 @@ std::string contents(const fs::path& file) {
 std::string code(const std::string& text) {
   std::string kept;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 8, "#include") == 0) {
+    if (text.compare(i, 8, "#include") == 0 || text.compare(i, 2, "//") == 0) {
       i = std::min(text.find('\n', i), text.size()) - 1;
     } else if (text[i] == '"' || (text[i] == '\'' && (i == 0 || !std::isalnum(text[i - 1])))) {
       const char quote = text[i];
@@ -42,8 +42,6 @@ std::string code(const std::string& text) {
         kept += text[i];
       }
       kept += quote;
-    } else if (text.compare(i, 2, "//") == 0) {
-      i = std::min(text.find('\n', i), text.size()) - 1;
     } else if (text.compare(i, 2, "/*") == 0) {
       i = std::min(text.find("*/", i), text.size()) + 1;
     } else {
@@ -333,11 +331,11 @@ std::set<std::string> rowsPlayed(const std::vector<Row>& rows) {
   static const std::regex use(R"((nibbleton::)?\b(fx|voice)::([A-Za-z0-9_]+))");
   std::set<std::string> played;
   for (const SourceFile& file : sources()) {
-    const std::string owner = ownerSeenBy(file);
+    const std::string owner = ownerSeenBy(file) + " ";
     for (std::sregex_iterator it(file.code.begin(), file.code.end(), use), end; it != end; ++it) {
       const std::string what = (*it)[2].str() + " " + (*it)[3].str();
-      played.insert(!(*it)[1].matched && declared.contains(owner + " " + what) ? owner + " " + what
-                                                                               : "common " + what);
+      const std::string mine = owner + what;
+      played.insert(!(*it)[1].matched && declared.contains(mine) ? mine : "common " + what);
     }
   }
   return played;

@@ -39,7 +39,7 @@ TEST(ParticleBaker, FaultsNameTheirLine) {
       {"a rate 1e9 picture dot", ":1: a: it has over"},      {"a like b", ":1: there is no \"b\""},
   };
   for (const auto& [text, message] : cases) {
-    EXPECT_THAT([&] { plan(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    EXPECT_THAT([text = text] { plan(text); }, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
   }
 }
 

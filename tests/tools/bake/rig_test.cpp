@@ -107,7 +107,7 @@ TEST(Rigs, FaultsNameTheirLine) {
       {"gesture g 8; event hit at=2\nmove m 8 once; do g", "belongs in a move"},
   };
   for (const auto& [line, message] : cases) {
-    EXPECT_THAT([&] { baked(line); },
+    EXPECT_THAT([line = line] { baked(line); },
                 testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("toast/a.rig:"), HasSubstr(message))))
         << line;
   }

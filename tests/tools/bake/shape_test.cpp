@@ -49,8 +49,9 @@ TEST(Shapes, PathsFollowEveryCommand) {
   };
   for (const auto& [data, through, end] : cases) {
     const Polyline points = flattenPath(data, 1);
-    EXPECT_TRUE(std::ranges::any_of(points, [&](Vec2 point) { return distance(point, through) < 1; }))
-        << data;
+    EXPECT_TRUE(std::ranges::any_of(points, [through = through](Vec2 point) {
+      return distance(point, through) < 1;
+    })) << data;
     EXPECT_LT(distance(points.back(), end), 1e-4) << data;
   }
 }

@@ -91,7 +91,7 @@ TEST(Sheet, FaultsNameTheirLine) {
   };
   for (const auto& [shapes, message] : cases) {
     EXPECT_THAT(
-        [&] { draw(std::string("\n") + shapes); },
+        [shapes = shapes] { draw(std::string("\n") + shapes); },
         testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("assets/a/b.svg:3: "), HasSubstr(message))));
   }
 }

@@ -1,5 +1,6 @@
 #include "bake/lang/lang_baker.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace bake {
@@ -16,7 +17,7 @@ void addTexts(Table& table, const Assets& assets, const Source& source, int dept
   try {
     const auto json = nlohmann::json::parse(source.text);
     for (const auto& name : json.value("include", std::vector<std::string>{})) {
-      const Source* included = assets.find(kFolder + name + kEnding);
+      const Source* included = assets.find(fmt::format("{}{}{}", kFolder, name, kEnding));
       if (!included) throw Error(source.at(), "there is no table " + name);
       addTexts(table, assets, *included, depth + 1);
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "bake/lines.h"
 #include "bake/sheet/scope.h"
 #include "engine/particles/particle_description.h"
@@ -83,7 +85,7 @@ void readSetting(Line& line, Description& d, const Sheets& sheets) {
   if (line.accept("picture")) {
     d.pictures = line.restWords();
     for (std::string& name : d.pictures) {
-      if (!name.ends_with(".png")) name = "particle/shared/" + name + ".png";
+      if (!name.ends_with(".png")) name = fmt::format("particle/shared/{}.png", name);
     }
   } else if (line.accept("colour")) {
     d.colours.clear();
@@ -119,7 +121,7 @@ std::vector<Job> planParticles(const Source& source, const Sheets& sheets) {
   std::vector<Job> jobs;
   for (const auto& [where, name, description] : systems) {
     if (const std::string fault = description.fault(); !fault.empty())
-      throw Error(where, name + ": " + fault);
+      throw Error(where, fmt::format("{}: {}", name, fault));
     jobs.push_back({.where = where,
                     .output = source.image("particle/" + name + ".plist"),
                     .recipe = description.toPlist()});

@@ -176,6 +176,7 @@ std::vector<Armature::Track> toTracks(const std::vector<engine::Pose>& poses) {
   for (int bone = 0; bone < std::ssize(poses.front()); ++bone) {
     for (int channel = 0; channel < engine::kChannelCount; ++channel) {
       std::vector<double> values;
+      values.reserve(poses.size());
       for (const auto& pose : poses) values.push_back(std::round(pose[bone].values[channel] * 1000) / 1000);
       if (std::ranges::count(values, values.front()) == std::ssize(values)) values.resize(1);
       if (values != std::vector{BonePose{}.values[channel]})

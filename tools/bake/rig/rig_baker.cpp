@@ -49,13 +49,13 @@ ReadRig readRig(const Assets& assets, const Sheets& sheets, const Source& source
 std::vector<Job> planRig(const Assets& assets, const Sheets& sheets, const Source& source) {
   const auto [rig, script, where] = readRig(assets, sheets, source);
 
-  const auto makeArmature = [rig](const Workbench& bench) {
+  const auto makeArmature = [rig = rig](const Workbench& bench) {
     engine::Armature armature = rig->figure.armature();
     rig->repertoire.perform(rig->figure, armature);
     rig::Atlas(rig->figure.drawings(), rig->figure.density()).describe(armature);
     writeFile(bench.output, armature.toJson());
   };
-  const auto makeAtlas = [rig](const Workbench& bench) {
+  const auto makeAtlas = [rig = rig](const Workbench& bench) {
     rig::Atlas(rig->figure.drawings(), rig->figure.density()).save(bench.output);
   };
   const std::string path = source.image("bone/" + source.owner() + "/" + source.stem());

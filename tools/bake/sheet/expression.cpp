@@ -76,7 +76,7 @@ class Evaluator {
 
  private:
   std::string choice() {
-    const std::string condition = either();
+    std::string condition = either();
     if (!accept("?")) return condition;
     const std::string yes = choice();
     expect(":");
@@ -97,7 +97,7 @@ class Evaluator {
   }
 
   std::string comparison() {
-    const std::string left = sum();
+    std::string left = sum();
     if (accept("==")) return truth(areEqual(left, sum()));
     if (accept("!=")) return truth(!areEqual(left, sum()));
     if (accept("<=")) return truth(toNumber(left) <= toNumber(sum()));
@@ -129,7 +129,7 @@ class Evaluator {
     if (accept("!")) return truth(!isTrue(atom()));
     if (accept("(")) return closedBy(")", choice());
     if (accept("'")) return closedBy("'", take([](unsigned char c) { return c != '\''; }));
-    const std::string word = take([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
+    std::string word = take([](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; });
     if (word.empty()) fail(fmt::format("expected a value at \"{}\"", rest_));
     if (parseNumber(word)) return word;
     if (!accept("(")) return variable(word);
@@ -147,7 +147,7 @@ class Evaluator {
   }
 
   std::string take(bool (*belongs)(unsigned char)) {
-    const std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
+    std::string taken(rest_.begin(), std::ranges::find_if_not(rest_, belongs));
     rest_.remove_prefix(taken.size());
     return taken;
   }

@@ -62,8 +62,8 @@ Raster::Raster(const Picture& picture, const Box& view, double scale)
 }
 
 const std::uint32_t* Raster::row(int y) const {
-  return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()) +
-                                                y * cairo_image_surface_get_stride(surface()));
+  const std::ptrdiff_t offset = std::ptrdiff_t{y} * cairo_image_surface_get_stride(surface());
+  return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()) + offset);
 }
 
 // The rows are left unfiltered: flat colours pack well as they are, and nothing decodes faster.

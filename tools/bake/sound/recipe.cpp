@@ -1,5 +1,7 @@
 #include "bake/sound/recipe.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -173,7 +175,7 @@ Recipe Kit::parse(std::string_view recipe) const { return Parser(*this, recipe).
 
 std::string Recipe::fingerprint() const {
   std::string result = "(" + std::to_string(static_cast<int>(kind)) + word + '"' + text + '"';
-  for (const auto& [key, value] : settings) result += key + "=\"" + value + '"';
+  for (const auto& [key, value] : settings) result += fmt::format("{}=\"{}\"", key, value);
   for (const Recipe& part : parts) result += part.fingerprint();
   return result + ")";
 }

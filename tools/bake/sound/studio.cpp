@@ -31,7 +31,7 @@ std::vector<std::string> checkedSoxEffects(const std::string& effects) {
   const auto isIn = [](std::string_view list, const std::string& word) {
     return std::ranges::count(split(list), word) > 0;
   };
-  const std::vector<std::string> words = split(effects);
+  std::vector<std::string> words = split(effects);
   if (words.empty() || !isIn(kSoxEffects, words.front())) {
     throw RecipeError("expected one of these sox effects: " + std::string(kSoxEffects));
   }

@@ -172,7 +172,9 @@ void Wave::wrapRound() {
 
 void Wave::turn(std::size_t lead) {
   if (samples.empty()) return;
-  std::ranges::rotate(samples, samples.end() - static_cast<std::ptrdiff_t>(lead % samples.size()));
+  // std::rotate, since clang 14 cannot read libstdc++'s ranges::rotate.
+  std::rotate(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(lead % samples.size()),
+              samples.end());
 }
 
 std::size_t quietLead(const Wave& loop, std::size_t longest) {

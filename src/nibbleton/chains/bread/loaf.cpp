@@ -22,7 +22,7 @@ void Loaf::onRender() {
 
 void Loaf::standUp(Callback setOff) {
   playEffect(fx::standUp);
-  play(moves::mb_shengchushou, [this, setOff] {
+  play(moves::mb_shengchushou, [this, setOff = std::move(setOff)] {
     walkOut();
     setOff();
   });
@@ -36,7 +36,7 @@ void Loaf::walkOut() {
 
 void Loaf::walkIn(Vec2 place, Callback tucked) {
   run(footsteps(3, play(moves::mb_zoulu) - kFootstepLead));
-  line(moveTo(1.5, place), [this, tucked] { tuckIn(tucked); });
+  line(moveTo(1.5, place), [this, tucked = std::move(tucked)] { tuckIn(tucked); });
 }
 
 void Loaf::tuckIn(Callback tucked) {

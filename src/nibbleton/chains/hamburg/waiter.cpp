@@ -19,12 +19,13 @@ void Waiter::onTick() { plate_->setPosition(platePivot() - restPivot_); }
 
 void Waiter::walkIn(Callback onArrive, Callback onReady) {
   playEffect(definition_.laugh);
-  walk(definition_.side == Side::left ? Side::right : Side::left, 1, definition_.stop, [=, this] {
-    if (onArrive) onArrive();
-    // Only the second hamburger has a move for stopping.
-    if (id() == 1) return standStill(onReady);
-    animalPlay(moves::tz2, [this, onReady] { standStill(onReady); });
-  });
+  walk(definition_.side == Side::left ? Side::right : Side::left, 1, definition_.stop,
+       [this, onArrive = std::move(onArrive), onReady = std::move(onReady)] {
+         if (onArrive) onArrive();
+         // Only the second hamburger has a move for stopping.
+         if (id() == 1) return standStill(onReady);
+         animalPlay(moves::tz2, [this, onReady] { standStill(onReady); });
+       });
 }
 
 void Waiter::standStill(const Callback& onReady) {

@@ -23,7 +23,7 @@ void Waiter::walkTo(double x, Callback then, Steps steps) {
   act(moves::bjl_zou1);
   if (steps != Steps::silent) playWalkSoundEffect();
   walk_.stop();
-  walk_ = line(moveTo(1, {x, y()}), [this, then, steps] {
+  walk_ = line(moveTo(1, {x, y()}), [this, then = std::move(then), steps] {
     if (steps != Steps::onward) stopWalkSoundEffect();
     if (then) then();
   });

@@ -9,7 +9,7 @@ namespace nibbleton::loading {
 namespace {
 
 constexpr Seconds kStay = 1.0;
-constexpr int kSweets = 5;
+constexpr int kSweets = 5, kMiddleSweet = kSweets / 2;
 constexpr double kSweetPitch = 54;
 constexpr double kSweetsBelowCentre = 205;
 
@@ -44,7 +44,7 @@ void LoadingScene::loadDancer() {
 void LoadingScene::loadSweets() {
   for (int i = 0; i < kSweets; ++i) {
     add<Sprite>(fmt::format("loading/sweet{}.png", i + 1))
-        .setPosition(screen().centre() + Vec2{(i - kSweets / 2) * kSweetPitch, -kSweetsBelowCentre})
+        .setPosition(screen().centre() + Vec2{(i - kMiddleSweet) * kSweetPitch, -kSweetsBelowCentre})
         .line(delay(0.1 * i), forever(sequence(jumpBy(0.35, {}, 20), delay(0.35))));
   }
 }

@@ -17,6 +17,7 @@ constexpr double kPavementY = 82;
 constexpr double kRoadY = 44;
 
 constexpr double kFramePitch = 186;
+constexpr int kMiddleFrame = SelectLayer::kFramesAPage / 2;
 /// The share of a wide screen's extra width that goes between two shops.
 constexpr double kFrameSpread = 0.15;
 constexpr double kArrowMargin = 64;
@@ -55,7 +56,7 @@ void SelectLayer::loadStreet() {
     std::optional<engine::TextureCache::HoldBack> outOfSight;
     if (page != page_) outOfSight.emplace(engine().textures());
     auto& frame = street_->add<Frame>(food, [this](Frame& tapped) { choose(tapped); });
-    frame.setPosition({(page + 0.5) * screen().width + (place - kFramesAPage / 2) * pitch, 0});
+    frame.setPosition({(page + 0.5) * screen().width + (place - kMiddleFrame) * pitch, 0});
     frames_.emplace_back(frame);
   }
 }

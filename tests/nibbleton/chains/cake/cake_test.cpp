@@ -163,7 +163,7 @@ struct CakeCandles : CakeStep {
   CakeCandles() : CakeStep({.scene = "cakelighting"}) {}
 
   Ref<Cloud> waitingCloud() {
-    const Ref<Cloud> cloud = playTo<Cloud>();
+    Ref<Cloud> cloud = playTo<Cloud>();
     game.wait(1);
     return cloud;
   }

@@ -113,7 +113,7 @@ TEST(CookiesRepair, APieceIsJudgedByTheNearestOpenGapAndCracksFollowThePiecesPla
   drive::Player& child = game.child();
   game.wait(4.5);
   const auto pieces = child.find<Puzzle>()->missing();
-  const auto put = [&](int piece, drive::Spot where) {
+  const auto put = [&](int piece, const drive::Spot& where) {
     child.carry(pieces[piece - 1].loose, where);
     game.wait(0.5);
     std::string cracks;

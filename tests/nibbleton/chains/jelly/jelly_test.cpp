@@ -67,7 +67,7 @@ class JellyMeal : public testing::Test {
     return child.touchable<Fruit>([&](Fruit& fruit) { return jelly->wants(fruit.kind()) == wanted; });
   }
   /// Puts the fruit on the jelly without passing any other on the way.
-  void hand(Ref<Fruit> fruit) {
+  void hand(const Ref<Fruit>& fruit) {
     ASSERT_TRUE(child.press(fruit));
     game.move(0, jelly->position());
     game.up(0);

@@ -111,6 +111,7 @@ void Rider::collisionRotate() {
   playEffect(fx::tumble);
   takeOff({});
   std::vector<Action> bounces;
+  bounces.reserve(kBounces.size());
   for (const Bounce& bounce : kBounces) {
     bounces.push_back(sequence(together(jumpTo(bounce.time, screen().at(bounce.to), bounce.height),
                                         rotateBy(bounce.time, bounce.turn)),
@@ -128,7 +129,7 @@ void Rider::rideIntoWall() {
 // What they are made of.
 
 void Rider::takeOff(Callback landed, Action launched) {
-  play(moves::ts_qt, [this, landed, launched] {
+  play(moves::ts_qt, [this, landed = std::move(landed), launched = std::move(launched)] {
     run(launched);
     play(moves::ts_tiao, landed);
   });

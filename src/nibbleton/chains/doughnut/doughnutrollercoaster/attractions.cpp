@@ -20,7 +20,7 @@ Ref<Thing> takeTouched(std::vector<Ref<Thing>>& things, const Car& car, Vec2 fac
     return Tools::detectCollision(car, *thing, carFactor, factor);
   });
   if (touched == things.end()) return {};
-  const Ref<Thing> thing = *touched;
+  Ref<Thing> thing = *touched;
   things.erase(touched);
   return thing;
 }

@@ -100,7 +100,8 @@ class Scenic : public Sprite {
 
  protected:
   void onRender() override {
-    Node::onRender();
+    // Past Sprite's, which would take up the picture now.
+    Node::onRender();  // NOLINT(bugprone-parent-virtual-call)
     setSize(engine().textures().sizeOf(imageName()).value_or(Size{}));
   }
 };

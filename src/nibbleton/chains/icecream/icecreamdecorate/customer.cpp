@@ -22,7 +22,7 @@ void Customer::hopTo(Vec2 goal, Callback then) {
 
 void Customer::walkIn(Vec2 place, Callback arrived) {
   voice_.start(fx::hopAlong);
-  hopTo(place, [this, arrived] {
+  hopTo(place, [this, arrived = std::move(arrived)] {
     voice_.stop();
     stand();
     if (arrived) arrived();
@@ -30,7 +30,7 @@ void Customer::walkIn(Vec2 place, Callback arrived) {
 }
 
 void Customer::out(Callback gone) {
-  hopTo(offScreen(*this, Side::right, screen().at(kExit)), [this, gone] {
+  hopTo(offScreen(*this, Side::right, screen().at(kExit)), [this, gone = std::move(gone)] {
     gone();
     removeFromParent();
   });
@@ -65,7 +65,7 @@ void Customer::happy(Callback then) {
   const std::array voices{fx::admire, fx::delight, fx::laugh[1], fx::laugh[2]};
   voice_.restart(voices[soundId_++ % voices.size()]);
   celebration_.stop();
-  celebration_ = plan(play(moves::bjl_kx), [this, then] {
+  celebration_ = plan(play(moves::bjl_kx), [this, then = std::move(then)] {
     voice_.stop();
     stand();
     then();

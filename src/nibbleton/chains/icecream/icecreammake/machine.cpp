@@ -70,7 +70,7 @@ void Machine::enableSwitch(Callback onPress) {
   Tap tap{.fade = 0.2, .z = kTopZ};
   tap.at = switch_->worldPosition() - kFingertip * tap.scale;
   finger_ = GuideFinger::show(*parent(), tap);
-  switch_->bindPress([this, onPress] {
+  switch_->bindPress([this, onPress = std::move(onPress)] {
     switchOn();
     onPress();
   });

@@ -37,7 +37,7 @@ void Guest::enter(Vec2 stop, Callback arrived) {
         walkSound_.stop();
         freeSlots_ = {1, 2, 3};
       },
-      arrived);
+      std::move(arrived));
 }
 
 void Guest::out(Callback underWay) {
@@ -45,7 +45,7 @@ void Guest::out(Callback underWay) {
   turnTo(Side::right);
   // The others leave to the footsteps of the next pair.
   if (id() > 4) walkSound_.start(fx::walk);
-  line(delay(0.1), together(crossing(), sequence(delay(0.1), underWay)), removeSelf());
+  line(delay(0.1), together(crossing(), sequence(delay(0.1), std::move(underWay))), removeSelf());
 }
 
 Seconds Guest::happy() {

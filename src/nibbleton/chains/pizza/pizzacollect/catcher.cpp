@@ -56,13 +56,15 @@ void Catcher::onRender() {
 double Catcher::stopX(int lane) const { return kLanes[lane - 1].stop + screen().xOffset; }
 
 int Catcher::lane() const {
-  return std::ranges::min({1, 2, 3, 4}, {}, [this](int lane) { return std::abs(stopX(lane) - x()); });
+  // An array rather than a braced list, which clang 14 cannot take through ranges::min.
+  constexpr std::array kEachLane{1, 2, 3, 4};
+  return std::ranges::min(kEachLane, {}, [this](int lane) { return std::abs(stopX(lane) - x()); });
 }
 
 ActionHandle Catcher::glideTo(double goal, Seconds time, Callback then) {
   return line(tween(time, [from = x(), goal](
                               Node& node, double progress) { node.setX(std::lerp(from, goal, progress)); }),
-              [then] {
+              [then = std::move(then)] {
                 if (then) then();
               });
 }

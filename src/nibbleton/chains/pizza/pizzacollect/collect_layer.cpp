@@ -60,6 +60,7 @@ void CollectLayer::mandatoryGuide() {
   finger.everyFrame([this, &finger] { finger.setX(pizza_->x()); });
 
   std::vector<Action> shown;
+  shown.reserve(kShownLanes.size());
   for (const int lane : kShownLanes)
     shown.push_back(sequence([this, lane] { pizza_->glideTo(drop(lane).x(), kShownWalk); },
                              delay(kShownWalk + kShownRest)));
@@ -120,8 +121,8 @@ void CollectLayer::setProgressBarValue() {
   const int percent = (pizza_->hasCollectNum() - std::ssize(kShownLanes)) * kPercentPerCatch;
   meter_->runTo(percent, 0.2);
   if (percent == 100) return finish();
-  if (percent > 0 && percent % kPercentPerStage == 0)
-    loadIngredients(kLaterPace, kHastePerStage * (percent / kPercentPerStage));
+  const int stage = percent / kPercentPerStage;
+  if (percent > 0 && percent % kPercentPerStage == 0) loadIngredients(kLaterPace, kHastePerStage * stage);
 }
 
 void CollectLayer::finish() {
