@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +61,23 @@ void main() {
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r;
 #endif
 })";
+
+/// Below the thread that starts them, by a weight of about a third.
+constexpr int kRasteriserNiceness = 5;
+
+// A software rasteriser's threads begin a scene whenever drawing moves to another frame buffer, while the
+// game's thread goes on with the frame. On two processors they took its processor for milliseconds; a little
+// lower, they still have every processor that the game's thread leaves them.
+void lowerRasteriserThreads() {
+  const int game = getpriority(PRIO_PROCESS, 0);
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (!name.starts_with("llvmpipe")) continue;
+    setpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string())), game + kRasteriserNiceness);
+  }
+}
 
 [[noreturn]] void fail(const std::string& what, const char* why) {
   throw std::runtime_error("cannot " + what + ": " + why);
@@ -176,6 +196,7 @@ GlDevice::GlDevice(SDL_Window* window) : surface_(std::make_unique<Surface>()) {
   glEnable(GL_SCISSOR_TEST);
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   makeSamplers();
+  if (isSoftware()) lowerRasteriserThreads();
 }
 
 GlDevice::~GlDevice() = default;

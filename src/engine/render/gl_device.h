@@ -59,7 +59,8 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Asks for the frame buffer that we draw fastest into. Call before making a window.
   static void requestAttributes();
 
-  /// Without a window the context is an offscreen one. Throws `std::runtime_error` when GL is not to be had.
+  /// Without a window the context is an offscreen one. A software rasteriser's threads run a little below
+  /// the calling thread. Throws `std::runtime_error` when GL is not to be had.
   explicit GlDevice(SDL_Window* window);
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;

@@ -1,5 +1,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
@@ -193,6 +197,24 @@ TEST_F(Drawing, EnginesDoNotDisturbEachOther) {
   }
   look();
   expectSeen({{{5, 5}, kRed}});
+}
+
+TEST_F(Drawing, ASoftwareRasterisersThreadsGiveWayToTheGamesOwn) {
+  stage.add<ColorLayer>(kBlue);
+  look();
+  // Each engine's rasteriser is lowered once, below the thread that drew, and not again by the next one.
+  Engine other{{}};
+  other.renderer().capture({&other.stage()}, {0, 0, 5, 5});
+  const int game = getpriority(PRIO_PROCESS, 0);
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (!name.starts_with("llvmpipe")) continue;
+    ++threads;
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string()))), game + 5);
+  }
+  if (threads == 0) GTEST_SKIP() << "no rasteriser on the processor drew here";
 }
 
 }  // namespace
