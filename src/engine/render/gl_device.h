@@ -99,6 +99,9 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
 
   static Program link(Features features);
   void makeSamplers();
+  /// Readies `texture` to be drawn whole over the whole viewport as it is, in a strip of four corners,
+  /// without blending or a scissor. The drawing state is left to the next batch to set.
+  void prepareCopy(unsigned texture, GlTexture::Filter filter);
   /// Each level from the one above it, as the pictures are drawn. The drawing state is left to the next
   /// batch to set.
   void drawLevels(unsigned texture, PixelSize size);
