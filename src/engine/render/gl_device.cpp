@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -58,6 +61,23 @@ void main() {
   result *= texelFetch(mask, ivec2(gl_FragCoord.xy), 0).r;
 #endif
 })";
+
+/// Below the thread that starts them, by a weight of about a third.
+constexpr int kRasteriserNiceness = 5;
+
+// A software rasteriser's threads begin a scene whenever drawing moves to another frame buffer, while the
+// game's thread goes on with the frame. On two processors they took its processor for milliseconds; a little
+// lower, they still have every processor that the game's thread leaves them.
+void lowerRasteriserThreads() {
+  const int game = getpriority(PRIO_PROCESS, 0);
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (!name.starts_with("llvmpipe")) continue;
+    setpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string())), game + kRasteriserNiceness);
+  }
+}
 
 [[noreturn]] void fail(const std::string& what, const char* why) {
   throw std::runtime_error("cannot " + what + ": " + why);
@@ -176,6 +196,7 @@ GlDevice::GlDevice(SDL_Window* window) : surface_(std::make_unique<Surface>()) {
   glEnable(GL_SCISSOR_TEST);
   for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
   makeSamplers();
+  if (isSoftware()) lowerRasteriserThreads();
 }
 
 GlDevice::~GlDevice() = default;
@@ -197,30 +218,34 @@ void GlDevice::bindFramebuffer(unsigned framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-void GlDevice::drawLevels(unsigned texture, PixelSize size) {
+void GlDevice::prepareCopy(unsigned texture, GlTexture::Filter filter) {
   struct Corner {
     float x, y, u, v;
     std::array<uint8_t, 4> color;
   };
   constexpr std::array<uint8_t, 4> kOpaque{255, 255, 255, 255};
-  constexpr std::array<Corner, 4> kCorners{
+  static constexpr std::array<Corner, 4> kCorners{
       {{-1, -1, 0, 0, kOpaque}, {1, -1, 1, 0, kOpaque}, {-1, 1, 0, 1, kOpaque}, {1, 1, 1, 1, kOpaque}}};
-  if (levelFramebuffer_ == 0) glGenFramebuffers(1, &levelFramebuffer_);
-  bindFramebuffer(levelFramebuffer_);
   useProgram({.textured = true}, {1, 1, 0, 0}, 0);
-  bindPicture(texture, GlTexture::Filter::bilinear);
+  bindPicture(texture, filter);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &kCorners[0].x);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &kCorners[0].u);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), kCorners[0].color.data());
+}
+
+void GlDevice::drawLevels(unsigned texture, PixelSize size) {
+  if (levelFramebuffer_ == 0) glGenFramebuffers(1, &levelFramebuffer_);
+  bindFramebuffer(levelFramebuffer_);
+  prepareCopy(texture, GlTexture::Filter::bilinear);
   // Halving by bilinear reads between four texels, while only the level above can be read.
   for (int level = 1, levels = levelsOf(size); level < levels; ++level) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
     glViewport(0, 0, std::max(size.width >> level, 1), std::max(size.height >> level, 1));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(kCorners.size()));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
@@ -257,14 +282,13 @@ void GlDevice::stretchToWindow(GlTexture& frame, PixelSize window) {
   // Doubling each pixel costs a rasteriser on the processor two thirds of smoothing, and looks no coarser
   // than a screen of half the size.
   const bool doubled = window.width == 2 * size.width && window.height == 2 * size.height;
-  const unsigned source = frame.framebuffer();
+  // Drawn rather than blitted: the rasteriser blits through a program of its own that took it a third longer
+  // to fill the window.
   bindFramebuffer(0);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
-                    doubled ? GL_NEAREST : GL_LINEAR);
+  glViewport(0, 0, window.width, window.height);
+  prepareCopy(frame.name(), doubled ? GlTexture::Filter::nearest : GlTexture::Filter::bilinear);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glEnable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 GlDevice::Program GlDevice::link(Features features) {

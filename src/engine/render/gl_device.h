@@ -59,7 +59,8 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Asks for the frame buffer that we draw fastest into. Call before making a window.
   static void requestAttributes();
 
-  /// Without a window the context is an offscreen one. Throws `std::runtime_error` when GL is not to be had.
+  /// Without a window the context is an offscreen one. A software rasteriser's threads run a little below
+  /// the calling thread. Throws `std::runtime_error` when GL is not to be had.
   explicit GlDevice(SDL_Window* window);
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
@@ -98,6 +99,9 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
 
   static Program link(Features features);
   void makeSamplers();
+  /// Readies `texture` to be drawn whole over the whole viewport as it is, in a strip of four corners,
+  /// without blending or a scissor. The drawing state is left to the next batch to set.
+  void prepareCopy(unsigned texture, GlTexture::Filter filter);
   /// Each level from the one above it, as the pictures are drawn. The drawing state is left to the next
   /// batch to set.
   void drawLevels(unsigned texture, PixelSize size);

@@ -1,5 +1,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
@@ -122,25 +127,64 @@ TEST_F(Drawing, DisplaysBeyondTheWidestShapeGetBars) {
   EXPECT_EQ(screen.at(510, 179), kBlack);
 }
 
-TEST_F(Drawing, TheWindowShowsWhatACaptureShows) {
-  const PixelSize display{96, 96};
-  look();  // Starts the offscreen video driver.
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, display.width, display.height, SDL_WINDOW_OPENGL);
+/// What the window bound for drawing holds, top row first.
+Image readWindow(PixelSize size) {
+  Image image(size);
+  for (int y = 0; y < size.height; ++y) {
+    glReadPixels(0, y, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, size.height - 1 - y));
+  }
+  return image;
+}
+
+/// Has `play` draw a game into a window of its own. The offscreen video driver must have been started.
+void inWindow(PixelSize size, const std::function<void(Engine& game)>& play) {
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
   {
     Engine game{{}};
     game.renderer().attach(window);
+    play(game);
+  }
+  SDL_DestroyWindow(window);
+}
+
+TEST_F(Drawing, TheWindowShowsWhatACaptureShows) {
+  const PixelSize display{96, 96};
+  look();  // Starts the offscreen video driver.
+  inWindow(display, [&](Engine& game) {
     auto& clip = game.stage().add<ClippingNode>();
     clip.addStencil<ColorLayer>(kWhite, Size{300, 200}).setPosition({100, 50});
     clip.add<ColorLayer>(kRed);
     game.renderer().drawFrame();
-    seen = Image(display);
-    for (int y = 0; y < display.height; ++y) {
-      glReadPixels(0, y, display.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &seen.at(0, display.height - 1 - y));
-    }
+    seen = readWindow(display);
     EXPECT_EQ(countSeen([](Color c) { return c == kRed; }), 30 * 20);
     EXPECT_TRUE(std::ranges::equal(seen.pixels(), game.renderer().captureScreen(display).pixels()));
-  }
-  SDL_DestroyWindow(window);
+  });
+}
+
+TEST_F(Drawing, AWindowThatRunsLateShowsAHalfSizeFrameWithEachPixelDoubled) {
+  const PixelSize display{192, 108};
+  look();
+  inWindow(display, [&](Engine& game) {
+    // A box in one corner and a bar along one side, which a flipped or shifted stretch would move.
+    game.stage().add<ColorLayer>(kBlue);
+    game.stage().add<ColorLayer>(kRed, Size{300, 200});
+    game.stage().add<ColorLayer>(kGreen, Size{50, 540}).setPosition({900, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+      game.renderer().drawFrame();
+      game.renderer().noteFrame(0.05);
+    }
+    const Renderer::FrameStats drawn = game.renderer().drawFrame();
+    if (drawn.scale == 1) GTEST_SKIP() << "a graphics card keeps the window's size";
+    ASSERT_EQ(drawn.scale, 0.5);
+    seen = readWindow(display);
+    const Image half = game.renderer().captureScreen({display.width / 2, display.height / 2});
+    int unlike = 0;
+    for (int y = 0; y < display.height; ++y) {
+      for (int x = 0; x < display.width; ++x) unlike += seen.at(x, y) != half.at(x / 2, y / 2);
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(countSeen([](Color c) { return c == kRed; }), 60 * 40);
+  });
 }
 
 TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
@@ -193,6 +237,24 @@ TEST_F(Drawing, EnginesDoNotDisturbEachOther) {
   }
   look();
   expectSeen({{{5, 5}, kRed}});
+}
+
+TEST_F(Drawing, ASoftwareRasterisersThreadsGiveWayToTheGamesOwn) {
+  stage.add<ColorLayer>(kBlue);
+  look();
+  // Each engine's rasteriser is lowered once, below the thread that drew, and not again by the next one.
+  Engine other{{}};
+  other.renderer().capture({&other.stage()}, {0, 0, 5, 5});
+  const int game = getpriority(PRIO_PROCESS, 0);
+  int threads = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::ifstream(task.path() / "comm") >> name;
+    if (!name.starts_with("llvmpipe")) continue;
+    ++threads;
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string()))), game + 5);
+  }
+  if (threads == 0) GTEST_SKIP() << "no rasteriser on the processor drew here";
 }
 
 }  // namespace
