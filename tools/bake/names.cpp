@@ -30,11 +30,16 @@ std::string constantOf(const std::string& name) {
   return kKeywords.find(" " + name + " ") == std::string_view::npos ? name : name + "_";
 }
 
-// "jelly/jellyopen/lid/1.png" is jelly's jellyopen_lid_1.
-std::string pictureName(std::string_view path) {
-  std::string name(path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1));
-  for (char& letter : name) {
-    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '_';
+// "jelly/jellyopen/lid/1.png" is jelly's jellyopen_lid_1: each character that is no letter or digit becomes
+// `within`, and each "/" one "_". `within` is "__" only where "_" would give two paths one name.
+std::string pictureName(std::string_view path, std::string_view within = "_") {
+  std::string name;
+  for (const char letter : path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1)) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) {
+      name += letter;
+    } else {
+      name += letter == '/' ? "_" : within;
+    }
   }
   return std::isdigit(static_cast<unsigned char>(name.front())) ? "_" + name : constantOf(name);
 }
@@ -52,34 +57,37 @@ std::string constants(std::string_view space, std::string_view type, const std::
 
 std::map<std::string, std::string> nameHeaders(const Assets& assets) {
   const Sheets sheets(assets);
-  std::map<std::string, std::set<std::string>> pictures;
-  std::map<std::string, std::string> paths;  // By owner and name.
-  std::set<std::string> shared;              // Names that two paths come to, which keep to text.
+  std::map<std::string, std::map<std::string, std::set<std::string>>>
+      claims;  // By owner and name, the paths.
   for (const Source* source : assets.endingIn(".svg")) {
     for (const Picture& picture : sheets.pictures(*source)) {
       const std::string owner = picture.path.substr(0, picture.path.find('/'));
       if (owner.size() == picture.path.size() || !isIdentifier(owner)) continue;
-      const std::string name = pictureName(picture.path);
-      std::string key = fmt::format("{} {}", owner, name);
-      const auto [other, isNew] = paths.emplace(key, picture.path);
-      if (isNew) {
-        pictures[owner].insert(name);
-      } else if (other->second != picture.path) {
-        shared.insert(std::move(key));
-      }
+      claims[owner][pictureName(picture.path)].insert(picture.path);
     }
   }
-  for (const std::string& key : shared)
-    pictures[key.substr(0, key.find(' '))].erase(key.substr(key.find(' ') + 1));
+  std::map<std::string, std::map<std::string, std::string>> pictures;  // By owner, the path of each name.
+  for (const auto& [owner, names] : claims) {
+    std::map<std::string, std::set<std::string>> strict;  // Of the paths that shared a name.
+    for (const auto& [name, paths] : names) {
+      if (paths.size() == 1) {
+        pictures[owner][name] = *paths.begin();
+        continue;
+      }
+      for (const std::string& path : paths) strict[pictureName(path, "__")].insert(path);
+    }
+    // One that is still shared, or taken, keeps to text.
+    for (const auto& [name, paths] : strict) {
+      if (paths.size() == 1) pictures[owner].emplace(name, *paths.begin());
+    }
+  }
   std::map<std::string, std::string> code = rigNames(assets, sheets);
   for (const auto& [owner, names] : pictures) {
     // Inside a chain, pictures:: finds the chain's own first and then the common ones.
     const bool isCommon = owner == "common";
     std::string body;
-    for (const std::string& name : names) {
-      body += fmt::format("inline constexpr engine::PictureName {}{{\"{}\"}};\n", name,
-                          paths.at(fmt::format("{} {}", owner, name)));
-    }
+    for (const auto& [name, path] : names)
+      body += fmt::format("inline constexpr engine::PictureName {}{{\"{}\"}};\n", name, path);
     code[owner] += fmt::format("\nnamespace nibbleton{}::pictures {{\n{}{}}}\n", isCommon ? "" : "::" + owner,
                                isCommon ? "" : "using namespace nibbleton::pictures;\n", body);
   }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "bake/names.h"
 #include "bake/rig/atlas.h"
 #include "bake/rig/moves.h"
@@ -143,6 +145,22 @@ TEST(Rigs, TheirNamesBecomeConstantsOfTheirOwner) {
   // no constant.
   EXPECT_THAT(header, testing::Not(HasSubstr("swing")));
   EXPECT_THAT(header, testing::Not(HasSubstr("crust")));
+}
+
+// A maintainer tells a picture's constant from its path, also where two paths would come to one name.
+TEST(Rigs, PicturesAreNamedAfterTheirPathsApartWhereTwoWouldMeet) {
+  std::string sheet = "<svg folder='toast'>";
+  for (const char* path : {"lid/1", "light_1", "light/1", "a-b", "a_b", "a/b"})
+    sheet += fmt::format("<picture path='{}' box='0 0 4 4'/>", path);
+  const Assets assets({{"common/rig/cast.svg", kCast}, {"toast/a.svg", sheet + "</svg>"}});
+  const std::string header = nameHeaders(assets).at("toast");
+  for (const char* line : {R"(lid_1{"toast/lid/1.png"})", R"(light_1{"toast/light/1.png"})",
+                           R"(light__1{"toast/light_1.png"})", R"(a_b{"toast/a/b.png"})"}) {
+    EXPECT_THAT(header, HasSubstr(line));
+  }
+  // "a-b" and "a_b" meet again with "__": neither has a constant.
+  EXPECT_THAT(header, testing::Not(HasSubstr("toast/a-b.png")));
+  EXPECT_THAT(header, testing::Not(HasSubstr("toast/a_b.png")));
 }
 
 TEST(Rigs, NumberedRigsNameWhatFollowsTheirNumberOnce) {

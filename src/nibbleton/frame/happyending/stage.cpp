@@ -15,16 +15,14 @@ constexpr int kBulbColors = 3;
 
 struct Box {
   const char* name;
-  const char* image;
+  engine::PictureName image;
   Vec2 foot;
   int z;
 };
-// As text: "endlayer/light_1.png" and "endlayer/light/1.png" would come to one typed name, which neither
-// keeps.
-constexpr std::array kBoxes{Box{"soundBoxL", "endlayer/soundbox/1.png", {173, 265}, 10},
-                            Box{"soundBoxR", "endlayer/soundbox/2.png", {778, 264}, 10},
-                            Box{"liggtBoxL", "endlayer/light_1.png", {253, 264}, 9},
-                            Box{"liggtBoxR", "endlayer/light_2.png", {700, 264}, 9}};
+constexpr std::array kBoxes{Box{"soundBoxL", endlayer::pictures::soundbox_1, {173, 265}, 10},
+                            Box{"soundBoxR", endlayer::pictures::soundbox_2, {778, 264}, 10},
+                            Box{"liggtBoxL", endlayer::pictures::light__1, {253, 264}, 9},
+                            Box{"liggtBoxR", endlayer::pictures::light__2, {700, 264}, 9}};
 
 constexpr std::array kGuests{Food::lollipop, Food::doughnut, Food::icecream, Food::pizza, Food::hamburg};
 /// On the screen, not on the canvas.
@@ -114,7 +112,7 @@ std::vector<std::string> stagePictures() {
       // What the colour lights and the particles are drawn with.
       pictures::light, particle::pictures::shared_note, particle::pictures::shared_spark,
       particle::pictures::shared_star};
-  for (const Box& box : kBoxes) pictures.emplace_back(box.image);
+  for (const Box& box : kBoxes) pictures.push_back(box.image);
   for (int color = 0; color < kBulbColors; ++color) pictures.push_back(bulbPicture(color));
   for (const Food guest : kGuests) pictures.push_back(fmt::format("endlayer/audience/{}.png", foodId(guest)));
   return pictures;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/texture_cache.h"
 #include "names/bread.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/bread/breadopen/rope.h"
 #include "nibbleton/chains/bread/loaf.h"
 #include "sounds/bread.h"
@@ -86,7 +87,7 @@ void OpenLayer::openBag() {
 
 // The bag slips off in a fifth of a second; the dust that it raises lasts long enough to be seen.
 void OpenLayer::puffWhereTheBagLies() {
-  bag_->addAt<Sprite>(Rope::kFrontZ, "pizza/open/smoke/1.png")
+  bag_->addAt<Sprite>(Rope::kFrontZ, pizza::pictures::open_smoke_1)
       .setPosition(kEmptyBag)
       .setScale(0.8)
       .line(image("pizza/open/smoke/", 5, 0.08), removeSelf());

@@ -1,6 +1,7 @@
 #include "nibbleton/chains/cake/cakediy/diy_layer.h"
 
 #include "names/cake.h"
+#include "names/hamburg.h"
 #include "nibbleton/chains/cake/cakediy/cherry_plate.h"
 #include "sounds/cake.h"
 
@@ -84,7 +85,7 @@ void DiyLayer::walkIn() {
 }
 
 void DiyLayer::loadTray() {
-  loadUI({.tray = {.image = "hamburg/bbq/ui.png",
+  loadUI({.tray = {.image = hamburg::pictures::bbq_ui,
                    .rest = screen().at({890, 220}),
                    .away = {294, 0},
                    .in = {.soundAt = 0.2},

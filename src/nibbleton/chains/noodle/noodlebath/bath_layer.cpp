@@ -1,6 +1,7 @@
 #include "nibbleton/chains/noodle/noodlebath/bath_layer.h"
 
 #include "names/noodle.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/noodle/noodlebath/bather.h"
 
 namespace nibbleton::noodle {
@@ -121,7 +122,7 @@ void BathLayer::removeLadder() {
                          sequence(rotateTo(0.25, kLadderLean), scaleTo(0.15, kLadderStretch))),
                 removeSelf());
   for (const Vec2 at : kLadderPuffs) {
-    addAt<Sprite>(kSteamZ, "pizza/open/smoke/1.png")
+    addAt<Sprite>(kSteamZ, pizza::pictures::open_smoke_1)
         .setPosition(screen().at(at))
         .setScale(0.7)
         .setVisible(false)

@@ -1,6 +1,8 @@
 #include "nibbleton/chains/noodle/noodlebath/bather.h"
 
+#include "names/doughnut.h"
 #include "names/noodle.h"
+#include "names/pizza.h"
 #include "nibbleton/chains/noodle/noodlebath/bath_layer.h"
 
 namespace nibbleton::noodle {
@@ -145,7 +147,7 @@ void Bather::waveFromWater() {
 void Bather::straighten() {
   const Action change = [this] {
     straightenBody();
-    layer_.addAt<Sprite>(kSmokeZ, "pizza/open/smoke/1.png")
+    layer_.addAt<Sprite>(kSmokeZ, pizza::pictures::open_smoke_1)
         .setPosition(worldPosition() + kSmoke)
         .setScale(0.5)
         .line(image("pizza/open/smoke/", 5, 5 * kTick), removeSelf());
@@ -186,7 +188,7 @@ void Bather::walkOut() {
 
 void Bather::leaveFootprint() {
   parent()
-      ->addAt<Sprite>(kFootprintZ, "doughnut/swim/footprint.png")
+      ->addAt<Sprite>(kFootprintZ, doughnut::pictures::swim_footprint)
       .setPosition(position() + kFeet)
       .setColor(kFootprintColor)
       .line(fadeOut(1), removeSelf());
