@@ -11,6 +11,9 @@ constexpr Seconds kBudget = 1.0 / 60;
 constexpr Seconds kLate = kBudget;
 /// A larger step is tried only when its cost, judged by its pixels, would stay under this.
 constexpr Seconds kRoomy = 0.6 * kBudget;
+/// A smaller step is taken only when it is predicted to cost at most this share of the present one: on a
+/// rasteriser whose stretch costs what the pixels save, a smaller frame only blurs.
+constexpr Seconds kWorthIt = 0.85;
 /// Frames after a change whose cost says more about the change than about the size.
 constexpr int kSettling = 6;
 /// How long a larger step must hold before it counts as kept.
@@ -31,24 +34,49 @@ void FrameScale::note(Seconds cost) {
   if (!full && (recent_.size() < kWindow / 3 || quantile(0.5) <= kLate)) return;
 
   const Seconds high = full ? quantile(0.9) : kLate * 2;
-  if (high > kLate && step_ + 1 < kSteps.size()) {
+  // What a frame costs here, which a very late one judges by the middle of fewer.
+  const Seconds measured = full ? high : quantile(0.5);
+  if (cameFrom_ < step_ && !learnt_) learnStretch(measured);
+  if (high > kLate && step_ + 1 < kSteps.size() && predicted(step_ + 1, measured) <= kWorthIt * measured) {
     if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
     trying_ = false;
+    costThere_ = measured;
+    cameFrom_ = step_;
     return moveTo(step_ + 1);
   }
   if (trying_ && framesAtStep_ > kTrial) {
     trying_ = false;
     patience_ = kFirstPatience;
   }
-  if (step_ > 0 && framesAtStep_ > patience_ &&
-      high * area(kSteps[step_ - 1]) / area(kSteps[step_]) < kRoomy) {
-    moveTo(step_ - 1);
-    trying_ = true;
+  if (step_ == 0 || framesAtStep_ <= patience_ || !full) return;
+  // The largest step that fits, or that costs no more than this one.
+  for (size_t larger = 0; larger < step_; ++larger) {
+    const Seconds cost = predicted(larger, high);
+    if (cost < kRoomy || cost <= high) {
+      cameFrom_ = step_;
+      moveTo(larger);
+      trying_ = true;
+      return;
+    }
   }
+}
+
+Seconds FrameScale::predicted(size_t step, Seconds cost) const {
+  const Seconds pixels = std::max(0.0, cost - stretch_[step_]);
+  return pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
+}
+
+void FrameScale::learnStretch(Seconds cost) {
+  // cost = pixels * shrink + stretch here, costThere_ = pixels + the stretch there.
+  const double shrink = area(kSteps[step_]) / area(kSteps[cameFrom_]);
+  const Seconds there = stretch_[cameFrom_];
+  stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
+  learnt_ = true;
 }
 
 void FrameScale::moveTo(size_t step) {
   step_ = step;
+  learnt_ = false;
   recent_.clear();
   framesAtStep_ = 0;
 }

@@ -27,8 +27,19 @@ class FrameScale {
   void moveTo(size_t step);
   /// Of the recent frames, the cost that this share of them stays under.
   Seconds quantile(double share) const;
+  /// What a frame at `step` would cost, from `cost` at the present step: its pixels scale with the area, and
+  /// a smaller frame also pays for its stretch.
+  Seconds predicted(size_t step, Seconds cost) const;
+  /// Learns the stretch of the present step from what a frame cost at the larger step that was left for it.
+  void learnStretch(Seconds cost);
 
   size_t step_ = 0;
+  /// What stretching a frame of each step over the window costs, as learnt; nothing until a step is tried.
+  std::array<Seconds, kSteps.size()> stretch_{};
+  /// The step that was left for this one, and what its frames cost then.
+  size_t cameFrom_ = 0;
+  Seconds costThere_ = 0;
+  bool learnt_ = false;
   std::vector<Seconds> recent_;
   int framesAtStep_ = 0;
   /// Frames to wait at a smaller step before trying a larger one; doubles when a try fails.

@@ -69,5 +69,29 @@ TEST(FrameScale, ReturnsToTheScreensSizeOnceTheWorkIsLight) {
   EXPECT_EQ(scale.scale(), 1);
 }
 
+TEST(FrameScale, WeighsTheStretchThatOnlyASmallerFramePays) {
+  // A software rasteriser: the pixels cost by their area, and a smaller frame pays a stretch of its own.
+  const auto rasteriser = [](Seconds pixels, Seconds stretch) {
+    return [=](double at, int) { return pixels * at * at + (at < 1 ? stretch : 0); };
+  };
+  {
+    // A heavy scene steps down; a light one after it comes back up, though the stretch alone is half the
+    // budget, which judging by pixels alone would never allow.
+    FrameScale scale;
+    play(scale, 5 * kSecond, rasteriser(0.030, 0.008));
+    ASSERT_LT(scale.scale(), 1);
+    play(scale, 10 * kSecond, rasteriser(0.004, 0.008));
+    EXPECT_EQ(scale.scale(), 1);
+  }
+  {
+    // Where the stretch costs more than the smaller frames save, the screen's size comes back after one try
+    // of each and stays.
+    FrameScale scale;
+    const Played run = play(scale, 120 * kSecond, rasteriser(0.018, 0.016));
+    EXPECT_LE(run.changes, 3);
+    EXPECT_EQ(run.last, 1);
+  }
+}
+
 }  // namespace
 }  // namespace engine
