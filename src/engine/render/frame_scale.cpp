@@ -13,7 +13,7 @@ constexpr Seconds kLate = kBudget;
 constexpr Seconds kRoomy = 0.6 * kBudget;
 /// A smaller step is taken only when it is predicted to cost at most this share of the present one: on a
 /// rasteriser whose stretch costs what the pixels save, a smaller frame only blurs.
-constexpr Seconds kWorthIt = 0.85;
+constexpr double kWorthIt = 0.85;
 /// Frames after a change whose cost says more about the change than about the size.
 constexpr int kSettling = 6;
 /// How long a larger step must hold before it counts as kept.
@@ -36,7 +36,7 @@ void FrameScale::note(Seconds cost) {
   const Seconds high = full ? quantile(0.9) : kLate * 2;
   // What a frame costs here, which a very late one judges by the middle of fewer.
   const Seconds measured = full ? high : quantile(0.5);
-  if (cameFrom_ < step_ && !learnt_) learnStretch(measured);
+  if (cameFrom_ < step_) learnStretch(measured);
   if (high > kLate && step_ + 1 < kSteps.size() && predicted(step_ + 1, measured) <= kWorthIt * measured) {
     if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
     trying_ = false;
@@ -71,12 +71,11 @@ void FrameScale::learnStretch(Seconds cost) {
   const double shrink = area(kSteps[step_]) / area(kSteps[cameFrom_]);
   const Seconds there = stretch_[cameFrom_];
   stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
-  learnt_ = true;
+  cameFrom_ = step_;
 }
 
 void FrameScale::moveTo(size_t step) {
   step_ = step;
-  learnt_ = false;
   recent_.clear();
   framesAtStep_ = 0;
 }

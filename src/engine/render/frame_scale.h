@@ -36,10 +36,10 @@ class FrameScale {
   size_t step_ = 0;
   /// What stretching a frame of each step over the window costs, as learnt; nothing until a step is tried.
   std::array<Seconds, kSteps.size()> stretch_{};
-  /// The step that was left for this one, and what its frames cost then.
+  /// The larger step that was left for this one, and what its frames cost then; once this step's stretch is
+  /// learnt, this step itself.
   size_t cameFrom_ = 0;
   Seconds costThere_ = 0;
-  bool learnt_ = false;
   std::vector<Seconds> recent_;
   int framesAtStep_ = 0;
   /// Frames to wait at a smaller step before trying a larger one; doubles when a try fails.
