@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -643,17 +644,6 @@ void swapRedAndBlue(const Color* from, Color* to, size_t count) {
   }
 }
 
-void clear(Surface& target, Color premultiplied) {
-  target.touch();
-  if (target.oneChannel()) {
-    std::ranges::fill(target.channel(), target.channel() + size_t(target.size().width) * target.size().height,
-                      premultiplied.r);
-  } else {
-    std::ranges::fill(target.level(0).pixels(),
-                      Color{premultiplied.b, premultiplied.g, premultiplied.r, premultiplied.a});
-  }
-}
-
 namespace {
 
 /// Roughly how many pixels a triangle covers, from its corners in the window.
@@ -682,17 +672,19 @@ class Bands {
 
   /// Calls `work(band)` for each band, the calling thread taking the first, and returns once all are done.
   void run(const std::function<void(int)>& work) {
+    work_ = &work;
+    pending_.store(int(threads_.size()), std::memory_order_relaxed);
+    generation_.fetch_add(1, std::memory_order_release);
     {
+      // Under the lock, so that a thread about to sleep sees the new generation or is woken.
       const std::lock_guard lock(mutex_);
-      work_ = &work;
-      pending_ = int(threads_.size());
-      ++generation_;
     }
     wake_.notify_all();
     work(0);
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return pending_ == 0; });
-    work_ = nullptr;
+    if (!spinUntil([&] { return pending_.load(std::memory_order_acquire) == 0; })) {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [&] { return pending_.load(std::memory_order_acquire) == 0; });
+    }
   }
 
   ~Bands() {
@@ -712,22 +704,37 @@ class Bands {
     cpu_set_t set;
     CPU_ZERO(&set);
     const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    for (int band = 1; band < std::min(processors, 4); ++band)
+    for (int band = 1; band < std::min(processors, 4); ++band) {
       threads_.emplace_back([this, band] { serve(band); });
+    }
+  }
+
+  /// Draw calls come tens of microseconds apart, which is less than a thread takes to wake: between them the
+  /// threads wait awake, for a while.
+  template <typename Done>
+  static bool spinUntil(const Done& done) {
+    for (int i = 0; i < 4000; ++i) {
+      if (done()) return true;
+      _mm_pause();
+    }
+    return done();
   }
 
   void serve(int band) {
     uint64_t seen = 0;
     while (true) {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-      if (stopping_) return;
-      seen = generation_;
-      const std::function<void(int)>* work = work_;
-      lock.unlock();
-      (*work)(band);
-      lock.lock();
-      if (--pending_ == 0) done_.notify_one();
+      const auto fresh = [&] { return generation_.load(std::memory_order_acquire) != seen; };
+      if (!spinUntil(fresh)) {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || fresh(); });
+        if (stopping_) return;
+      }
+      seen = generation_.load(std::memory_order_acquire);
+      (*work_)(band);
+      if (pending_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        const std::lock_guard lock(mutex_);
+        done_.notify_one();
+      }
     }
   }
 
@@ -735,15 +742,41 @@ class Bands {
   std::mutex mutex_;
   std::condition_variable wake_, done_;
   const std::function<void(int)>* work_ = nullptr;
-  uint64_t generation_ = 0;
-  int pending_ = 0;
+  std::atomic<uint64_t> generation_ = 0;
+  std::atomic<int> pending_ = 0;
   bool stopping_ = false;
 };
 
 /// Below this many pixels in a draw call, waking the other threads costs more than they save.
-constexpr int64_t kPixelsWorthSharing = 32 * 1024;
+constexpr int64_t kPixelsWorthSharing = 4 * 1024;
+
+/// Calls `work(from, to)` for the rows of `height`, in bands when they are many.
+void inBands(int height, int64_t pixels, const std::function<void(int, int)>& work) {
+  Bands& bands = Bands::shared();
+  if (bands.count() == 1 || pixels < kPixelsWorthSharing) {
+    work(0, height);
+    return;
+  }
+  const int count = bands.count();
+  bands.run([&](int band) { work(height * band / count, height * (band + 1) / count); });
+}
 
 }  // namespace
+
+void clear(Surface& target, Color premultiplied) {
+  target.touch();
+  const auto [width, height] = target.size();
+  const auto rows = [&](int from, int to) {
+    const size_t start = size_t(from) * size_t(width), end = size_t(to) * size_t(width);
+    if (target.oneChannel()) {
+      std::fill(target.channel() + start, target.channel() + end, premultiplied.r);
+    } else {
+      std::fill(target.colors() + start, target.colors() + end,
+                Color{premultiplied.b, premultiplied.g, premultiplied.r, premultiplied.a});
+    }
+  };
+  inBands(height, int64_t(width) * height, rows);
+}
 
 void draw(const Draw& draw, std::span<const Point> points) {
   if (!draw.target) return;
@@ -772,20 +805,14 @@ void draw(const Draw& draw, std::span<const Point> points) {
 
   // Rows are shared out in bands, each drawn by one thread from the same arithmetic, so that the pixels come
   // out the same however many there are.
-  Bands& bands = Bands::shared();
   int64_t pixels = 0;
   for (size_t i = 0; i + 3 <= points.size() && pixels < kPixelsWorthSharing; i += 3) {
     pixels += triangleArea(draw, points.subspan(i, 3));
   }
-  if (bands.count() == 1 || pixels < kPixelsWorthSharing) {
-    drawAll(bounds);
-    return;
-  }
-  const int rows = bounds.y1 - bounds.y0, count = bands.count();
-  bands.run([&](int band) {
+  inBands(bounds.y1 - bounds.y0, pixels, [&](int from, int to) {
     Box within = bounds;
-    within.y0 = bounds.y0 + rows * band / count;
-    within.y1 = bounds.y0 + rows * (band + 1) / count;
+    within.y0 = bounds.y0 + from;
+    within.y1 = bounds.y0 + to;
     drawAll(within);
   });
 }
