@@ -10,13 +10,14 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <emmintrin.h>
 
 namespace engine::raster {
 namespace {
 
-// Two channels at a time, each in sixteen bits of a word: red and blue, then green and alpha.
+// Two channels at a time, each in sixteen bits of a word: the first and third, then the second and alpha.
 constexpr uint32_t kLanes = 0x00ff00ff;
 constexpr uint32_t kHalf = 0x00800080;
 
@@ -100,7 +101,12 @@ struct Gradient {
   int64_t at(double x, double y) const { return rounded((atOrigin + perX * x + perY * y) * 65536); }
   int64_t stepX() const { return rounded(perX * 65536); }
 
-  static int64_t rounded(double value) { return int64_t(value < 0 ? value - 0.5 : value + 0.5); }
+  /// A sliver of a triangle can have gradients beyond any texel; those only need to stay numbers.
+  static int64_t rounded(double value) {
+    constexpr double kLargest = 0x1p60;
+    if (std::isnan(value)) return 0;
+    return int64_t(std::clamp(value < 0 ? value - 0.5 : value + 0.5, -kLargest, kLargest));
+  }
 };
 
 /// What varies across one triangle.
@@ -363,28 +369,41 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
     from = fillFours<kTexels, kTint, kMasked, kBlend>(pipe, walk, y, from, to, static_cast<uint32_t*>(row));
   }
   // How fast alpha changes, as GL's fwidth sees it: across and up each square of four pixels, from its
-  // corner.
+  // corner. Both rows of the squares are read once into `alphas`, from the first square's corner on.
   const bool ramps = kThresholded && pipe.threshold != 0;
+  const int start = from & ~1;
+  thread_local std::vector<uint32_t> alphas;
+  uint32_t* thisRow = nullptr;
+  uint32_t* otherRow = nullptr;
+  if (ramps) {
+    const auto count = size_t(to - start + 1);
+    if (alphas.size() < 2 * count) alphas.resize(2 * count);
+    thisRow = alphas.data();
+    otherRow = alphas.data() + count;
+    const int64_t back = from - start, side = (y & 1) ? -1 : 1;
+    int64_t s = walk.s - back * walk.ds, t = walk.t - back * walk.dt,
+            a = walk.color[3] - back * walk.dcolor[3];
+    for (size_t i = 0; i < count; ++i, s += walk.ds, t += walk.dt, a += walk.dcolor[3]) {
+      thisRow[i] = alphaOf<kTexels, kTint>(pipe, s, t, a);
+      otherRow[i] =
+          alphaOf<kTexels, kTint>(pipe, s + side * down.ds, t + side * down.dt, a + side * down.dcolor[3]);
+    }
+    // From here on `thisRow` is the lower row of the squares and `otherRow` the upper one.
+    if (y & 1) std::swap(thisRow, otherRow);
+  }
   for (int x = from; x < to; ++x, walk.step()) {
     uint32_t source = 0;
     if constexpr (kThresholded) {
       const float threshold = pipe.threshold;
       float level = 0;
       if (ramps) {
-        const uint32_t alpha = alphaOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color[3]);
-        const int64_t back = x & 1, below = y & 1;
-        const int64_t cornerS = walk.s - back * walk.ds - below * down.ds;
-        const int64_t cornerT = walk.t - back * walk.dt - below * down.dt;
-        const int64_t cornerAlpha = walk.color[3] - back * walk.dcolor[3] - below * down.dcolor[3];
-        const uint32_t corner = alphaOf<kTexels, kTint>(pipe, cornerS, cornerT, cornerAlpha);
-        const uint32_t across =
-            alphaOf<kTexels, kTint>(pipe, cornerS + walk.ds, cornerT + walk.dt, cornerAlpha + walk.dcolor[3]);
-        const uint32_t up =
-            alphaOf<kTexels, kTint>(pipe, cornerS + down.ds, cornerT + down.dt, cornerAlpha + down.dcolor[3]);
+        const size_t corner = size_t((x & ~1) - start);
+        const uint32_t* own = (y & 1) ? otherRow : thisRow;
         const auto change = [](uint32_t a, uint32_t b) { return float(a > b ? a - b : b - a); };
-        const float width = (change(across, corner) + change(up, corner)) / 255;
+        const float width =
+            (change(thisRow[corner + 1], thisRow[corner]) + change(otherRow[corner], thisRow[corner])) / 255;
         const float ramp = std::max(std::min(width, 1 - threshold), 1.0f / 255);
-        level = (float(alpha) / 255 - threshold) / ramp;
+        level = (float(own[size_t(x - start)]) / 255 - threshold) / ramp;
       } else {
         level = float(alphaOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color[3])) / 255;
       }
@@ -520,6 +539,7 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   for (size_t i = 0; i < 3; ++i) {
     const double clipX = double(corners[i]->x) * scaleX + offsetX;
     const double clipY = double(corners[i]->y) * scaleY + offsetY;
+    if (!std::isfinite(clipX) || !std::isfinite(clipY)) return;
     x[i] = std::clamp(view.x0 + (clipX + 1) / 2 * (view.x1 - view.x0), -kFarthest, kFarthest);
     y[i] = std::clamp(view.y0 + (clipY + 1) / 2 * (view.y1 - view.y0), -kFarthest, kFarthest);
     fx[i] = std::llround(x[i] * kSubpixels);
