@@ -376,7 +376,7 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
   uint32_t* thisRow = nullptr;
   uint32_t* otherRow = nullptr;
   if (ramps) {
-    const auto count = size_t(to - start + 1);
+    const auto count = size_t(to - start) + 1;
     if (alphas.size() < 2 * count) alphas.resize(2 * count);
     thisRow = alphas.data();
     otherRow = alphas.data() + count;
@@ -408,7 +408,7 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
         level = float(alphaOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color[3])) / 255;
       }
       level = level < 0 ? 0 : (level > 1 ? 1 : level);
-      source = uint32_t(level * 255 + 0.5f) * 0x01010101U;
+      source = uint32_t(std::lround(level * 255)) * 0x01010101U;
     } else {
       source = sourceOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color);
     }
@@ -768,7 +768,7 @@ class Bands {
 };
 
 /// Below this many pixels in a draw call, waking the other threads costs more than they save.
-constexpr int64_t kPixelsWorthSharing = 4 * 1024;
+constexpr int64_t kPixelsWorthSharing = 4096;
 
 /// Calls `work(from, to)` for the rows of `height`, in bands when they are many.
 void inBands(int height, int64_t pixels, const std::function<void(int, int)>& work) {
@@ -785,9 +785,10 @@ void inBands(int height, int64_t pixels, const std::function<void(int, int)>& wo
 
 void clear(Surface& target, Color premultiplied) {
   target.touch();
-  const auto [width, height] = target.size();
+  const PixelSize size = target.size();
+  const auto width = size_t(size.width);
   const auto rows = [&](int from, int to) {
-    const size_t start = size_t(from) * size_t(width), end = size_t(to) * size_t(width);
+    const size_t start = size_t(from) * width, end = size_t(to) * width;
     if (target.oneChannel()) {
       std::fill(target.channel() + start, target.channel() + end, premultiplied.r);
     } else {
@@ -795,7 +796,7 @@ void clear(Surface& target, Color premultiplied) {
                 Color{premultiplied.b, premultiplied.g, premultiplied.r, premultiplied.a});
     }
   };
-  inBands(height, int64_t(width) * height, rows);
+  inBands(size.height, int64_t(size.width) * size.height, rows);
 }
 
 void draw(const Draw& draw, std::span<const Point> points) {
