@@ -9,8 +9,11 @@ extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
 // The X11 driver and the message bus it opens also leave a few small blocks when the window closes. Those
 // libraries keep no frame pointers, so a leak's trace ends inside them and could not name our code anyway.
+// The C library keeps each thread's last loader error in a thread-local slot, too, which a thread still
+// running at exit has not given back.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libSDL2-2.0.so\n"
+  return "leak:_dlerror_run\n"
+         "leak:libSDL2-2.0.so\n"
          "leak:libdbus-1.so\n"
          "leak:libglib-2.0.so\n"
          "leak:ld-linux-x86-64.so\n";

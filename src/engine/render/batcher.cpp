@@ -14,16 +14,26 @@ std::array<float, 4> projectionOf(const Pass& pass) {
   return {float(x), float(y), float(-centre.x * x), float(-centre.y * y)};
 }
 
-void scissorTo(const Pass& pass) {
+raster::Box scissorOf(const Pass& pass) {
   const double xScale = pass.viewport.width / pass.view.width;
   const double yScale = pass.viewport.height / pass.view.height;
   const double skipped =
       pass.topRowFirst ? pass.view.top() - pass.visible.top() : pass.visible.y - pass.view.y;
   const double x = pass.viewport.x + (pass.visible.x - pass.view.x) * xScale;
   const double y = pass.viewport.y + skipped * yScale;
-  const auto left = GLint(std::lround(x)), bottom = GLint(std::lround(y));
-  glScissor(left, bottom, GLint(std::lround(x + pass.visible.width * xScale)) - left,
-            GLint(std::lround(y + pass.visible.height * yScale)) - bottom);
+  return {int(std::lround(x)), int(std::lround(y)), int(std::lround(x + pass.visible.width * xScale)),
+          int(std::lround(y + pass.visible.height * yScale))};
+}
+
+void scissorTo(const Pass& pass) {
+  const raster::Box box = scissorOf(pass);
+  glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+}
+
+raster::Box viewportOf(const Pass& pass) {
+  const Rect& viewport = pass.viewport;
+  const auto x = int(viewport.x), y = int(viewport.y);
+  return {x, y, x + int(viewport.width), y + int(viewport.height)};
 }
 
 }  // namespace
@@ -36,8 +46,13 @@ void Batcher::setPass(const Pass& pass) {
 void Batcher::clear(Color premultiplied) {
   flush();
   const Spent start = Spent::now();
-  const auto [r, g, b, a] = premultiplied;
   device_.bindFramebuffer(pass_.framebuffer);
+  if (device_.drawsOnProcessor()) {
+    if (raster::Surface* surface = device_.surface(pass_.framebuffer)) raster::clear(*surface, premultiplied);
+    totals_.inGl += Spent::now() - start;
+    return;
+  }
+  const auto [r, g, b, a] = premultiplied;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(r / 255.f, g / 255.f, b / 255.f, a / 255.f);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -60,6 +75,31 @@ void Batcher::applyPass() {
   device_.bindMask(pass_.mask);
 }
 
+void Batcher::drawOwn() {
+  device_.bindFramebuffer(pass_.framebuffer);
+  const bool keeps = material_.mix == Mix::keep;
+  const bool erases = material_.mix == Mix::erase || pass_.cutting;
+  const bool blends = keeps || erases || material_.mix == Mix::over || pass_.mask != 0;
+  raster::Blend blend = raster::Blend::replace;
+  if (keeps) {
+    blend = raster::Blend::keep;
+  } else if (erases) {
+    blend = raster::Blend::erase;
+  } else if (blends) {
+    blend = raster::Blend::over;
+  }
+  raster::draw({.target = device_.surface(pass_.framebuffer),
+                .projection = projectionOf(pass_),
+                .viewport = viewportOf(pass_),
+                .scissor = scissorOf(pass_),
+                .picture = material_.texture != 0 ? device_.surface(material_.texture) : nullptr,
+                .sampling = raster::Sampling(material_.filter),
+                .mask = pass_.mask != 0 ? device_.surface(pass_.mask) : nullptr,
+                .threshold = pass_.threshold,
+                .blend = blend},
+               std::span(points_.data(), used_));
+}
+
 void Batcher::applyMaterial() {
   device_.useProgram({.textured = material_.texture != 0,
                       .masked = pass_.mask != 0,
@@ -80,6 +120,13 @@ void Batcher::applyMaterial() {
 void Batcher::flush() {
   if (used_ == 0) return;
   const Spent start = Spent::now();
+  if (device_.drawsOnProcessor()) {
+    drawOwn();
+    used_ = 0;
+    ++totals_.drawCalls;
+    totals_.inGl += Spent::now() - start;
+    return;
+  }
   applyPass();
   applyMaterial();
   // Straight from our memory: a software rasteriser reads it in place, where a buffer would be one more copy.

@@ -39,11 +39,7 @@ class Batcher {
     bool operator==(const Material&) const = default;
   };
 
-  /// In world coordinates, with premultiplied colour.
-  struct Point {
-    float x, y, u, v;
-    Color color;
-  };
+  using Point = raster::Point;
 
   struct Totals {
     int drawCalls = 0;
@@ -70,6 +66,8 @@ class Batcher {
  private:
   void applyPass();
   void applyMaterial();
+  /// The same as GL would, on the processor.
+  void drawOwn();
 
   GlDevice& device_;
   Pass pass_;

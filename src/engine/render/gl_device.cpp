@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -23,6 +24,8 @@ int levelsOf(PixelSize size) {
 }
 
 constexpr int kPictureUnit = 0;
+/// GL_BGRA_EXT, from GL_EXT_texture_format_BGRA8888: the order of a window's channels.
+constexpr GLenum kBlueFirst = 0x80E1;
 constexpr int kMaskUnit = 1;
 
 constexpr const char* kVertexShader = R"(
@@ -97,6 +100,19 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
 GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels)
     : device_(device.weak_from_this()), size_(size) {
   const bool rgba = format == Format::rgba;
+  if (device.ownDrawing_) {
+    auto surface = std::make_unique<raster::Surface>(size, !rgba);
+    const size_t count = size_t(size.width) * size_t(size.height);
+    if (pixels && rgba) {
+      raster::swapRedAndBlue(static_cast<const Color*>(pixels), surface->colors(), count);
+    } else if (pixels) {
+      std::memcpy(surface->channel(), pixels, count);
+    }
+    own_ = surface.get();
+    name_ = ++device.lastSurface_;
+    device.surfaces_.emplace(name_, std::move(surface));
+    return;
+  }
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   // Without this the driver sets memory aside for mipmaps, which most pictures never need.
@@ -107,6 +123,17 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
 
 GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
     : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true), hasLevels_(true) {
+  if (device.ownDrawing_) {
+    auto surface = std::make_unique<raster::Surface>(levels);
+    for (size_t level = 0; level < surface->levels(); ++level) {
+      const std::span<Color> pixels = surface->level(level).pixels();
+      raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
+    }
+    own_ = surface.get();
+    name_ = ++device.lastSurface_;
+    device.surfaces_.emplace(name_, std::move(surface));
+    return;
+  }
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -124,6 +151,10 @@ GlTexture::~GlTexture() {
 }
 
 unsigned GlTexture::framebuffer() {
+  if (own_) {
+    own_->touch();
+    return name_;
+  }
   if (framebuffer_ == 0) {
     glGenFramebuffers(1, &framebuffer_);
     if (const auto device = device_.lock()) device->bindFramebuffer(framebuffer_);
@@ -136,6 +167,10 @@ unsigned GlTexture::framebuffer() {
 // GL's own mipmapping would build a program of its own on first use, which on a software rasteriser costs
 // a tenth of a second in the middle of a frame; ours are built already.
 void GlTexture::makeMipmaps() {
+  if (own_) {
+    own_->makeMipmaps();
+    return;
+  }
   if (hasMipmaps_) return;
   const auto device = device_.lock();
   if (!device) return;
@@ -215,7 +250,73 @@ void GlDevice::makeSamplers() {
 
 void GlDevice::bindFramebuffer(unsigned framebuffer) {
   if (std::exchange(boundFramebuffer_, framebuffer) != framebuffer) ++switches_;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (!ownDrawing_) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+bool GlDevice::drawOnProcessor() {
+  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  ownDrawing_ = extensions &&
+                std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+  return ownDrawing_;
+}
+
+raster::Surface* GlDevice::surface(unsigned name) {
+  if (name != 0) {
+    const auto found = surfaces_.find(name);
+    return found == surfaces_.end() ? nullptr : found->second.get();
+  }
+  const PixelSize size = windowSize();
+  if (!windowSurface_ || windowSurface_->size() != size) {
+    windowSurface_ = std::make_unique<raster::Surface>(size, false);
+  }
+  return windowSurface_.get();
+}
+
+unsigned GlDevice::upload(const raster::Surface& surface) {
+  const PixelSize size = surface.size();
+  if (shown_ == 0) {
+    glGenTextures(1, &shown_);
+    glGenFramebuffers(1, &shownFramebuffer_);
+  }
+  glBindTexture(GL_TEXTURE_2D, shown_);
+  if (std::exchange(shownSize_, size) != size) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, size.width, size.height, 0, kBlueFirst, GL_UNSIGNED_BYTE,
+                 surface.colors());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer_);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shown_, 0);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.width, size.height, kBlueFirst, GL_UNSIGNED_BYTE,
+                    surface.colors());
+  }
+  return shown_;
+}
+
+void GlDevice::present() {
+  if (!ownDrawing_) return;
+  const raster::Surface& drawn = *surface(0);
+  const PixelSize size = drawn.size();
+  upload(drawn);
+  // The window's pixels are blue first and, to the rasteriser, top row first, as ours are: a blit that turns
+  // ours over is then a plain copy, where any other way of showing them runs a program over every pixel.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, shownFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, size.height, size.width, 0, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+Image GlDevice::read(GlTexture& target) {
+  Image image(target.size());
+  if (target.own_) {
+    raster::swapRedAndBlue(target.own_->colors(), image.pixels().data(), image.pixels().size());
+    return image;
+  }
+  bindFramebuffer(target.framebuffer());
+  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+  return image;
 }
 
 void GlDevice::prepareCopy(unsigned texture, GlTexture::Filter filter) {
@@ -256,6 +357,10 @@ void GlDevice::drawLevels(unsigned texture, PixelSize size) {
 void GlDevice::activate() {
   SDL_GL_MakeCurrent(surface_->window, surface_->context);
   for (const Dropped& dropped : dropped_) {
+    if (ownDrawing_) {
+      surfaces_.erase(dropped.texture);
+      continue;
+    }
     // Deleting the bound frame buffer binds the window's, and its name may come back for another.
     if (dropped.framebuffer == boundFramebuffer_) boundFramebuffer_ = 0;
     glDeleteFramebuffers(1, &dropped.framebuffer);
@@ -282,6 +387,26 @@ void GlDevice::stretchToWindow(GlTexture& frame, PixelSize window) {
   // Doubling each pixel costs a rasteriser on the processor two thirds of smoothing, and looks no coarser
   // than a screen of half the size.
   const bool doubled = window.width == 2 * size.width && window.height == 2 * size.height;
+  if (frame.own_) {
+    constexpr Color kOpaque{255, 255, 255, 255};
+    const std::array<raster::Point, 6> corners{{{-1, -1, 0, 0, kOpaque},
+                                                {1, -1, 1, 0, kOpaque},
+                                                {-1, 1, 0, 1, kOpaque},
+                                                {-1, 1, 0, 1, kOpaque},
+                                                {1, -1, 1, 0, kOpaque},
+                                                {1, 1, 1, 1, kOpaque}}};
+    const raster::Box whole{0, 0, window.width, window.height};
+    raster::draw({.target = surface(0),
+                  .projection = {1, 1, 0, 0},
+                  .viewport = whole,
+                  .scissor = whole,
+                  .picture = frame.own_,
+                  .sampling = doubled ? raster::Sampling::nearest : raster::Sampling::bilinear,
+                  .blend = raster::Blend::replace},
+                 corners);
+    present();
+    return;
+  }
   // Drawn rather than blitted: the rasteriser blits through a program of its own that took it a third longer
   // to fill the window.
   bindFramebuffer(0);

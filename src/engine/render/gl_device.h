@@ -3,10 +3,12 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
+#include "engine/render/raster.h"
 
 struct SDL_Window;
 
@@ -17,6 +19,8 @@ class GlDevice;
 /// A texture in GL's memory. It may be dropped at any time, even after its device or in the middle of a
 /// frame that shows it: the device frees it between frames.
 class GlTexture {
+  friend class GlDevice;
+
  public:
   enum class Format { rgba, mask };
   enum class Filter { nearest, bilinear, mipmapped };
@@ -39,6 +43,7 @@ class GlTexture {
  private:
   std::weak_ptr<GlDevice> device_;
   PixelSize size_;
+  raster::Surface* own_ = nullptr;  ///< Where the device draws itself, which keeps it.
   unsigned name_ = 0;
   unsigned framebuffer_ = 0;
   bool hasMipmaps_ = false;
@@ -71,8 +76,22 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   PixelSize windowSize() const;
   /// Whether the processor rasterises, rather than a graphics card.
   bool isSoftware() const;
-  /// Covers the whole window with `frame`, stretched.
+  /// From now on pictures and frame buffers are kept in our memory and drawn by `raster`, which draws the
+  /// game's flat pictures several times faster than a rasteriser made for every kind of 3D drawing; GL only
+  /// shows the frame. Call before making any texture. False, and nothing changes, when GL cannot show our
+  /// pixels as they are.
+  bool drawOnProcessor();
+  bool drawsOnProcessor() const { return ownDrawing_; }
+  /// Of a texture or frame buffer, while drawing on the processor; 0 is the window's, as large as it is,
+  /// with its top row first.
+  raster::Surface* surface(unsigned name);
+  /// Covers the whole window with `frame`, stretched; then shows it, when drawing on the processor.
   void stretchToWindow(GlTexture& frame, PixelSize window);
+  /// Shows in the window what was drawn into the window's own surface. Only needed when drawing on the
+  /// processor.
+  void present();
+  /// What the frame buffer of `target` holds, with its bottom row first.
+  Image read(GlTexture& target);
 
   /// `projection` is the scale (x, y) and then the offset (x, y) from world to clip space.
   void useProgram(Features features, const std::array<float, 4>& projection, float threshold);
@@ -105,6 +124,8 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Each level from the one above it, as the pictures are drawn. The drawing state is left to the next
   /// batch to set.
   void drawLevels(unsigned texture, PixelSize size);
+  /// Into the texture that the window is covered with.
+  unsigned upload(const raster::Surface& surface);
 
   std::unique_ptr<Surface> surface_;
   std::array<Program, 8> programs_;
@@ -113,6 +134,13 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   unsigned levelFramebuffer_ = 0;
   unsigned boundFramebuffer_ = 0;
   int switches_ = 0;
+  bool ownDrawing_ = false;
+  std::unordered_map<unsigned, std::unique_ptr<raster::Surface>> surfaces_;
+  unsigned lastSurface_ = 0;
+  std::unique_ptr<raster::Surface> windowSurface_;
+  unsigned shown_ = 0;  ///< A GL texture for `windowSurface_`.
+  unsigned shownFramebuffer_ = 0;
+  PixelSize shownSize_;
 };
 
 }  // namespace engine

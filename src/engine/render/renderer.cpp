@@ -83,18 +83,13 @@ Pass passInto(GlTexture& target, const Rect& view) {
           .visible = view};
 }
 
-Image readBack(GlDevice& device, GlTexture& target) {
-  Image image(target.size());
-  device.bindFramebuffer(target.framebuffer());
-  glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-  return image;
-}
-
 }  // namespace
 
 struct Renderer::Gpu {
   explicit Gpu(SDL_Window* window)
-      : device(std::make_shared<GlDevice>(window)), software(window && device->isSoftware()) {}
+      : device(std::make_shared<GlDevice>(window)), software(window && device->isSoftware()) {
+    if (device->isSoftware()) device->drawOnProcessor();
+  }
 
   /// `scale` is screen pixels to a texel. A batch that has gone over to mipmaps stays with them.
   Filter filterFor(GlTexture& texture, double scale) {
@@ -164,6 +159,7 @@ void Renderer::warmUp() {
       batcher.flush();
     }
   }
+  gpu_->device->present();
   glFinish();
   batcher.takeTotals();
 }
@@ -178,9 +174,13 @@ Renderer::FrameStats Renderer::drawFrame() {
   start();
   const PixelSize window = gpu_->device->windowSize();
   const double scale = gpu_->software ? gpu_->frameScale.scale() : 1;
+  // A window is drawn bottom row first, unless we draw it ourselves.
+  const bool topRowFirst = gpu_->device->drawsOnProcessor();
   if (scale == 1) {
     gpu_->smallFrame.reset();
-    return drawStage({.surface = window, .topRowFirst = false});
+    const FrameStats stats = drawStage({.surface = window, .topRowFirst = topRowFirst});
+    gpu_->device->present();
+    return stats;
   }
   const PixelSize small{std::max(1, int(std::lround(window.width * scale))),
                         std::max(1, int(std::lround(window.height * scale)))};
@@ -189,8 +189,9 @@ Renderer::FrameStats Renderer::drawFrame() {
     frame = std::make_unique<GlTexture>(*gpu_->device, small, GlTexture::Format::rgba, nullptr);
   }
   // Pictures are chosen for the window's size, so that a change of scale decodes nothing anew.
-  FrameStats stats = drawStage({.framebuffer = frame->framebuffer(), .surface = small, .topRowFirst = false},
-                               double(window.height) / small.height);
+  FrameStats stats =
+      drawStage({.framebuffer = frame->framebuffer(), .surface = small, .topRowFirst = topRowFirst},
+                double(window.height) / small.height);
   gpu_->device->stretchToWindow(*frame, window);
   stats.drawCalls += 1;
   stats.switches += 1;
@@ -232,7 +233,7 @@ Image Renderer::captureScreen(PixelSize display) {
   start();
   GlTexture target(*gpu_->device, display, GlTexture::Format::rgba, nullptr);
   drawStage({.framebuffer = target.framebuffer(), .surface = display});
-  return readBack(*gpu_->device, target);
+  return gpu_->device->read(target);
 }
 
 Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
@@ -244,7 +245,7 @@ Image Renderer::capture(const std::vector<Node*>& nodes, const Rect& rect) {
     if (node) drawInPlace(*node);
   }
   gpu_->batcher.flush();
-  Image image = readBack(*gpu_->device, target);
+  Image image = gpu_->device->read(target);
   image.unpremultiply();
   return image;
 }
