@@ -1,6 +1,8 @@
 #include "engine/render/raster.h"
 
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace engine::raster {
 namespace {
@@ -140,6 +142,7 @@ struct Walk {
 
 struct Pipeline {
   Sampler sampler;
+  bool wide = false;  ///< Whether `bilinearFourWide` may be used.
   uint32_t tint = 0xffffffff;
   const uint8_t* mask = nullptr;
   int maskWidth = 0;
@@ -214,6 +217,42 @@ template <Blend kBlend>
   const __m128i mixed =
       _mm_add_epi16(column, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, column), across), 7));
   return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
+}
+
+/// The same as four calls of `bilinearInside`, two at a time in the halves of a wide register, on processors
+/// that have AVX2.
+[[gnu::target("avx2")]] void bilinearFourWide(const Sampler& sampler, int64_t s, int64_t t, int64_t ds,
+                                              int64_t dt, uint32_t* out) {
+  const __m256i zero = _mm256_setzero_si256();
+  const auto pairOf = [](const uint32_t* a, const uint32_t* b) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+  };
+  for (int pair = 0; pair < 2; ++pair, s += 2 * ds, t += 2 * dt, out += 2) {
+    const int64_t nextS = s + ds, nextT = t + dt;
+    const uint32_t* a = sampler.texels + (t >> 16) * sampler.width + (s >> 16);
+    const uint32_t* b = sampler.texels + (nextT >> 16) * sampler.width + (nextS >> 16);
+    const __m128i nearTexels = pairOf(a, b), farTexels = pairOf(a + sampler.width, b + sampler.width);
+    const __m128i both = _mm_or_si128(nearTexels, farTexels);
+    if (_mm_testz_si128(both, both)) {
+      out[0] = out[1] = 0;
+      continue;
+    }
+    // Lambdas would not share this function's target, so the weights are spelt out.
+    const __m256i up = _mm256_set_m128i(_mm_set1_epi16(int16_t((nextT >> 9) & 127)),
+                                        _mm_set1_epi16(int16_t((t >> 9) & 127)));
+    const __m256i across = _mm256_set_m128i(_mm_set1_epi16(int16_t((nextS >> 9) & 127)),
+                                            _mm_set1_epi16(int16_t((s >> 9) & 127)));
+    const __m256i near = _mm256_cvtepu8_epi16(nearTexels), far = _mm256_cvtepu8_epi16(farTexels);
+    const __m256i column =
+        _mm256_add_epi16(near, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(far, near), up), 7));
+    const __m256i right = _mm256_srli_si256(column, 8);
+    const __m256i mixed = _mm256_add_epi16(
+        column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
+    const __m256i packed = _mm256_packus_epi16(mixed, zero);
+    out[0] = uint32_t(_mm_cvtsi128_si32(_mm256_castsi256_si128(packed)));
+    out[1] = uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)));
+  }
 }
 
 /// Four pixels of colour, blended into `below`: texels, tinted unless `kTint` is white, or the tint itself.
@@ -299,7 +338,9 @@ int fillFours(const Pipeline& pipe, Walk& walk, int y, int from, int to, uint32_
     uint32_t* out = kTexels != Texels::none && kTint == Tint::white && !kMasked && kBlend == Blend::replace
                         ? row + x
                         : sources;
-    if (inside) {
+    if (kTexels == Texels::bilinear && inside && pipe.wide) {
+      bilinearFourWide(pipe.sampler, s, t, ds, dt, out);
+    } else if (inside) {
       readFour<kTexels, kTint, true>(pipe, s, t, ds, dt, out);
     } else {
       readFour<kTexels, kTint, false>(pipe, s, t, ds, dt, out);
@@ -478,6 +519,11 @@ struct Spans {
 
 constexpr Color kOpaqueWhite{255, 255, 255, 255};
 
+const bool kWide = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
 /// Corners in 8 bits of a pixel, which is what GL's rasterisers keep too; whole numbers make shared edges
 /// exact.
 constexpr double kSubpixels = 256;
@@ -567,6 +613,7 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   };
 
   Pipeline pipe;
+  pipe.wide = kWide;
   Varying varying;
   if (draw.picture) {
     if (draw.picture->size().width <= 0 || draw.picture->size().height <= 0) return;
@@ -618,19 +665,19 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   down.ds = std::llround(varying.s.perY * 65536);
   down.dt = std::llround(varying.t.perY * 65536);
   for (size_t i = 0; i < 4; ++i) down.dcolor[i] = std::llround(varying.color[i].perY * 65536);
+  Walk walk;
+  walk.ds = varying.s.stepX();
+  walk.dt = varying.t.stepX();
+  for (size_t i = 0; i < 4; ++i) walk.dcolor[i] = varying.color[i].stepX();
   for (int row = top; row < bottom; ++row) {
     int from = left, to = right;
     for (const Edge& edge : edges) edge.narrow(row, from, to);
     if (from >= to) continue;
     const double centreX = from + 0.5, centreY = row + 0.5;
-    Walk walk;
     walk.s = varying.s.at(centreX, centreY);
     walk.t = varying.t.at(centreX, centreY);
-    walk.ds = varying.s.stepX();
-    walk.dt = varying.t.stepX();
-    for (size_t i = 0; i < 4; ++i) {
-      walk.color[i] = varying.color[i].at(centreX, centreY);
-      walk.dcolor[i] = varying.color[i].stepX();
+    if (!even) {
+      for (size_t i = 0; i < 4; ++i) walk.color[i] = varying.color[i].at(centreX, centreY);
     }
     void* pixels = target.oneChannel() ? static_cast<void*>(target.channel() + size_t(row) * width)
                                        : static_cast<void*>(target.colors() + size_t(row) * width);
@@ -724,16 +771,23 @@ class Bands {
     cpu_set_t set;
     CPU_ZERO(&set);
     const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    const int starter = getpriority(PRIO_PROCESS, 0);
     for (int band = 1; band < std::min(processors, 4); ++band) {
-      threads_.emplace_back([this, band] { serve(band); });
+      threads_.emplace_back([this, band, starter] {
+        // A little below the thread that starts them, which then keeps its processor for its own work.
+        setpriority(PRIO_PROCESS, id_t(gettid()), starter + kNiceness);
+        serve(band);
+      });
     }
   }
+
+  static constexpr int kNiceness = 5;
 
   /// Draw calls come tens of microseconds apart, which is less than a thread takes to wake: between them the
   /// threads wait awake, for a while.
   template <typename Done>
   static bool spinUntil(const Done& done) {
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       if (done()) return true;
       _mm_pause();
     }
