@@ -591,6 +591,12 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
     fx[i] = std::llround(x[i] * kSubpixels);
     fy[i] = std::llround(y[i] * kSubpixels);
   }
+  // Out of this band, or this scissor, before any more is worked out.
+  const int top = int(std::max<double>(bounds.y0, std::floor(*std::ranges::min_element(y))));
+  const int bottom = int(std::min<double>(bounds.y1, std::ceil(*std::ranges::max_element(y)) + 1));
+  const int left = int(std::max<double>(bounds.x0, std::floor(*std::ranges::min_element(x))));
+  const int right = int(std::min<double>(bounds.x1, std::ceil(*std::ranges::max_element(x)) + 1));
+  if (left >= right || top >= bottom) return;
   const int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fy[1] - fy[0]) * (fx[2] - fx[0]);
   if (area == 0) return;
   std::array<size_t, 3> order{0, 1, 2};
@@ -654,11 +660,6 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   }
   pipe.threshold = draw.threshold.value_or(0);
 
-  const int top = int(std::max<double>(bounds.y0, std::floor(*std::ranges::min_element(y))));
-  const int bottom = int(std::min<double>(bounds.y1, std::ceil(*std::ranges::max_element(y)) + 1));
-  const int left = int(std::max<double>(bounds.x0, std::floor(*std::ranges::min_element(x))));
-  const int right = int(std::min<double>(bounds.x1, std::ceil(*std::ranges::max_element(x)) + 1));
-  if (left >= right || top >= bottom) return;
   Surface& target = *draw.target;
   const size_t width = size_t(target.size().width);
   Walk down;
@@ -726,6 +727,14 @@ int64_t triangleArea(const Draw& draw, std::span<const Point> corners) {
   return int64_t(std::abs((x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0])) / 2);
 }
 
+constexpr int kMostBands = 4;
+
+int processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
 /// Threads that draw bands of rows beside the one that asks, as many as there are processors to run them,
 /// up to four: more would wait on each other at every draw call.
 class Bands {
@@ -768,11 +777,8 @@ class Bands {
 
  private:
   Bands() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
     const int starter = getpriority(PRIO_PROCESS, 0);
-    for (int band = 1; band < std::min(processors, 4); ++band) {
+    for (int band = 1; band < std::min(processors(), kMostBands); ++band) {
       threads_.emplace_back([this, band, starter] {
         // A little below the thread that starts them, which then keeps its processor for its own work.
         setpriority(PRIO_PROCESS, id_t(gettid()), starter + kNiceness);
@@ -827,15 +833,20 @@ constexpr int64_t kPixelsWorthSharing = 4096;
 /// Calls `work(from, to)` for the rows of `height`, in bands when they are many.
 void inBands(int height, int64_t pixels, const std::function<void(int, int)>& work) {
   Bands& bands = Bands::shared();
-  if (bands.count() == 1 || pixels < kPixelsWorthSharing) {
+  // Each band has at least that many pixels, so that small draw calls leave most threads waiting.
+  const auto count = int(std::clamp<int64_t>(pixels / kPixelsWorthSharing, 1, bands.count()));
+  if (count == 1) {
     work(0, height);
     return;
   }
-  const int count = bands.count();
-  bands.run([&](int band) { work(height * band / count, height * (band + 1) / count); });
+  bands.run([&](int band) {
+    if (band < count) work(height * band / count, height * (band + 1) / count);
+  });
 }
 
 }  // namespace
+
+bool outrunsDriver() { return processors() <= kMostBands; }
 
 void clear(Surface& target, Color premultiplied) {
   target.touch();
@@ -881,7 +892,8 @@ void draw(const Draw& draw, std::span<const Point> points) {
   // Rows are shared out in bands, each drawn by one thread from the same arithmetic, so that the pixels come
   // out the same however many there are.
   int64_t pixels = 0;
-  for (size_t i = 0; i + 3 <= points.size() && pixels < kPixelsWorthSharing; i += 3) {
+  for (size_t i = 0; i + 3 <= points.size() && pixels < kPixelsWorthSharing * Bands::shared().count();
+       i += 3) {
     pixels += triangleArea(draw, points.subspan(i, 3));
   }
   inBands(bounds.y1 - bounds.y0, pixels, [&](int from, int to) {

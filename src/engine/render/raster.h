@@ -75,6 +75,11 @@ struct Draw {
   Blend blend = Blend::over;
 };
 
+/// Whether drawing here beats a driver that rasterises on the processor. Ours draws a pixel in about a third
+/// of the time but on at most four threads, while the driver's use every processor: with thirteen, a lap's
+/// frames took 2.5 times as long here.
+bool outrunsDriver();
+
 /// Red first to blue first, or back; `from` may be `to`.
 void swapRedAndBlue(const Color* from, Color* to, size_t count);
 

@@ -88,7 +88,7 @@ Pass passInto(GlTexture& target, const Rect& view) {
 struct Renderer::Gpu {
   explicit Gpu(SDL_Window* window)
       : device(std::make_shared<GlDevice>(window)), software(window && device->isSoftware()) {
-    if (device->isSoftware()) device->drawOnProcessor();
+    if (device->isSoftware() && raster::outrunsDriver()) device->drawOnProcessor();
   }
 
   /// `scale` is screen pixels to a texel. A batch that has gone over to mipmaps stays with them.
