@@ -14,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#if defined(__x86_64__)
 #include <immintrin.h>
+#endif
 
 namespace engine::raster {
 namespace {
@@ -182,6 +184,7 @@ template <Blend kBlend>
   return uint8_t(std::min<uint32_t>(255, red + times(below, 255 - alpha)));
 }
 
+#if defined(__x86_64__)
 // Four pixels at a time, in sixteen bits a channel: SSE2 is on every x86-64 processor.
 
 /// x / 255, rounded, for x up to 255 * 255 + 128 made of a product plus 128.
@@ -362,6 +365,8 @@ int fillFours(const Pipeline& pipe, Walk& walk, int y, int from, int to, uint32_
   return x;
 }
 
+#endif
+
 /// Only the alpha of what `sourceOf` gives, for stencils.
 template <Texels kTexels, Tint kTint>
 [[gnu::always_inline]] inline uint32_t alphaOf(const Pipeline& pipe, int64_t s, int64_t t,
@@ -406,9 +411,11 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
       return;
     }
   }
+#if defined(__x86_64__)
   if constexpr (!kThresholded && !kOneChannel && kTint != Tint::varying) {
     from = fillFours<kTexels, kTint, kMasked, kBlend>(pipe, walk, y, from, to, static_cast<uint32_t*>(row));
   }
+#endif
   // How fast alpha changes, as GL's fwidth sees it: across and up each square of four pixels, from its
   // corner. Both rows of the squares are read once into `alphas`, from the first square's corner on.
   const bool ramps = kThresholded && pipe.threshold != 0;
@@ -519,10 +526,14 @@ struct Spans {
 
 constexpr Color kOpaqueWhite{255, 255, 255, 255};
 
+#if defined(__x86_64__)
 const bool kWide = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }();
+#else
+const bool kWide = false;
+#endif
 
 /// Corners in 8 bits of a pixel, which is what GL's rasterisers keep too; whole numbers make shared edges
 /// exact.
@@ -795,7 +806,9 @@ class Bands {
   static bool spinUntil(const Done& done) {
     for (int i = 0; i < 1000; ++i) {
       if (done()) return true;
+#if defined(__x86_64__)
       _mm_pause();
+#endif
     }
     return done();
   }
@@ -846,7 +859,12 @@ void inBands(int height, int64_t pixels, const std::function<void(int, int)>& wo
 
 }  // namespace
 
+// Elsewhere only the pixel-by-pixel loops are built, which are no faster than the driver's.
+#if defined(__x86_64__)
 bool outrunsDriver() { return processors() <= kMostBands; }
+#else
+bool outrunsDriver() { return false; }
+#endif
 
 void clear(Surface& target, Color premultiplied) {
   target.touch();
