@@ -30,6 +30,14 @@ void scissorTo(const Pass& pass) {
   glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
 }
 
+/// A mask or a cut blends even what would replace.
+raster::Blend blendOf(const Batcher::Material& material, const Pass& pass) {
+  if (material.mix == Batcher::Mix::keep) return raster::Blend::keep;
+  if (material.mix == Batcher::Mix::erase || pass.cutting) return raster::Blend::erase;
+  if (material.mix == Batcher::Mix::over || pass.mask != 0) return raster::Blend::over;
+  return raster::Blend::replace;
+}
+
 raster::Box viewportOf(const Pass& pass) {
   const Rect& viewport = pass.viewport;
   const auto x = int(viewport.x), y = int(viewport.y);
@@ -77,17 +85,6 @@ void Batcher::applyPass() {
 
 void Batcher::drawOwn() {
   device_.bindFramebuffer(pass_.framebuffer);
-  const bool keeps = material_.mix == Mix::keep;
-  const bool erases = material_.mix == Mix::erase || pass_.cutting;
-  const bool blends = keeps || erases || material_.mix == Mix::over || pass_.mask != 0;
-  raster::Blend blend = raster::Blend::replace;
-  if (keeps) {
-    blend = raster::Blend::keep;
-  } else if (erases) {
-    blend = raster::Blend::erase;
-  } else if (blends) {
-    blend = raster::Blend::over;
-  }
   raster::draw({.target = device_.surface(pass_.framebuffer),
                 .projection = projectionOf(pass_),
                 .viewport = viewportOf(pass_),
@@ -96,7 +93,7 @@ void Batcher::drawOwn() {
                 .sampling = raster::Sampling(material_.filter),
                 .mask = pass_.mask != 0 ? device_.surface(pass_.mask) : nullptr,
                 .threshold = pass_.threshold,
-                .blend = blend},
+                .blend = blendOf(material_, pass_)},
                std::span(points_.data(), used_));
 }
 
@@ -106,14 +103,12 @@ void Batcher::applyMaterial() {
                       .thresholded = pass_.threshold.has_value()},
                      projectionOf(pass_), pass_.threshold.value_or(0));
   device_.bindPicture(material_.texture, material_.filter);
-  const bool keeps = material_.mix == Mix::keep;
-  const bool erases = material_.mix == Mix::erase || pass_.cutting;
-  const bool blends = keeps || erases || material_.mix == Mix::over || pass_.mask != 0;
-  (blends ? glEnable : glDisable)(GL_BLEND);
-  if (keeps) {
+  const raster::Blend blend = blendOf(material_, pass_);
+  (blend == raster::Blend::replace ? glDisable : glEnable)(GL_BLEND);
+  if (blend == raster::Blend::keep) {
     glBlendFunc(GL_ZERO, GL_SRC_ALPHA);
   } else {
-    glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(blend == raster::Blend::erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 }
 

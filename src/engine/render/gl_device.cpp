@@ -108,9 +108,7 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
     } else if (pixels) {
       std::memcpy(surface->channel(), pixels, count);
     }
-    own_ = surface.get();
-    name_ = ++device.lastSurface_;
-    device.surfaces_.emplace(name_, std::move(surface));
+    keep(device, std::move(surface));
     return;
   }
   glGenTextures(1, &name_);
@@ -129,9 +127,7 @@ GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
       const std::span<Color> pixels = surface->level(level).pixels();
       raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
     }
-    own_ = surface.get();
-    name_ = ++device.lastSurface_;
-    device.surfaces_.emplace(name_, std::move(surface));
+    keep(device, std::move(surface));
     return;
   }
   glGenTextures(1, &name_);
@@ -144,6 +140,12 @@ GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
     glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, image.width(), image.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, image.pixels().data());
   }
+}
+
+void GlTexture::keep(GlDevice& device, std::unique_ptr<raster::Surface> surface) {
+  own_ = surface.get();
+  name_ = ++device.lastSurface_;
+  device.surfaces_.emplace(name_, std::move(surface));
 }
 
 GlTexture::~GlTexture() {

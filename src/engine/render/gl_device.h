@@ -41,6 +41,9 @@ class GlTexture {
   void makeMipmaps();
 
  private:
+  /// Hands `surface` to the device, under a name of its own.
+  void keep(GlDevice& device, std::unique_ptr<raster::Surface> surface);
+
   std::weak_ptr<GlDevice> device_;
   PixelSize size_;
   raster::Surface* own_ = nullptr;  ///< Where the device draws itself, which keeps it.
