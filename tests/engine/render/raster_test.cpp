@@ -140,6 +140,15 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
          add(d.batcher, {picture.name(), Filter::nearest, Mix::replace}, quad({7, 9, 48, 40}, 0, kWhiteInk));
          add(d.batcher, {picture.name(), Filter::nearest, Mix::over}, quad({70, 30, 48, 40}, 180, kWhiteInk));
        }},
+      {"each texel twice, as a half-size frame is shown",
+       [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
+         d.batcher.setPass(passInto(frame));
+         d.batcher.clear(kBack);
+         add(d.batcher, {picture.name(), Filter::nearest, Mix::replace}, quad({9, 20, 96, 80}, 0, kWhiteInk));
+         // Starting halfway through a texel, and on a part of the picture.
+         add(d.batcher, {picture.name(), Filter::nearest, Mix::replace},
+             quad({111.25, 70.5, 48, 40}, 0, kWhiteInk, {0.25, 0.25, 0.5, 0.5}));
+       }},
       {"tinted, half seen, and light added",
        [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
          d.batcher.setPass(passInto(frame));
