@@ -1,6 +1,7 @@
 #include "engine/render/frame_scale.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -37,12 +38,24 @@ void FrameScale::note(Seconds cost) {
   // What a frame costs here, which a very late one judges by the middle of fewer.
   const Seconds measured = full ? high : quantile(0.5);
   if (cameFrom_ < step_) learnStretch(measured);
-  if (high > kLate && step_ + 1 < kSteps.size() && predicted(step_ + 1, measured) <= kWorthIt * measured) {
-    if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
-    trying_ = false;
-    costThere_ = measured;
-    cameFrom_ = step_;
-    return moveTo(step_ + 1);
+  if (high > kLate) {
+    // The largest smaller step that would keep up, else the cheapest, if it saves enough: one that was
+    // judged wrongly once must not keep the others out of reach.
+    size_t chosen = step_;
+    for (size_t smaller = step_ + 1; smaller < kSteps.size(); ++smaller) {
+      const Seconds cost = predicted(smaller, measured);
+      if (cost <= kWorthIt * measured && (chosen == step_ || cost < predicted(chosen, measured))) {
+        chosen = smaller;
+      }
+      if (chosen == smaller && cost <= kLate) break;
+    }
+    if (chosen != step_) {
+      if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
+      trying_ = false;
+      costThere_ = measured;
+      cameFrom_ = step_;
+      return moveTo(chosen);
+    }
   }
   if (trying_ && framesAtStep_ > kTrial) {
     trying_ = false;
@@ -66,11 +79,17 @@ Seconds FrameScale::predicted(size_t step, Seconds cost) const {
   return pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
 }
 
+void FrameScale::noteStretch(Seconds cost) {
+  Seconds& stretch = stretch_[step_];
+  // Smoothed, for a frame whose thread lost its processor for a while.
+  stretch = std::exchange(stretchMeasured_[step_], true) ? stretch + (cost - stretch) / 8 : cost;
+}
+
 void FrameScale::learnStretch(Seconds cost) {
   // cost = pixels * shrink + stretch here, costThere_ = pixels + the stretch there.
   const double shrink = area(kSteps[step_]) / area(kSteps[cameFrom_]);
   const Seconds there = stretch_[cameFrom_];
-  stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
+  if (!stretchMeasured_[step_]) stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
   cameFrom_ = step_;
 }
 

@@ -22,6 +22,9 @@ class FrameScale {
   /// After each frame shown: what it cost from its first tick until it was shown, without waiting for vsync
   /// or the clock's next step.
   void note(Seconds cost);
+  /// What stretching this frame over the window cost, where that is known when it returns, as on a
+  /// rasteriser of our own. Otherwise the stretch is inferred from frames before and after a change.
+  void noteStretch(Seconds cost);
 
  private:
   void moveTo(size_t step);
@@ -36,6 +39,8 @@ class FrameScale {
   size_t step_ = 0;
   /// What stretching a frame of each step over the window costs, as learnt; nothing until a step is tried.
   std::array<Seconds, kSteps.size()> stretch_{};
+  /// Whether `stretch_` was measured, which then outweighs any inference.
+  std::array<bool, kSteps.size()> stretchMeasured_{};
   /// The larger step that was left for this one, and what its frames cost then; once this step's stretch is
   /// learnt, this step itself.
   size_t cameFrom_ = 0;

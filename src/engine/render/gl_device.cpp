@@ -406,7 +406,6 @@ void GlDevice::stretchToWindow(GlTexture& frame, PixelSize window) {
                   .sampling = doubled ? raster::Sampling::nearest : raster::Sampling::bilinear,
                   .blend = raster::Blend::replace},
                  corners);
-    present();
     return;
   }
   // Drawn rather than blitted: the rasteriser blits through a program of its own that took it a third longer

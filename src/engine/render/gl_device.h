@@ -88,7 +88,7 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Of a texture or frame buffer, while drawing on the processor; 0 is the window's, as large as it is,
   /// with its top row first.
   raster::Surface* surface(unsigned name);
-  /// Covers the whole window with `frame`, stretched; then shows it, when drawing on the processor.
+  /// Covers the whole window with `frame`, stretched.
   void stretchToWindow(GlTexture& frame, PixelSize window);
   /// Shows in the window what was drawn into the window's own surface. Only needed when drawing on the
   /// processor.

@@ -192,7 +192,12 @@ Renderer::FrameStats Renderer::drawFrame() {
   FrameStats stats =
       drawStage({.framebuffer = frame->framebuffer(), .surface = small, .topRowFirst = topRowFirst},
                 double(window.height) / small.height);
+  const Spent stretching = Spent::now();
   gpu_->device->stretchToWindow(*frame, window);
+  // Drawn on the processor, the stretch is done by now, so it is measured rather than inferred.
+  if (topRowFirst)
+    gpu_->frameScale.noteStretch(std::chrono::duration<Seconds>((Spent::now() - stretching).wall).count());
+  gpu_->device->present();
   stats.drawCalls += 1;
   stats.switches += 1;
   stats.scale = scale;
