@@ -27,8 +27,10 @@ class GlTexture {
 
   /// Without `pixels` the content is undefined until it is drawn into.
   GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels);
-  /// Premultiplied pixels with all of their mipmap levels, the largest first.
-  GlTexture(GlDevice& device, std::span<const Image> levels);
+  /// A picture of premultiplied pixels, which drawing on the processor takes over rather than copies.
+  GlTexture(GlDevice& device, Image picture);
+  /// The same with all of its mipmap levels, the largest first.
+  GlTexture(GlDevice& device, std::vector<Image> levels);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;

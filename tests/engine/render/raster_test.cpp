@@ -86,10 +86,9 @@ Image drawn(bool own, const Scene& scene) {
   Device device(own);
   device.gl->activate();
   GlTexture frame(*device.gl, kFrame, GlTexture::Format::rgba, nullptr);
-  const Image image = testPicture();
-  GlTexture picture(*device.gl, image.size(), GlTexture::Format::rgba, image.pixels().data());
-  const std::vector<Image> levels = levelsOf(testPicture());
-  GlTexture mipmapped(*device.gl, levels);
+  // As pictures are made from the files, taken over.
+  GlTexture picture(*device.gl, testPicture());
+  GlTexture mipmapped(*device.gl, levelsOf(testPicture()));
   scene(device, frame, picture, mipmapped);
   device.batcher.flush();
   return device.gl->read(frame);
