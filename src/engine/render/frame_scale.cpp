@@ -10,8 +10,8 @@ constexpr Seconds kBudget = 1.0 / 60;
 /// Late, judged at the tenth slowest frame: a scene's entry or a decode may slow a few. A device that keeps
 /// up, however narrowly, keeps the screen's size.
 constexpr Seconds kLate = kBudget;
-/// A larger step is tried only when its cost, judged by its pixels, would stay under this.
-constexpr Seconds kRoomy = 0.6 * kBudget;
+/// A larger step is tried only when its predicted cost would stay under this.
+constexpr Seconds kRoomy = 0.75 * kBudget;
 /// A smaller step is taken only when it is predicted to cost at most this share of the present one: on a
 /// rasteriser whose stretch costs what the pixels save, a smaller frame only blurs.
 constexpr double kWorthIt = 0.85;
@@ -27,6 +27,11 @@ double area(double scale) { return scale * scale; }
 }  // namespace
 
 void FrameScale::note(Seconds cost) {
+  if (const auto drawn = std::exchange(drawnNow_, std::nullopt)) {
+    // Smoothed, for a frame whose thread lost its processor for a while.
+    const Seconds fixed = std::max(0.0, cost - *drawn);
+    fixed_ = fixed_ ? *fixed_ + (fixed - *fixed_) / 8 : fixed;
+  }
   if (++framesAtStep_ <= kSettling) return;
   recent_.push_back(cost);
   if (recent_.size() > kWindow) recent_.erase(recent_.begin());
@@ -75,14 +80,15 @@ void FrameScale::note(Seconds cost) {
 }
 
 Seconds FrameScale::predicted(size_t step, Seconds cost) const {
-  const Seconds pixels = std::max(0.0, cost - stretch_[step_]);
-  return pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
+  const Seconds fixed = std::min(fixed_.value_or(0), cost);
+  const Seconds pixels = std::max(0.0, cost - fixed - stretch_[step_]);
+  return fixed + pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
 }
 
-void FrameScale::noteStretch(Seconds cost) {
-  Seconds& stretch = stretch_[step_];
-  // Smoothed, for a frame whose thread lost its processor for a while.
-  stretch = std::exchange(stretchMeasured_[step_], true) ? stretch + (cost - stretch) / 8 : cost;
+void FrameScale::noteDrawing(Seconds pixels, Seconds stretch) {
+  drawnNow_ = pixels + stretch;
+  Seconds& learnt = stretch_[step_];
+  learnt = std::exchange(stretchMeasured_[step_], true) ? learnt + (stretch - learnt) / 8 : stretch;
 }
 
 void FrameScale::learnStretch(Seconds cost) {
