@@ -1,6 +1,7 @@
 #include "engine/render/frame_scale.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -9,8 +10,8 @@ constexpr Seconds kBudget = 1.0 / 60;
 /// Late, judged at the tenth slowest frame: a scene's entry or a decode may slow a few. A device that keeps
 /// up, however narrowly, keeps the screen's size.
 constexpr Seconds kLate = kBudget;
-/// A larger step is tried only when its cost, judged by its pixels, would stay under this.
-constexpr Seconds kRoomy = 0.6 * kBudget;
+/// A larger step is tried only when its predicted cost would stay under this.
+constexpr Seconds kRoomy = 0.75 * kBudget;
 /// A smaller step is taken only when it is predicted to cost at most this share of the present one: on a
 /// rasteriser whose stretch costs what the pixels save, a smaller frame only blurs.
 constexpr double kWorthIt = 0.85;
@@ -26,6 +27,11 @@ double area(double scale) { return scale * scale; }
 }  // namespace
 
 void FrameScale::note(Seconds cost) {
+  if (const auto drawn = std::exchange(drawnNow_, std::nullopt)) {
+    // Smoothed, for a frame whose thread lost its processor for a while.
+    const Seconds fixed = std::max(0.0, cost - *drawn);
+    fixed_ = fixed_ ? *fixed_ + (fixed - *fixed_) / 8 : fixed;
+  }
   if (++framesAtStep_ <= kSettling) return;
   recent_.push_back(cost);
   if (recent_.size() > kWindow) recent_.erase(recent_.begin());
@@ -37,12 +43,24 @@ void FrameScale::note(Seconds cost) {
   // What a frame costs here, which a very late one judges by the middle of fewer.
   const Seconds measured = full ? high : quantile(0.5);
   if (cameFrom_ < step_) learnStretch(measured);
-  if (high > kLate && step_ + 1 < kSteps.size() && predicted(step_ + 1, measured) <= kWorthIt * measured) {
-    if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
-    trying_ = false;
-    costThere_ = measured;
-    cameFrom_ = step_;
-    return moveTo(step_ + 1);
+  if (high > kLate) {
+    // The largest smaller step that would keep up, else the cheapest, if it saves enough: one that was
+    // judged wrongly once must not keep the others out of reach.
+    size_t chosen = step_;
+    for (size_t smaller = step_ + 1; smaller < kSteps.size(); ++smaller) {
+      const Seconds cost = predicted(smaller, measured);
+      if (cost <= kWorthIt * measured && (chosen == step_ || cost < predicted(chosen, measured))) {
+        chosen = smaller;
+      }
+      if (chosen == smaller && cost <= kLate) break;
+    }
+    if (chosen != step_) {
+      if (trying_) patience_ = std::min(2 * patience_, kMostPatience);
+      trying_ = false;
+      costThere_ = measured;
+      cameFrom_ = step_;
+      return moveTo(chosen);
+    }
   }
   if (trying_ && framesAtStep_ > kTrial) {
     trying_ = false;
@@ -62,15 +80,22 @@ void FrameScale::note(Seconds cost) {
 }
 
 Seconds FrameScale::predicted(size_t step, Seconds cost) const {
-  const Seconds pixels = std::max(0.0, cost - stretch_[step_]);
-  return pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
+  const Seconds fixed = std::min(fixed_.value_or(0), cost);
+  const Seconds pixels = std::max(0.0, cost - fixed - stretch_[step_]);
+  return fixed + pixels * area(kSteps[step]) / area(kSteps[step_]) + stretch_[step];
+}
+
+void FrameScale::noteDrawing(Seconds pixels, Seconds stretch) {
+  drawnNow_ = pixels + stretch;
+  Seconds& learnt = stretch_[step_];
+  learnt = std::exchange(stretchMeasured_[step_], true) ? learnt + (stretch - learnt) / 8 : stretch;
 }
 
 void FrameScale::learnStretch(Seconds cost) {
   // cost = pixels * shrink + stretch here, costThere_ = pixels + the stretch there.
   const double shrink = area(kSteps[step_]) / area(kSteps[cameFrom_]);
   const Seconds there = stretch_[cameFrom_];
-  stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
+  if (!stretchMeasured_[step_]) stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
   cameFrom_ = step_;
 }
 

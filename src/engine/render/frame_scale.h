@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -22,6 +23,11 @@ class FrameScale {
   /// After each frame shown: what it cost from its first tick until it was shown, without waiting for vsync
   /// or the clock's next step.
   void note(Seconds cost);
+  /// Before `note`, where drawing is done by the time it returns, as on a rasteriser of our own: what the
+  /// frame's pixels and its stretch over the window cost. The rest of the frame does not change with its
+  /// size. Without these, everything but the stretch is taken to, and the stretch is inferred from frames
+  /// before and after a change.
+  void noteDrawing(Seconds pixels, Seconds stretch);
 
  private:
   void moveTo(size_t step);
@@ -36,6 +42,11 @@ class FrameScale {
   size_t step_ = 0;
   /// What stretching a frame of each step over the window costs, as learnt; nothing until a step is tried.
   std::array<Seconds, kSteps.size()> stretch_{};
+  /// Whether `stretch_` was measured, which then outweighs any inference.
+  std::array<bool, kSteps.size()> stretchMeasured_{};
+  /// What a frame costs besides its pixels and stretch, as measured, smoothed; and this frame's parts.
+  std::optional<Seconds> fixed_;
+  std::optional<Seconds> drawnNow_;
   /// The larger step that was left for this one, and what its frames cost then; once this step's stretch is
   /// learnt, this step itself.
   size_t cameFrom_ = 0;

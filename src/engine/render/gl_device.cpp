@@ -119,10 +119,28 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
                GL_UNSIGNED_BYTE, pixels);
 }
 
-GlTexture::GlTexture(GlDevice& device, std::span<const Image> levels)
+GlTexture::GlTexture(GlDevice& device, Image picture)
+    : device_(device.weak_from_this()), size_(picture.size()) {
+  if (device.ownDrawing_) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(picture));
+    auto surface = std::make_unique<raster::Surface>(std::move(levels));
+    const std::span<Color> pixels = surface->level(0).pixels();
+    raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
+    keep(device, std::move(surface));
+    return;
+  }
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels().data());
+}
+
+GlTexture::GlTexture(GlDevice& device, std::vector<Image> levels)
     : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true), hasLevels_(true) {
   if (device.ownDrawing_) {
-    auto surface = std::make_unique<raster::Surface>(levels);
+    auto surface = std::make_unique<raster::Surface>(std::move(levels));
     for (size_t level = 0; level < surface->levels(); ++level) {
       const std::span<Color> pixels = surface->level(level).pixels();
       raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
@@ -406,7 +424,6 @@ void GlDevice::stretchToWindow(GlTexture& frame, PixelSize window) {
                   .sampling = doubled ? raster::Sampling::nearest : raster::Sampling::bilinear,
                   .blend = raster::Blend::replace},
                  corners);
-    present();
     return;
   }
   // Drawn rather than blitted: the rasteriser blits through a program of its own that took it a third longer

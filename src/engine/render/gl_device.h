@@ -27,8 +27,10 @@ class GlTexture {
 
   /// Without `pixels` the content is undefined until it is drawn into.
   GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels);
-  /// Premultiplied pixels with all of their mipmap levels, the largest first.
-  GlTexture(GlDevice& device, std::span<const Image> levels);
+  /// A picture of premultiplied pixels, which drawing on the processor takes over rather than copies.
+  GlTexture(GlDevice& device, Image picture);
+  /// The same with all of its mipmap levels, the largest first.
+  GlTexture(GlDevice& device, std::vector<Image> levels);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -88,7 +90,7 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// Of a texture or frame buffer, while drawing on the processor; 0 is the window's, as large as it is,
   /// with its top row first.
   raster::Surface* surface(unsigned name);
-  /// Covers the whole window with `frame`, stretched; then shows it, when drawing on the processor.
+  /// Covers the whole window with `frame`, stretched.
   void stretchToWindow(GlTexture& frame, PixelSize window);
   /// Shows in the window what was drawn into the window's own surface. Only needed when drawing on the
   /// processor.

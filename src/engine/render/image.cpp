@@ -12,6 +12,10 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -148,8 +152,36 @@ Image Image::halved() const {
     const auto* top = reinterpret_cast<const uint32_t*>(&at(0, row.near));
     const auto* bottom = reinterpret_cast<const uint32_t*>(&at(0, row.far));
     auto* out = reinterpret_cast<uint32_t*>(&half.at(0, y));
-    for (const Tap& column : columns) {
-      *out++ = lerp(lerp(top[column.near], top[column.far], column.farWeight),
+    int x = 0;
+#if defined(__x86_64__)
+    // On an even side each pixel is the mean of a pair, rounded up as the weights of a half round: four at a
+    // time, as pictures that are drawn small have their levels made while a frame waits.
+    if (width() % 2 == 0) {
+      const __m128i zero = _mm_setzero_si128();
+      const __m128i far = _mm_set1_epi16(int16_t(row.farWeight));
+      const __m128i near = _mm_set1_epi16(int16_t(256 - row.farWeight));
+      const auto pairs = [](const uint32_t* from) {
+        const __m128 left = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+        const __m128 right = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4)));
+        return _mm_avg_epu8(_mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(2, 0, 2, 0))),
+                            _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(3, 1, 3, 1))));
+      };
+      // Both weighted channels and the half fit in sixteen bits.
+      const auto mixed = [&](__m128i upper, __m128i lower) {
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, near), _mm_mullo_epi16(lower, far));
+        return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+      };
+      for (; x + 4 <= half.width(); x += 4) {
+        const __m128i upper = pairs(top + 2 * size_t(x)), lower = pairs(bottom + 2 * size_t(x));
+        const __m128i low = mixed(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
+        const __m128i high = mixed(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+      }
+    }
+#endif
+    for (; x < half.width(); ++x) {
+      const Tap& column = columns[static_cast<size_t>(x)];
+      out[x] = lerp(lerp(top[column.near], top[column.far], column.farWeight),
                     lerp(bottom[column.near], bottom[column.far], column.farWeight), row.farWeight);
     }
   }

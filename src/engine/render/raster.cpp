@@ -410,6 +410,24 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
                   size_t(to - from) * sizeof(uint32_t));
       return;
     }
+    // Each texel twice, as a frame of half the window's size is shown.
+    if (walk.ds == 1 << 15 && walk.dt == 0 && walk.s >= 0 && (last >> 16) < sampler.width && walk.t >= 0 &&
+        (walk.t >> 16) < sampler.height) {
+      const uint32_t* texels = sampler.texels + (walk.t >> 16) * sampler.width;
+      uint32_t* out = static_cast<uint32_t*>(row);
+      int64_t s = walk.s;
+      int x = from;
+      // From a pixel that starts its texel's pair on.
+      for (; x < to && (s & 0x8000) != 0; ++x, s += 1 << 15) out[x] = texels[s >> 16];
+#if defined(__x86_64__)
+      for (; x + 4 <= to; x += 4, s += 2 << 16) {
+        const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + (s >> 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_unpacklo_epi32(two, two));
+      }
+#endif
+      for (; x < to; ++x, s += 1 << 15) out[x] = texels[s >> 16];
+      return;
+    }
   }
 #if defined(__x86_64__)
   if constexpr (!kThresholded && !kOneChannel && kTint != Tint::varying) {
@@ -524,6 +542,24 @@ struct Spans {
   SpanFunction white = nullptr, constant = nullptr, varying = nullptr;
 };
 
+/// The rows one thread draws: stripes of eight, every `count`th from `band` on. A draw call rarely covers its
+/// target evenly, and halves of it left one thread waiting for the other for most of a frame.
+struct Stripes {
+  static constexpr int kShift = 3;
+  int band = 0, count = 1;
+
+  /// The first of these rows at or after `row`.
+  int first(int row) const {
+    const int stripe = row >> kShift;
+    const int ahead = ((band - stripe) % count + count) % count;
+    return ahead == 0 ? row : (stripe + ahead) << kShift;
+  }
+  int next(int row) const {
+    ++row;
+    return (row & ((1 << kShift) - 1)) != 0 ? row : row + ((count - 1) << kShift);
+  }
+};
+
 constexpr Color kOpaqueWhite{255, 255, 255, 255};
 
 #if defined(__x86_64__)
@@ -588,7 +624,7 @@ size_t levelFor(const Surface& picture, const Varying& varying) {
 }
 
 void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, const Box& bounds,
-                  const Spans& spans) {
+                  const Stripes& stripes, const Spans& spans) {
   std::array<double, 3> x{}, y{};
   std::array<int64_t, 3> fx{}, fy{};
   const auto& [scaleX, scaleY, offsetX, offsetY] = draw.projection;
@@ -603,7 +639,7 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
     fy[i] = std::llround(y[i] * kSubpixels);
   }
   // Out of this band, or this scissor, before any more is worked out.
-  const int top = int(std::max<double>(bounds.y0, std::floor(*std::ranges::min_element(y))));
+  const int top = stripes.first(int(std::max<double>(bounds.y0, std::floor(*std::ranges::min_element(y)))));
   const int bottom = int(std::min<double>(bounds.y1, std::ceil(*std::ranges::max_element(y)) + 1));
   const int left = int(std::max<double>(bounds.x0, std::floor(*std::ranges::min_element(x))));
   const int right = int(std::min<double>(bounds.x1, std::ceil(*std::ranges::max_element(x)) + 1));
@@ -681,7 +717,7 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   walk.ds = varying.s.stepX();
   walk.dt = varying.t.stepX();
   for (size_t i = 0; i < 4; ++i) walk.dcolor[i] = varying.color[i].stepX();
-  for (int row = top; row < bottom; ++row) {
+  for (int row = top; row < bottom; row = stripes.next(row)) {
     int from = left, to = right;
     for (const Edge& edge : edges) edge.narrow(row, from, to);
     if (from >= to) continue;
@@ -707,8 +743,8 @@ Surface::Surface(PixelSize size, bool oneChannel) : size_(size), oneChannel_(one
   }
 }
 
-Surface::Surface(std::span<const Image> levels)
-    : size_(levels.front().size()), oneChannel_(false), levels_(levels.begin(), levels.end()) {}
+Surface::Surface(std::vector<Image> levels)
+    : size_(levels.front().size()), oneChannel_(false), levels_(std::move(levels)) {}
 
 void Surface::makeMipmaps() {
   if (oneChannel_ || levels_.size() > 1) return;
@@ -717,9 +753,12 @@ void Surface::makeMipmaps() {
 }
 
 void swapRedAndBlue(const Color* from, Color* to, size_t count) {
+  // As words, which the compiler turns into vector code: a large picture costs a millisecond, not ten.
   for (size_t i = 0; i < count; ++i) {
-    const Color color = from[i];
-    to[i] = {color.b, color.g, color.r, color.a};
+    uint32_t word = 0;
+    std::memcpy(&word, from + i, sizeof word);
+    word = (word & 0xff00ff00U) | ((word >> 16) & 0xffU) | ((word & 0xffU) << 16);
+    std::memcpy(static_cast<void*>(to + i), &word, sizeof word);
   }
 }
 
@@ -843,17 +882,17 @@ class Bands {
 /// Below this many pixels in a draw call, waking the other threads costs more than they save.
 constexpr int64_t kPixelsWorthSharing = 4096;
 
-/// Calls `work(from, to)` for the rows of `height`, in bands when they are many.
-void inBands(int height, int64_t pixels, const std::function<void(int, int)>& work) {
+/// Calls `work(band, count)` for each of `count` bands, in threads of their own when the pixels are many.
+void inBands(int64_t pixels, const std::function<void(int, int)>& work) {
   Bands& bands = Bands::shared();
   // Each band has at least that many pixels, so that small draw calls leave most threads waiting.
   const auto count = int(std::clamp<int64_t>(pixels / kPixelsWorthSharing, 1, bands.count()));
   if (count == 1) {
-    work(0, height);
+    work(0, 1);
     return;
   }
   bands.run([&](int band) {
-    if (band < count) work(height * band / count, height * (band + 1) / count);
+    if (band < count) work(band, count);
   });
 }
 
@@ -870,8 +909,9 @@ void clear(Surface& target, Color premultiplied) {
   target.touch();
   const PixelSize size = target.size();
   const auto width = size_t(size.width);
-  const auto rows = [&](int from, int to) {
-    const size_t start = size_t(from) * width, end = size_t(to) * width;
+  const auto rows = [&](int band, int count) {
+    const size_t start = size_t(size.height * band / count) * width,
+                 end = size_t(size.height * (band + 1) / count) * width;
     if (target.oneChannel()) {
       std::fill(target.channel() + start, target.channel() + end, premultiplied.r);
     } else {
@@ -879,7 +919,7 @@ void clear(Surface& target, Color premultiplied) {
                 Color{premultiplied.b, premultiplied.g, premultiplied.r, premultiplied.a});
     }
   };
-  inBands(size.height, int64_t(size.width) * size.height, rows);
+  inBands(int64_t(size.width) * size.height, rows);
 }
 
 void draw(const Draw& draw, std::span<const Point> points) {
@@ -901,9 +941,10 @@ void draw(const Draw& draw, std::span<const Point> points) {
   const Spans spans{.white = draw.picture ? spanOf(Tint::white) : nullptr,
                     .constant = spanOf(Tint::constant),
                     .varying = spanOf(Tint::varying)};
-  const auto drawAll = [&](const Box& within) {
+  const auto drawAll = [&](int band, int count) {
+    const Stripes stripes{.band = band, .count = count};
     for (size_t i = 0; i + 3 <= points.size(); i += 3) {
-      drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, within, spans);
+      drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, bounds, stripes, spans);
     }
   };
 
@@ -914,12 +955,7 @@ void draw(const Draw& draw, std::span<const Point> points) {
        i += 3) {
     pixels += triangleArea(draw, points.subspan(i, 3));
   }
-  inBands(bounds.y1 - bounds.y0, pixels, [&](int from, int to) {
-    Box within = bounds;
-    within.y0 = bounds.y0 + from;
-    within.y1 = bounds.y0 + to;
-    drawAll(within);
-  });
+  inBands(pixels, drawAll);
 }
 
 }  // namespace engine::raster

@@ -16,8 +16,8 @@ namespace engine::raster {
 class Surface {
  public:
   Surface(PixelSize size, bool oneChannel);
-  /// Premultiplied levels, the largest first.
-  explicit Surface(std::span<const Image> levels);
+  /// Premultiplied levels, the largest first, blue first, taken over.
+  explicit Surface(std::vector<Image> levels);
 
   PixelSize size() const { return size_; }
   bool oneChannel() const { return oneChannel_; }

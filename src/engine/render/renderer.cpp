@@ -179,6 +179,8 @@ Renderer::FrameStats Renderer::drawFrame() {
   if (scale == 1) {
     gpu_->smallFrame.reset();
     const FrameStats stats = drawStage({.surface = window, .topRowFirst = topRowFirst});
+    // Drawn on the processor, the pixels are done by now, so that what they cost is measured, not inferred.
+    if (topRowFirst) gpu_->frameScale.noteDrawing(stats.inDrawCalls, 0);
     gpu_->device->present();
     return stats;
   }
@@ -192,7 +194,13 @@ Renderer::FrameStats Renderer::drawFrame() {
   FrameStats stats =
       drawStage({.framebuffer = frame->framebuffer(), .surface = small, .topRowFirst = topRowFirst},
                 double(window.height) / small.height);
+  const Spent stretching = Spent::now();
   gpu_->device->stretchToWindow(*frame, window);
+  if (topRowFirst) {
+    const Seconds stretch = std::chrono::duration<Seconds>((Spent::now() - stretching).wall).count();
+    gpu_->frameScale.noteDrawing(stats.inDrawCalls, stretch);
+  }
+  gpu_->device->present();
   stats.drawCalls += 1;
   stats.switches += 1;
   stats.scale = scale;
@@ -221,8 +229,11 @@ Renderer::FrameStats Renderer::drawStage(Pass pass, double enlarged) {
 
   const Batcher::Totals totals = batcher.takeTotals();
   const Spent own = Spent::now() - begun - totals.inGl - gpu_->inGlBesidesBatches;
-  return {totals.drawCalls, totals.switches, std::chrono::duration<Seconds>(own.wall).count(),
-          std::chrono::duration<Seconds>(own.cpu).count()};
+  return {.drawCalls = totals.drawCalls,
+          .switches = totals.switches,
+          .ownWork = std::chrono::duration<Seconds>(own.wall).count(),
+          .ownCpu = std::chrono::duration<Seconds>(own.cpu).count(),
+          .inDrawCalls = std::chrono::duration<Seconds>(totals.inGl.wall).count()};
 }
 
 void Renderer::finish() {

@@ -28,7 +28,9 @@ class Renderer {
     int switches = 0;
     Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
     Seconds ownCpu = 0;   ///< Of that, what this thread really ran, without the spells it was switched out.
-    double scale = 1;     ///< Of the frame buffer drawn into, to the window's.
+    Seconds inDrawCalls =
+        0;             ///< Inside GL's draw calls, or ours, which finish them when drawing on the processor.
+    double scale = 1;  ///< Of the frame buffer drawn into, to the window's.
   };
 
   /// What to capture, and where to put it.

@@ -111,14 +111,14 @@ bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const bool decoded = pending && pending->image;
   if (decoded) coverage_ = std::move(pending->coverage);
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
-  std::vector<Image> levels;
-  levels.push_back(decoded ? std::move(*pending->image) : Image(pixels_));
+  Image picture = decoded ? std::move(*pending->image) : Image(pixels_);
   if (mipmapped) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(picture));
     while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(levels.back().halved());
-    gl_ = std::make_unique<GlTexture>(device, levels);
+    gl_ = std::make_unique<GlTexture>(device, std::move(levels));
   } else {
-    gl_ =
-        std::make_unique<GlTexture>(device, pixels_, GlTexture::Format::rgba, levels.front().pixels().data());
+    gl_ = std::make_unique<GlTexture>(device, std::move(picture));
   }
   return decoded || !pending;
 }

@@ -15,15 +15,21 @@ struct Played {
   double last = 1;
 };
 
-/// Plays `frames` frames whose cost depends on the scale drawn at and on the frame's number.
-Played play(FrameScale& scale, int frames, const std::function<Seconds(double scale, int frame)>& cost) {
+/// Plays `frames` frames whose cost depends on the scale drawn at and on the frame's number. Where `stretch`
+/// is given, the frame's pixels, which `cost` gives, and its stretch are also measured, as they are when
+/// drawn on the processor, and each frame pays `fixed` besides.
+Played play(FrameScale& scale, int frames, const std::function<Seconds(double scale, int frame)>& cost,
+            const std::function<Seconds(double scale)>& stretch = {}, Seconds fixed = 0) {
   Played run{.last = scale.scale()};
   for (int frame = 0; frame < frames; ++frame) {
     const double now = scale.scale();
     run.changes += now != run.last;
     run.framesAtFull += now == 1;
     run.last = now;
-    scale.note(cost(now, frame));
+    const Seconds pixels = cost(now, frame);
+    const Seconds stretched = stretch && now < 1 ? stretch(now) : 0;
+    if (stretch) scale.noteDrawing(pixels, stretched);
+    scale.note(pixels + stretched + fixed);
   }
   return run;
 }
@@ -91,6 +97,36 @@ TEST(FrameScale, WeighsTheStretchThatOnlyASmallerFramePays) {
     EXPECT_LE(run.changes, 3);
     EXPECT_EQ(run.last, 1);
   }
+}
+
+TEST(FrameScale, WeighsWhatAFrameCostsBesidesItsPixelsWhereThatIsMeasured) {
+  // Updating and showing a frame cost a quarter of the budget at any size: taken for pixels, that would be
+  // predicted to grow four times over at the screen's size.
+  const auto stretch = [](double) { return 0.001; };
+  const auto pixels = [](Seconds full) { return [=](double at, int) { return full * at * at; }; };
+  FrameScale scale;
+  play(scale, 5 * kSecond, pixels(0.040), stretch, 0.004);
+  ASSERT_EQ(scale.scale(), 0.5);
+  const Played light = play(scale, 10 * kSecond, pixels(0.008), stretch, 0.004);
+  EXPECT_EQ(light.last, 1);
+  EXPECT_LE(light.changes, 1);
+}
+
+TEST(FrameScale, ReachesPastASizeWhoseStretchDoesNotPay) {
+  // A rasteriser that smooths three quarters into the window for more than its pixels save, and doubles a
+  // half for little.
+  const auto stretch = [](double at) { return at == 0.5 ? 0.001 : 0.014; };
+  const auto pixels = [](Seconds full) { return [=](double at, int) { return full * at * at; }; };
+  FrameScale scale;
+  play(scale, 5 * kSecond, pixels(0.024), stretch);
+  ASSERT_EQ(scale.scale(), 0.5);
+  // A light moment brings the screen's size back; the heavy work after it must find the half again.
+  play(scale, 10 * kSecond, pixels(0.008), stretch);
+  ASSERT_EQ(scale.scale(), 1);
+  const Played heavy = play(scale, 2 * kSecond, pixels(0.024), stretch);
+  EXPECT_EQ(heavy.last, 0.5);
+  EXPECT_LE(heavy.changes, 2);
+  EXPECT_LT(heavy.framesAtFull, kSecond);
 }
 
 }  // namespace

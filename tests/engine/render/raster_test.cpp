@@ -86,10 +86,9 @@ Image drawn(bool own, const Scene& scene) {
   Device device(own);
   device.gl->activate();
   GlTexture frame(*device.gl, kFrame, GlTexture::Format::rgba, nullptr);
-  const Image image = testPicture();
-  GlTexture picture(*device.gl, image.size(), GlTexture::Format::rgba, image.pixels().data());
-  const std::vector<Image> levels = levelsOf(testPicture());
-  GlTexture mipmapped(*device.gl, levels);
+  // As pictures are made from the files, taken over.
+  GlTexture picture(*device.gl, testPicture());
+  GlTexture mipmapped(*device.gl, levelsOf(testPicture()));
   scene(device, frame, picture, mipmapped);
   device.batcher.flush();
   return device.gl->read(frame);
@@ -139,6 +138,15 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
          d.batcher.clear(kBack);
          add(d.batcher, {picture.name(), Filter::nearest, Mix::replace}, quad({7, 9, 48, 40}, 0, kWhiteInk));
          add(d.batcher, {picture.name(), Filter::nearest, Mix::over}, quad({70, 30, 48, 40}, 180, kWhiteInk));
+       }},
+      {"each texel twice, as a half-size frame is shown",
+       [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
+         d.batcher.setPass(passInto(frame));
+         d.batcher.clear(kBack);
+         add(d.batcher, {picture.name(), Filter::nearest, Mix::replace}, quad({9, 20, 96, 80}, 0, kWhiteInk));
+         // Starting halfway through a texel, and on a part of the picture.
+         add(d.batcher, {picture.name(), Filter::nearest, Mix::replace},
+             quad({111.25, 70.5, 48, 40}, 0, kWhiteInk, {0.25, 0.25, 0.5, 0.5}));
        }},
       {"tinted, half seen, and light added",
        [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {

@@ -39,6 +39,52 @@ TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
   EXPECT_FALSE(sprite.isTouchOpaque({35, 5}));
 }
 
+// Each pixel of a half is read between the pixels it covers, with eight-bit weights rounded as GL rounds
+// them; sides of every kind, since the even ones are worked out four pixels at a time.
+TEST(Halving, ReadsBetweenThePixelsEachHalfPixelCovers) {
+  struct Tap {
+    int near, far, weight;
+  };
+  const auto tapAt = [](int i, int from, int to) {
+    const double at = std::max(0.0, (i + 0.5) * from / to - 0.5);
+    const int near = std::min(int(at), from - 1);
+    return Tap{near, std::min(near + 1, from - 1), int(std::lround((at - near) * 256))};
+  };
+  const auto mixed = [](int near, int far, int weight) {
+    return (near * (256 - weight) + far * weight + 128) >> 8;
+  };
+  for (const PixelSize size : {PixelSize{24, 10}, PixelSize{18, 9}, PixelSize{13, 10}, PixelSize{2, 1},
+                               PixelSize{1, 3}, PixelSize{31, 7}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    Image image(size);
+    uint32_t seed = 7;
+    for (Color& pixel : image.pixels()) {
+      seed = seed * 1664525 + 1013904223;
+      const auto alpha = uint8_t(seed >> 24);
+      pixel = premultiplied({uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(seed), alpha});
+    }
+    const Image half = image.halved();
+    ASSERT_EQ(half.size(), halvedSize(size));
+    int wrong = 0;
+    for (int y = 0; y < half.height(); ++y) {
+      const Tap row = tapAt(y, size.height, half.height());
+      for (int x = 0; x < half.width(); ++x) {
+        const Tap column = tapAt(x, size.width, half.width());
+        const auto channel = [&](uint8_t Color::*of) {
+          const auto read = [&](int at, int in) { return int(image.at(at, in).*of); };
+          return mixed(mixed(read(column.near, row.near), read(column.far, row.near), column.weight),
+                       mixed(read(column.near, row.far), read(column.far, row.far), column.weight),
+                       row.weight);
+        };
+        const Color& got = half.at(x, y);
+        wrong += got.r != channel(&Color::r) || got.g != channel(&Color::g) || got.b != channel(&Color::b) ||
+                 got.a != channel(&Color::a);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST_F(Textures, APictureNamedWithItsLargestScaleIsHalvedOnlyWhereTheDisplayLeavesItSharp) {
   paint("pair.png", {40, 20}, [](Vec2 p) { return p.x < 20 ? kRed : kBlue.withAlpha(p.y < 10 ? 255 : 0); });
   TextureCache& textures = engine.textures();
