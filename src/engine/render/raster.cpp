@@ -223,24 +223,23 @@ template <Blend kBlend>
 }
 
 /// The same as four calls of `bilinearInside`, two at a time in the halves of a wide register, on processors
-/// that have AVX2.
-[[gnu::target("avx2")]] void bilinearFourWide(const Sampler& sampler, int64_t s, int64_t t, int64_t ds,
-                                              int64_t dt, uint32_t* out) {
+/// that have AVX2. The four stay in a register: written one by one and read back as one, they would wait for
+/// each other's stores.
+[[gnu::target("avx2")]] __m128i bilinearFourWide(const Sampler& sampler, int64_t s, int64_t t, int64_t ds,
+                                                 int64_t dt) {
   const __m256i zero = _mm256_setzero_si256();
   const auto pairOf = [](const uint32_t* a, const uint32_t* b) {
     return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
   };
-  for (int pair = 0; pair < 2; ++pair, s += 2 * ds, t += 2 * dt, out += 2) {
+  __m128i pairs[2] = {_mm_setzero_si128(), _mm_setzero_si128()};
+  for (int pair = 0; pair < 2; ++pair, s += 2 * ds, t += 2 * dt) {
     const int64_t nextS = s + ds, nextT = t + dt;
     const uint32_t* a = sampler.texels + (t >> 16) * sampler.width + (s >> 16);
     const uint32_t* b = sampler.texels + (nextT >> 16) * sampler.width + (nextS >> 16);
     const __m128i nearTexels = pairOf(a, b), farTexels = pairOf(a + sampler.width, b + sampler.width);
     const __m128i both = _mm_or_si128(nearTexels, farTexels);
-    if (_mm_testz_si128(both, both)) {
-      out[0] = out[1] = 0;
-      continue;
-    }
+    if (_mm_testz_si128(both, both)) continue;
     // Lambdas would not share this function's target, so the weights are spelt out.
     const __m256i up = _mm256_set_m128i(_mm_set1_epi16(int16_t((nextT >> 9) & 127)),
                                         _mm_set1_epi16(int16_t((t >> 9) & 127)));
@@ -253,17 +252,16 @@ template <Blend kBlend>
     const __m256i mixed = _mm256_add_epi16(
         column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
     const __m256i packed = _mm256_packus_epi16(mixed, zero);
-    out[0] = uint32_t(_mm_cvtsi128_si32(_mm256_castsi256_si128(packed)));
-    out[1] = uint32_t(_mm_cvtsi128_si32(_mm256_extracti128_si256(packed, 1)));
+    pairs[pair] = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
   }
+  return _mm_unpacklo_epi64(pairs[0], pairs[1]);
 }
 
 /// Four pixels of colour, blended into `below`: texels, tinted unless `kTint` is white, or the tint itself.
 template <Tint kTint, bool kMasked, Blend kBlend>
-[[gnu::always_inline]] inline void blendFour(const Pipeline& pipe, const uint32_t* sources, uint32_t* below,
+[[gnu::always_inline]] inline void blendFour(const Pipeline& pipe, __m128i source, uint32_t* below,
                                              const uint8_t* mask) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i source = _mm_load_si128(reinterpret_cast<const __m128i*>(sources));
   __m128i low = _mm_unpacklo_epi8(source, zero), high = _mm_unpackhi_epi8(source, zero);
   if constexpr (kTint == Tint::constant) {
     const __m128i tint = _mm_unpacklo_epi8(_mm_set1_epi32(int(pipe.tint)), zero);
@@ -317,9 +315,12 @@ template <Texels kTexels, Tint kTint, bool kInside>
 
 /// Four texels from `s` and `t` on.
 template <Texels kTexels, Tint kTint, bool kInside>
-[[gnu::always_inline]] inline void readFour(const Pipeline& pipe, int64_t s, int64_t t, int64_t ds,
-                                            int64_t dt, uint32_t* texels) {
-  for (int i = 0; i < 4; ++i, s += ds, t += dt) texels[i] = texelAt<kTexels, kTint, kInside>(pipe, s, t);
+[[gnu::always_inline]] inline __m128i readFour(const Pipeline& pipe, int64_t s, int64_t t, int64_t ds,
+                                               int64_t dt) {
+  const auto at = [&](int64_t i) {
+    return int(texelAt<kTexels, kTint, kInside>(pipe, s + i * ds, t + i * dt));
+  };
+  return _mm_setr_epi32(at(0), at(1), at(2), at(3));
 }
 
 /// Colour pixels, tinted by at most one colour, four at a time; returns where it stopped.
@@ -332,29 +333,33 @@ int fillFours(const Pipeline& pipe, Walk& walk, int y, int from, int to, uint32_
   const int64_t extra = kTexels == Texels::bilinear ? 1 : 0;
   const int64_t lastS = (int64_t(pipe.sampler.width) - extra) << 16;
   const int64_t lastT = (int64_t(pipe.sampler.height) - extra) << 16;
-  alignas(16) uint32_t sources[4];
+  const __m128i zero = _mm_setzero_si128();
   int x = from;
   for (; x + 4 <= to; x += 4, s += 4 * ds, t += 4 * dt) {
     const int64_t endS = s + 3 * ds, endT = t + 3 * dt;
     const bool inside = std::min(s, endS) >= 0 && std::max(s, endS) < lastS && std::min(t, endT) >= 0 &&
                         std::max(t, endT) < lastT;
-    uint32_t* out = kTexels != Texels::none && kTint == Tint::white && !kMasked && kBlend == Blend::replace
-                        ? row + x
-                        : sources;
+    __m128i sources;
     if (kTexels == Texels::bilinear && inside && pipe.wide) {
-      bilinearFourWide(pipe.sampler, s, t, ds, dt, out);
+      sources = bilinearFourWide(pipe.sampler, s, t, ds, dt);
     } else if (inside) {
-      readFour<kTexels, kTint, true>(pipe, s, t, ds, dt, out);
+      sources = readFour<kTexels, kTint, true>(pipe, s, t, ds, dt);
     } else {
-      readFour<kTexels, kTint, false>(pipe, s, t, ds, dt, out);
+      sources = readFour<kTexels, kTint, false>(pipe, s, t, ds, dt);
     }
-    if (out != sources) continue;
-    const uint32_t any = sources[0] | sources[1] | sources[2] | sources[3];
+    auto* out = reinterpret_cast<__m128i*>(row + x);
+    if constexpr (kTexels != Texels::none && kTint == Tint::white && !kMasked && kBlend == Blend::replace) {
+      _mm_storeu_si128(out, sources);
+      continue;
+    }
     // Transparent texels leave what lies below as it is, unless they replace it or keep nothing.
-    if (kBlend != Blend::replace && kBlend != Blend::keep && any == 0) continue;
+    if (kBlend != Blend::replace && kBlend != Blend::keep &&
+        _mm_movemask_epi8(_mm_cmpeq_epi8(sources, zero)) == 0xffff) {
+      continue;
+    }
     if (kBlend == Blend::over && kTint == Tint::white && !kMasked &&
-        (sources[0] & sources[1] & sources[2] & sources[3]) >> 24 == 255) {
-      std::memcpy(row + x, sources, sizeof sources);
+        (_mm_movemask_epi8(_mm_cmpeq_epi8(sources, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+      _mm_storeu_si128(out, sources);
       continue;
     }
     constexpr Tint kTinted = kTexels == Texels::none ? Tint::white : kTint;
