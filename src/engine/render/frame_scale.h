@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -28,6 +30,9 @@ class FrameScale {
   /// size. Without these, everything but the stretch is taken to, and the stretch is inferred from frames
   /// before and after a change.
   void noteDrawing(Seconds pixels, Seconds stretch);
+  /// As a scene starts: one that was seen before starts at the size it was left at, rather than late for the
+  /// frames it takes to judge it again. A lap enters its finale ten times.
+  void enter(const std::string& scene);
 
  private:
   void moveTo(size_t step);
@@ -57,6 +62,8 @@ class FrameScale {
   int patience_ = 2 * 60;
   /// Set while a step up is on trial.
   bool trying_ = false;
+  std::string scene_;
+  std::map<std::string, size_t, std::less<>> leftAt_;
 };
 
 }  // namespace engine
