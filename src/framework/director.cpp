@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/skeleton/skeleton_cache.h"
 
@@ -74,6 +75,7 @@ void Director::change() {
 
   running_ = *scene;
   engine_.journal().note("scene", scene->tag());
+  engine_.renderer().enterScene(scene->tag());
   engine_.guard([&] { engine_.stage().adopt(std::move(scene)); });
   if (!leaving_) return finishChange();
 

@@ -99,6 +99,17 @@ void FrameScale::learnStretch(Seconds cost) {
   cameFrom_ = step_;
 }
 
+void FrameScale::enter(const std::string& scene) {
+  if (!scene_.empty()) leftAt_[scene_] = step_;
+  scene_ = scene;
+  const auto known = leftAt_.find(scene);
+  if (known == leftAt_.end() || known->second == step_) return;
+  // Nothing is inferred from the change, and no trial is pending: the size was judged before.
+  trying_ = false;
+  cameFrom_ = known->second;
+  moveTo(known->second);
+}
+
 void FrameScale::moveTo(size_t step) {
   step_ = step;
   recent_.clear();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -25,16 +27,19 @@ class FrameScale {
   void note(Seconds cost);
   /// Before `note`, where drawing is done by the time it returns, as on a rasteriser of our own: what the
   /// frame's pixels and its stretch over the window cost. The rest of the frame does not change with its
-  /// size. Without these, everything but the stretch is taken to, and the stretch is inferred from frames
-  /// before and after a change.
+  /// size. Without these, all but the stretch is taken to shrink with the pixels, and the stretch is inferred
+  /// from frames before and after a change.
   void noteDrawing(Seconds pixels, Seconds stretch);
+  /// As a scene starts: one that was seen before starts at the size it was left at, rather than late for the
+  /// frames it takes to judge it again. A lap enters its finale ten times.
+  void enter(const std::string& scene);
 
  private:
   void moveTo(size_t step);
   /// Of the recent frames, the cost that this share of them stays under.
   Seconds quantile(double share) const;
-  /// What a frame at `step` would cost, from `cost` at the present step: its pixels scale with the area, and
-  /// a smaller frame also pays for its stretch.
+  /// What a frame at `step` would cost, from `cost` at the present step: its pixels scale with the area, the
+  /// rest stays, and a smaller frame also pays for its stretch.
   Seconds predicted(size_t step, Seconds cost) const;
   /// Learns the stretch of the present step from what a frame cost at the larger step that was left for it.
   void learnStretch(Seconds cost);
@@ -57,6 +62,8 @@ class FrameScale {
   int patience_ = 2 * 60;
   /// Set while a step up is on trial.
   bool trying_ = false;
+  std::string scene_;
+  std::map<std::string, size_t, std::less<>> leftAt_;
 };
 
 }  // namespace engine

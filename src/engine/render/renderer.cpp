@@ -211,6 +211,10 @@ void Renderer::noteFrame(Seconds cost) {
   if (gpu_ && gpu_->software) gpu_->frameScale.note(cost);
 }
 
+void Renderer::enterScene(const std::string& name) {
+  if (gpu_ && gpu_->software) gpu_->frameScale.enter(name);
+}
+
 Renderer::FrameStats Renderer::drawStage(Pass pass, double enlarged) {
   Batcher& batcher = gpu_->batcher;
   batcher.takeTotals();

@@ -112,6 +112,24 @@ TEST(FrameScale, WeighsWhatAFrameCostsBesidesItsPixelsWhereThatIsMeasured) {
   EXPECT_LE(light.changes, 1);
 }
 
+TEST(FrameScale, StartsASceneSeenBeforeAtTheSizeItWasLeftAt) {
+  const auto pixels = [](Seconds full) { return [=](double at, int) { return full * at * at; }; };
+  FrameScale scale;
+  scale.enter("finale");
+  play(scale, 5 * kSecond, pixels(0.030));
+  ASSERT_EQ(scale.scale(), 0.5);
+  scale.enter("step");
+  play(scale, 10 * kSecond, pixels(0.008));
+  ASSERT_EQ(scale.scale(), 1);
+  scale.enter("finale");
+  const Played again = play(scale, 5 * kSecond, pixels(0.030));
+  EXPECT_EQ(again.framesAtFull, 0);
+  EXPECT_EQ(again.changes, 0);
+  // A new scene starts where the last one was.
+  scale.enter("another step");
+  EXPECT_EQ(scale.scale(), 0.5);
+}
+
 TEST(FrameScale, ReachesPastASizeWhoseStretchDoesNotPay) {
   // A rasteriser that smooths three quarters into the window for more than its pixels save, and doubles a
   // half for little.
