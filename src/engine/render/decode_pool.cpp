@@ -13,18 +13,21 @@ DecodePool::DecodePool() {
   // Pictures get memory of their own, which goes back to the system. Left to itself the allocator moves them
   // into its heaps, and the holes they leave there come to 100 MB.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  // Up to three, leaving the game's thread a processor of its own, and a little below it, as the drawing
-  // threads are: on two processors three decodes for a later scene took the game's thread off its processor
-  // for 5 ms at a time.
+  // Up to three, leaving the game's thread a processor of its own. On a few processors they also run a
+  // little below it, as the drawing threads do: on two, three decodes for a later scene took the game's
+  // thread off its processor for 5 ms at a time. With many, the driver's threads share the processors with
+  // them, and lowered they would wait behind those.
   constexpr int kMostThreads = 3;
+  constexpr int kFewProcessors = 4;
   constexpr int kNiceness = 5;
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-  const int starter = getpriority(PRIO_PROCESS, 0);
+  const bool lowered = processors <= kFewProcessors;
+  const int niceness = getpriority(PRIO_PROCESS, 0) + kNiceness;
   for (int i = 0; i < std::clamp(processors - 1, 1, kMostThreads); ++i) {
-    threads_.emplace_back([this, starter](const std::stop_token& stop) {
-      setpriority(PRIO_PROCESS, id_t(gettid()), starter + kNiceness);
+    threads_.emplace_back([this, lowered, niceness](const std::stop_token& stop) {
+      if (lowered) setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
       work(stop);
     });
   }
