@@ -1,11 +1,12 @@
 #include "engine/render/decode_pool.h"
 
 #include <malloc.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+
+#include "engine/core/processors.h"
 
 namespace engine {
 
@@ -20,9 +21,7 @@ DecodePool::DecodePool() {
   constexpr int kMostThreads = 3;
   constexpr int kFewProcessors = 4;
   constexpr int kNiceness = 5;
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+  const int processors = processorsAllowed();
   const bool lowered = processors <= kFewProcessors;
   const int niceness = getpriority(PRIO_PROCESS, 0) + kNiceness;
   for (int i = 0; i < std::clamp(processors - 1, 1, kMostThreads); ++i) {

@@ -111,10 +111,7 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
     keep(device, std::move(surface));
     return;
   }
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
-  // Without this the driver sets memory aside for mipmaps, which most pictures never need.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  makeName();
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size.width, size.height, 0, rgba ? GL_RGBA : GL_RED,
                GL_UNSIGNED_BYTE, pixels);
 }
@@ -124,15 +121,10 @@ GlTexture::GlTexture(GlDevice& device, Image picture)
   if (device.ownDrawing_) {
     std::vector<Image> levels;
     levels.push_back(std::move(picture));
-    auto surface = std::make_unique<raster::Surface>(std::move(levels));
-    const std::span<Color> pixels = surface->level(0).pixels();
-    raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
-    keep(device, std::move(surface));
+    takeOver(device, std::move(levels));
     return;
   }
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  makeName();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels().data());
 }
@@ -140,17 +132,10 @@ GlTexture::GlTexture(GlDevice& device, Image picture)
 GlTexture::GlTexture(GlDevice& device, std::vector<Image> levels)
     : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true), hasLevels_(true) {
   if (device.ownDrawing_) {
-    auto surface = std::make_unique<raster::Surface>(std::move(levels));
-    for (size_t level = 0; level < surface->levels(); ++level) {
-      const std::span<Color> pixels = surface->level(level).pixels();
-      raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
-    }
-    keep(device, std::move(surface));
+    takeOver(device, std::move(levels));
     return;
   }
-  glGenTextures(1, &name_);
-  glBindTexture(GL_TEXTURE_2D, name_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  makeName();
   // Storage for every level at once: given level by level, the driver would copy them all again on first use.
   glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, size_.width, size_.height);
   for (size_t level = 0; level < levels.size(); ++level) {
@@ -158,6 +143,22 @@ GlTexture::GlTexture(GlDevice& device, std::vector<Image> levels)
     glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, image.width(), image.height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, image.pixels().data());
   }
+}
+
+void GlTexture::makeName() {
+  glGenTextures(1, &name_);
+  glBindTexture(GL_TEXTURE_2D, name_);
+  // Without this the driver sets memory aside for mipmaps, which most pictures never need.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+}
+
+void GlTexture::takeOver(GlDevice& device, std::vector<Image> levels) {
+  auto surface = std::make_unique<raster::Surface>(std::move(levels));
+  for (size_t level = 0; level < surface->levels(); ++level) {
+    const std::span<Color> pixels = surface->level(level).pixels();
+    raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
+  }
+  keep(device, std::move(surface));
 }
 
 void GlTexture::keep(GlDevice& device, std::unique_ptr<raster::Surface> surface) {

@@ -45,6 +45,10 @@ class GlTexture {
  private:
   /// Hands `surface` to the device, under a name of its own.
   void keep(GlDevice& device, std::unique_ptr<raster::Surface> surface);
+  /// Makes the pictures' levels a surface, blue first, in place, and keeps it.
+  void takeOver(GlDevice& device, std::vector<Image> levels);
+  /// Makes GL's texture and binds it, to be given its pixels.
+  void makeName();
 
   std::weak_ptr<GlDevice> device_;
   PixelSize size_;

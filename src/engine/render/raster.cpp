@@ -1,6 +1,5 @@
 #include "engine/render/raster.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -17,6 +16,8 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+
+#include "engine/core/processors.h"
 
 namespace engine::raster {
 namespace {
@@ -784,12 +785,6 @@ int64_t triangleArea(const Draw& draw, std::span<const Point> corners) {
 
 constexpr int kMostBands = 4;
 
-int processors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-}
-
 /// Threads that draw bands of rows beside the one that asks, as many as there are processors to run them,
 /// up to four: more would wait on each other at every draw call.
 class Bands {
@@ -833,7 +828,7 @@ class Bands {
  private:
   Bands() {
     const int starter = getpriority(PRIO_PROCESS, 0);
-    for (int band = 1; band < std::min(processors(), kMostBands); ++band) {
+    for (int band = 1; band < std::min(processorsAllowed(), kMostBands); ++band) {
       threads_.emplace_back([this, band, starter] {
         // A little below the thread that starts them, which then keeps its processor for its own work.
         setpriority(PRIO_PROCESS, id_t(gettid()), starter + kNiceness);
@@ -905,7 +900,7 @@ void inBands(int64_t pixels, const std::function<void(int, int)>& work) {
 
 // Elsewhere only the pixel-by-pixel loops are built, which are no faster than the driver's.
 #if defined(__x86_64__)
-bool outrunsDriver() { return processors() <= kMostBands; }
+bool outrunsDriver() { return processorsAllowed() <= kMostBands; }
 #else
 bool outrunsDriver() { return false; }
 #endif

@@ -28,8 +28,8 @@ class Renderer {
     int switches = 0;
     Seconds ownWork = 0;  ///< Walking the tree and batching, without the time spent inside GL.
     Seconds ownCpu = 0;   ///< Of that, what this thread really ran, without the spells it was switched out.
-    Seconds inDrawCalls =
-        0;             ///< Inside GL's draw calls, or ours, which finish them when drawing on the processor.
+    /// Inside GL's draw calls, or ours, which finish them when drawing on the processor.
+    Seconds inDrawCalls = 0;
     double scale = 1;  ///< Of the frame buffer drawn into, to the window's.
   };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <sched.h>
+
+namespace engine {
+
+/// The processors that this process may run on, which on a pinned or shared machine is fewer than it has.
+inline int processorsAllowed() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+}
+
+}  // namespace engine
