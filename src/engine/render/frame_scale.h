@@ -31,7 +31,7 @@ class FrameScale {
   /// from frames before and after a change.
   void noteDrawing(Seconds pixels, Seconds stretch);
   /// A smaller step whose stretch is not yet measured, once the first frames are shown. Drawing on the
-  /// processor, the renderer measures it by stretching a blank frame of that size before a frame at the
+  /// processor, the renderer measures it by stretching a black frame of that size before a frame at the
   /// screen's size covers it, so that the first step down is chosen knowing every step's price.
   std::optional<double> unmeasured() const;
   /// Before `noteDrawing`, what stretching a frame at `scale` over the window cost.

@@ -216,7 +216,8 @@ Renderer::FrameStats Renderer::drawFrame() {
 void Renderer::measureStretch(PixelSize window) {
   const std::optional<double> scale = gpu_->frameScale.unmeasured();
   if (!scale) return;
-  GlTexture blank(*gpu_->device, scaled(window, *scale), GlTexture::Format::rgba, nullptr);
+  // Opaque: clear texels are skipped, which would make the stretch look cheaper than a frame's.
+  GlTexture blank(*gpu_->device, Image(scaled(window, *scale), kBlack));
   const Spent begun = Spent::now();
   gpu_->device->stretchToWindow(blank, window);
   gpu_->frameScale.noteStretch(*scale, secondsOf(Spent::now() - begun));
