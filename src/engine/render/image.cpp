@@ -99,8 +99,28 @@ bool Image::save(const std::filesystem::path& file) const {
 }
 
 void Image::premultiply() {
-  for (Color& pixel : pixels_) {
-    if (pixel.a != 255) pixel = premultiplied(pixel);
+  size_t i = 0;
+#if defined(__x86_64__)
+  // Four pixels at a time, as every picture is decoded: (c * a + 127) / 255 is (x + (x >> 8) + 1) >> 8 for
+  // x = c * a + 127, which fits in sixteen bits. An opaque pixel comes out as it was.
+  auto* words = reinterpret_cast<__m128i*>(pixels_.data());
+  const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const auto premultiplyTwo = [&](__m128i two) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xff), 0xff);
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(two, alpha), rounding);
+    const __m128i quotient =
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), one), 8);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+  };
+  for (; i + 4 <= pixels_.size(); i += 4) {
+    const __m128i four = _mm_loadu_si128(words + i / 4);
+    _mm_storeu_si128(words + i / 4, _mm_packus_epi16(premultiplyTwo(_mm_unpacklo_epi8(four, zero)),
+                                                     premultiplyTwo(_mm_unpackhi_epi8(four, zero))));
+  }
+#endif
+  for (; i < pixels_.size(); ++i) {
+    if (pixels_[i].a != 255) pixels_[i] = premultiplied(pixels_[i]);
   }
 }
 
