@@ -21,15 +21,20 @@ constexpr int kSettling = 6;
 constexpr int kTrial = 3 * 60;
 constexpr int kFirstPatience = 2 * 60;
 constexpr int kMostPatience = 60 * 60;
+/// By then a scene has stepped down if its beginning needs it, and has not yet tried a larger step.
+constexpr int kBeginning = kFirstPatience;
 
 double area(double scale) { return scale * scale; }
 
 }  // namespace
 
 void FrameScale::note(Seconds cost) {
+  ++framesShown_;
+  if (++framesInScene_ == kBeginning && !scene_.empty()) begunAt_[scene_] = step_;
+  const Seconds probed = std::exchange(probedNow_, 0);
   if (const auto drawn = std::exchange(drawnNow_, std::nullopt)) {
     // Smoothed, for a frame whose thread lost its processor for a while.
-    const Seconds fixed = std::max(0.0, cost - *drawn);
+    const Seconds fixed = std::max(0.0, cost - *drawn - probed);
     fixed_ = fixed_ ? *fixed_ + (fixed - *fixed_) / 8 : fixed;
   }
   if (++framesAtStep_ <= kSettling) return;
@@ -91,6 +96,22 @@ void FrameScale::noteDrawing(Seconds pixels, Seconds stretch) {
   learnt = std::exchange(stretchMeasured_[step_], true) ? learnt + (stretch - learnt) / 8 : stretch;
 }
 
+std::optional<double> FrameScale::unmeasured() const {
+  if (framesShown_ < kSettling) return std::nullopt;
+  for (size_t step = 1; step < kSteps.size(); ++step) {
+    if (!stretchMeasured_[step]) return kSteps[step];
+  }
+  return std::nullopt;
+}
+
+void FrameScale::noteStretch(double scale, Seconds stretch) {
+  const auto step = size_t(std::find(kSteps.begin(), kSteps.end(), scale) - kSteps.begin());
+  if (step == kSteps.size() || stretchMeasured_[step]) return;
+  stretch_[step] = stretch;
+  stretchMeasured_[step] = true;
+  probedNow_ += stretch;
+}
+
 void FrameScale::learnStretch(Seconds cost) {
   // cost = pixels * shrink + stretch here, costThere_ = pixels + the stretch there.
   const double shrink = area(kSteps[step_]) / area(kSteps[cameFrom_]);
@@ -100,10 +121,12 @@ void FrameScale::learnStretch(Seconds cost) {
 }
 
 void FrameScale::enter(const std::string& scene) {
-  if (!scene_.empty()) leftAt_[scene_] = step_;
+  // A visit too short to reach its beginning's judgement is remembered as it was left.
+  if (!scene_.empty() && framesInScene_ < kBeginning) begunAt_[scene_] = step_;
   scene_ = scene;
-  const auto known = leftAt_.find(scene);
-  if (known == leftAt_.end() || known->second == step_) return;
+  framesInScene_ = 0;
+  const auto known = begunAt_.find(scene);
+  if (known == begunAt_.end() || known->second == step_) return;
   // Nothing is inferred from the change, and no trial is pending: the size was judged before.
   trying_ = false;
   cameFrom_ = known->second;

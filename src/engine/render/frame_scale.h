@@ -30,8 +30,15 @@ class FrameScale {
   /// size. Without these, all but the stretch is taken to shrink with the pixels, and the stretch is inferred
   /// from frames before and after a change.
   void noteDrawing(Seconds pixels, Seconds stretch);
-  /// As a scene starts: one that was seen before starts at the size it was left at, rather than late for the
-  /// frames it takes to judge it again. A lap enters its finale ten times.
+  /// A smaller step whose stretch is not yet measured, once the first frames are shown. Drawing on the
+  /// processor, the renderer measures it by stretching a black frame of that size before a frame at the
+  /// screen's size covers it, so that the first step down is chosen knowing every step's price.
+  std::optional<double> unmeasured() const;
+  /// Before `noteDrawing`, what stretching a frame at `scale` over the window cost.
+  void noteStretch(double scale, Seconds stretch);
+  /// As a scene starts: one that was seen before starts at the size that its first seconds needed then,
+  /// rather than late for the frames it takes to judge it again. A lap enters its finale ten times, and each
+  /// ends lighter than it begins.
   void enter(const std::string& scene);
 
  private:
@@ -52,6 +59,8 @@ class FrameScale {
   /// What a frame costs besides its pixels and stretch, as measured, smoothed; and this frame's parts.
   std::optional<Seconds> fixed_;
   std::optional<Seconds> drawnNow_;
+  Seconds probedNow_ = 0;
+  int framesShown_ = 0;
   /// The larger step that was left for this one, and what its frames cost then; once this step's stretch is
   /// learnt, this step itself.
   size_t cameFrom_ = 0;
@@ -63,7 +72,8 @@ class FrameScale {
   /// Set while a step up is on trial.
   bool trying_ = false;
   std::string scene_;
-  std::map<std::string, size_t, std::less<>> leftAt_;
+  int framesInScene_ = 0;
+  std::map<std::string, size_t, std::less<>> begunAt_;
 };
 
 }  // namespace engine

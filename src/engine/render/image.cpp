@@ -99,8 +99,28 @@ bool Image::save(const std::filesystem::path& file) const {
 }
 
 void Image::premultiply() {
-  for (Color& pixel : pixels_) {
-    if (pixel.a != 255) pixel = premultiplied(pixel);
+  size_t i = 0;
+#if defined(__x86_64__)
+  // Four pixels at a time, as every picture is decoded: (c * a + 127) / 255 is (x + (x >> 8) + 1) >> 8 for
+  // x = c * a + 127, which fits in sixteen bits. An opaque pixel comes out as it was.
+  auto* words = reinterpret_cast<__m128i*>(pixels_.data());
+  const __m128i zero = _mm_setzero_si128(), rounding = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const auto premultiplyTwo = [&](__m128i two) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xff), 0xff);
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(two, alpha), rounding);
+    const __m128i quotient =
+        _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), one), 8);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+  };
+  for (; i + 4 <= pixels_.size(); i += 4) {
+    const __m128i four = _mm_loadu_si128(words + i / 4);
+    _mm_storeu_si128(words + i / 4, _mm_packus_epi16(premultiplyTwo(_mm_unpacklo_epi8(four, zero)),
+                                                     premultiplyTwo(_mm_unpackhi_epi8(four, zero))));
+  }
+#endif
+  for (; i < pixels_.size(); ++i) {
+    if (pixels_[i].a != 255) pixels_[i] = premultiplied(pixels_[i]);
   }
 }
 
@@ -147,6 +167,22 @@ Image Image::halved() const {
     return lanes(0) | lanes(8);
   };
   const std::vector<Tap> columns = tapsOf(width(), half.width()), rows = tapsOf(height(), half.height());
+#if defined(__x86_64__)
+  // On an odd side each group of four pixels has weights of its own, one for each channel of a pixel.
+  struct Weights {
+    __m128i pairs[2];
+  };
+  std::vector<Weights> columnWeights;
+  if (width() % 2 != 0) {
+    for (size_t x = 0; x + 4 <= columns.size(); x += 4) {
+      const auto weights = [&](size_t first) {
+        const auto a = int16_t(columns[first].farWeight), b = int16_t(columns[first + 1].farWeight);
+        return _mm_set_epi16(b, b, b, b, a, a, a, a);
+      };
+      columnWeights.push_back({{weights(x), weights(x + 2)}});
+    }
+  }
+#endif
   for (int y = 0; y < half.height(); ++y) {
     const Tap& row = rows[static_cast<size_t>(y)];
     const auto* top = reinterpret_cast<const uint32_t*>(&at(0, row.near));
@@ -156,25 +192,47 @@ Image Image::halved() const {
 #if defined(__x86_64__)
     // On an even side each pixel is the mean of a pair, rounded up as the weights of a half round: four at a
     // time, as pictures that are drawn small have their levels made while a frame waits.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i far = _mm_set1_epi16(int16_t(row.farWeight));
+    const __m128i near = _mm_set1_epi16(int16_t(256 - row.farWeight));
+    // Both weighted channels and the half fit in sixteen bits.
+    const auto mixed = [&](__m128i upper, __m128i lower) {
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, near), _mm_mullo_epi16(lower, far));
+      return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+    };
     if (width() % 2 == 0) {
-      const __m128i zero = _mm_setzero_si128();
-      const __m128i far = _mm_set1_epi16(int16_t(row.farWeight));
-      const __m128i near = _mm_set1_epi16(int16_t(256 - row.farWeight));
       const auto pairs = [](const uint32_t* from) {
         const __m128 left = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
         const __m128 right = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4)));
         return _mm_avg_epu8(_mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(2, 0, 2, 0))),
                             _mm_castps_si128(_mm_shuffle_ps(left, right, _MM_SHUFFLE(3, 1, 3, 1))));
       };
-      // Both weighted channels and the half fit in sixteen bits.
-      const auto mixed = [&](__m128i upper, __m128i lower) {
-        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, near), _mm_mullo_epi16(lower, far));
-        return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
-      };
       for (; x + 4 <= half.width(); x += 4) {
         const __m128i upper = pairs(top + 2 * size_t(x)), lower = pairs(bottom + 2 * size_t(x));
         const __m128i low = mixed(_mm_unpacklo_epi8(upper, zero), _mm_unpacklo_epi8(lower, zero));
         const __m128i high = mixed(_mm_unpackhi_epi8(upper, zero), _mm_unpackhi_epi8(lower, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+      }
+    } else {
+      for (; x + 4 <= half.width(); x += 4) {
+        const Tap* column = &columns[size_t(x)];
+        const auto& weights = columnWeights[size_t(x) / 4];
+        // The two pixels of a row that each of four half pixels reads, as the lerp above does.
+        const auto across = [&](const uint32_t* from, size_t pair) {
+          const Tap& a = column[2 * pair];
+          const Tap& b = column[2 * pair + 1];
+          const __m128i nears =
+              _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(from[b.near]), int(from[a.near])), zero);
+          const __m128i fars =
+              _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(from[b.far]), int(from[a.far])), zero);
+          const __m128i farWeight = weights.pairs[pair];
+          const __m128i nearWeight = _mm_sub_epi16(_mm_set1_epi16(256), farWeight);
+          const __m128i sum =
+              _mm_add_epi16(_mm_mullo_epi16(nears, nearWeight), _mm_mullo_epi16(fars, farWeight));
+          return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+        };
+        const __m128i low = mixed(across(top, 0), across(bottom, 0));
+        const __m128i high = mixed(across(top, 1), across(bottom, 1));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
       }
     }

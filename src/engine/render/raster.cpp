@@ -402,6 +402,24 @@ template <Texels kTexels, Tint kTint>
   return alpha;
 }
 
+/// How far a stencil's alpha is above the threshold, over its change across and up the square of four pixels
+/// whose corner is `corner`, as GL's fwidth sees it; `at` is the pixel's own place in `own`, its row.
+[[gnu::always_inline]] inline float rampedLevel(const uint32_t* thisRow, const uint32_t* otherRow,
+                                                const uint32_t* own, size_t corner, size_t at,
+                                                float threshold) {
+  const auto change = [](uint32_t a, uint32_t b) { return float(a > b ? a - b : b - a); };
+  const float width =
+      (change(thisRow[corner + 1], thisRow[corner]) + change(otherRow[corner], thisRow[corner])) / 255;
+  const float ramp = std::max(std::min(width, 1 - threshold), 1.0f / 255);
+  return (float(own[at]) / 255 - threshold) / ramp;
+}
+
+/// A level from 0 to 1, beyond which it is clamped, as a grey of that alpha.
+[[gnu::always_inline]] inline uint32_t levelOf(float level) {
+  level = level < 0 ? 0 : (level > 1 ? 1 : level);
+  return uint32_t(std::lround(level * 255)) * 0x01010101U;
+}
+
 template <Texels kTexels, Tint kTint, bool kMasked, bool kThresholded, Blend kBlend, bool kOneChannel>
 void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from, int to, void* row) {
   if constexpr (kTexels == Texels::nearest && kTint == Tint::white && !kMasked && !kThresholded &&
@@ -453,34 +471,91 @@ void fillSpan(const Pipeline& pipe, Walk walk, const Walk& down, int y, int from
     thisRow = alphas.data();
     otherRow = alphas.data() + count;
     const int64_t back = from - start, side = (y & 1) ? -1 : 1;
-    int64_t s = walk.s - back * walk.ds, t = walk.t - back * walk.dt,
-            a = walk.color[3] - back * walk.dcolor[3];
-    for (size_t i = 0; i < count; ++i, s += walk.ds, t += walk.dt, a += walk.dcolor[3]) {
-      thisRow[i] = alphaOf<kTexels, kTint>(pipe, s, t, a);
-      otherRow[i] =
-          alphaOf<kTexels, kTint>(pipe, s + side * down.ds, t + side * down.dt, a + side * down.dcolor[3]);
-    }
+    const auto read = [&](uint32_t* into, int64_t s, int64_t t, int64_t a) {
+      if constexpr (kTexels != Texels::none && kTint == Tint::white) {
+        // A shape laid texel for texel over its canvas, as a painting's is: a row of its alphas, which
+        // bilinear reading leaves as they are when it reads each texel at its centre.
+        const Sampler& sampler = pipe.sampler;
+        const bool centred = kTexels == Texels::nearest || ((s | t) & 0xff00) == 0;
+        if (walk.ds == 1 << 16 && walk.dt == 0 && centred && s >= 0 && t >= 0 && (t >> 16) < sampler.height &&
+            (s >> 16) + int64_t(count) <= sampler.width) {
+          const uint32_t* texels = sampler.texels + (t >> 16) * sampler.width + (s >> 16);
+          for (size_t i = 0; i < count; ++i) into[i] = texels[i] >> 24;
+          return;
+        }
+      }
+      for (size_t i = 0; i < count; ++i, s += walk.ds, t += walk.dt, a += walk.dcolor[3]) {
+        into[i] = alphaOf<kTexels, kTint>(pipe, s, t, a);
+      }
+    };
+    const int64_t s = walk.s - back * walk.ds, t = walk.t - back * walk.dt;
+    const int64_t a = walk.color[3] - back * walk.dcolor[3];
+    read(thisRow, s, t, a);
+    read(otherRow, s + side * down.ds, t + side * down.dt, a + side * down.dcolor[3]);
     // From here on `thisRow` is the lower row of the squares and `otherRow` the upper one.
     if (y & 1) std::swap(thisRow, otherRow);
   }
-  for (int x = from; x < to; ++x, walk.step()) {
+  int x = from;
+#if defined(__x86_64__)
+  if constexpr (kThresholded && !kOneChannel) {
+    if (ramps) {
+      // Two squares at a time, with the arithmetic of the loop below: a shape's edge is cut again each time
+      // a canvas is painted on. The ramps read alpha from the rows, so `walk` may stay behind.
+      const uint32_t* own = (y & 1) ? otherRow : thisRow;
+      if (x < to && (x & 1) != 0) {
+        const size_t corner = size_t((x & ~1) - start);
+        uint32_t source =
+            levelOf(rampedLevel(thisRow, otherRow, own, corner, size_t(x - start), pipe.threshold));
+        if constexpr (kMasked)
+          source = scaled(source, pipe.mask[size_t(y) * size_t(pipe.maskWidth) + size_t(x)]);
+        auto* below = static_cast<uint32_t*>(row) + x;
+        *below = blended<kBlend>(source, *below);
+        ++x;
+      }
+      const __m128 threshold = _mm_set1_ps(pipe.threshold), most = _mm_set1_ps(1 - pipe.threshold);
+      const __m128 full = _mm_set1_ps(255), least = _mm_set1_ps(1.0f / 255), one = _mm_set1_ps(1);
+      const __m128 half = _mm_set1_ps(0.5f), none = _mm_setzero_ps();
+      const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+      const auto loaded = [](const uint32_t* from) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+      };
+      // Each square's corner, and the pixel right of it, for both of its pixels in the row.
+      const auto corners = [](__m128i words) { return _mm_cvtepi32_ps(_mm_shuffle_epi32(words, 0xa0)); };
+      const auto rights = [](__m128i words) { return _mm_cvtepi32_ps(_mm_shuffle_epi32(words, 0xf5)); };
+      for (; x + 4 <= to; x += 4) {
+        const size_t first = size_t(x - start);
+        const __m128i lower = loaded(thisRow + first), upper = loaded(otherRow + first);
+        const __m128 corner = corners(lower);
+        const __m128 across = _mm_and_ps(_mm_sub_ps(rights(lower), corner), magnitude);
+        const __m128 up = _mm_and_ps(_mm_sub_ps(corners(upper), corner), magnitude);
+        const __m128 ramp = _mm_max_ps(_mm_min_ps(_mm_div_ps(_mm_add_ps(across, up), full), most), least);
+        const __m128 alpha = _mm_div_ps(_mm_cvtepi32_ps(loaded(own + first)), full);
+        const __m128 level = _mm_div_ps(_mm_sub_ps(alpha, threshold), ramp);
+        const __m128 scaledLevel = _mm_mul_ps(_mm_min_ps(_mm_max_ps(level, none), one), full);
+        // Half away from zero, as lround rounds.
+        __m128i rounded = _mm_cvttps_epi32(scaledLevel);
+        const __m128 rest = _mm_sub_ps(scaledLevel, _mm_cvtepi32_ps(rounded));
+        rounded = _mm_sub_epi32(rounded, _mm_castps_si128(_mm_cmpge_ps(rest, half)));
+        rounded = _mm_or_si128(rounded, _mm_slli_epi32(rounded, 8));
+        rounded = _mm_or_si128(rounded, _mm_slli_epi32(rounded, 16));
+        const uint8_t* mask = kMasked ? pipe.mask + size_t(y) * size_t(pipe.maskWidth) + size_t(x) : nullptr;
+        blendFour<Tint::white, kMasked, kBlend>(pipe, rounded, static_cast<uint32_t*>(row) + x, mask);
+      }
+    }
+  }
+#endif
+  for (; x < to; ++x, walk.step()) {
     uint32_t source = 0;
     if constexpr (kThresholded) {
-      const float threshold = pipe.threshold;
       float level = 0;
       if (ramps) {
-        const size_t corner = size_t((x & ~1) - start);
         const uint32_t* own = (y & 1) ? otherRow : thisRow;
-        const auto change = [](uint32_t a, uint32_t b) { return float(a > b ? a - b : b - a); };
-        const float width =
-            (change(thisRow[corner + 1], thisRow[corner]) + change(otherRow[corner], thisRow[corner])) / 255;
-        const float ramp = std::max(std::min(width, 1 - threshold), 1.0f / 255);
-        level = (float(own[size_t(x - start)]) / 255 - threshold) / ramp;
+        level =
+            rampedLevel(thisRow, otherRow, own, size_t((x & ~1) - start), size_t(x - start), pipe.threshold);
       } else {
         level = float(alphaOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color[3])) / 255;
       }
-      level = level < 0 ? 0 : (level > 1 ? 1 : level);
-      source = uint32_t(std::lround(level * 255)) * 0x01010101U;
+      source = levelOf(level);
     } else {
       source = sourceOf<kTexels, kTint>(pipe, walk.s, walk.t, walk.color);
     }

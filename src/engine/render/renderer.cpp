@@ -34,6 +34,13 @@ Rect overlap(const Rect& a, const Rect& b) {
 
 Size sizeOf(PixelSize pixels) { return {double(pixels.width), double(pixels.height)}; }
 
+PixelSize scaled(PixelSize window, double scale) {
+  return {std::max(1, int(std::lround(window.width * scale))),
+          std::max(1, int(std::lround(window.height * scale)))};
+}
+
+Seconds secondsOf(const Spent& spent) { return std::chrono::duration<Seconds>(spent.wall).count(); }
+
 /// Adding light is ordinary premultiplied blending without alpha, so it needs no draw call of its own.
 Color inkOf(Paint paint) {
   const Color ink = paint.color.a == 255 ? paint.color : premultiplied(paint.color);
@@ -178,14 +185,14 @@ Renderer::FrameStats Renderer::drawFrame() {
   const bool topRowFirst = gpu_->device->drawsOnProcessor();
   if (scale == 1) {
     gpu_->smallFrame.reset();
+    if (topRowFirst) measureStretch(window);
     const FrameStats stats = drawStage({.surface = window, .topRowFirst = topRowFirst});
     // Drawn on the processor, the pixels are done by now, so that what they cost is measured, not inferred.
     if (topRowFirst) gpu_->frameScale.noteDrawing(stats.inDrawCalls, 0);
     gpu_->device->present();
     return stats;
   }
-  const PixelSize small{std::max(1, int(std::lround(window.width * scale))),
-                        std::max(1, int(std::lround(window.height * scale)))};
+  const PixelSize small = scaled(window, scale);
   auto& frame = gpu_->smallFrame;
   if (!frame || frame->size() != small) {
     frame = std::make_unique<GlTexture>(*gpu_->device, small, GlTexture::Format::rgba, nullptr);
@@ -197,14 +204,23 @@ Renderer::FrameStats Renderer::drawFrame() {
   const Spent stretching = Spent::now();
   gpu_->device->stretchToWindow(*frame, window);
   if (topRowFirst) {
-    const Seconds stretch = std::chrono::duration<Seconds>((Spent::now() - stretching).wall).count();
-    gpu_->frameScale.noteDrawing(stats.inDrawCalls, stretch);
+    gpu_->frameScale.noteDrawing(stats.inDrawCalls, secondsOf(Spent::now() - stretching));
   }
   gpu_->device->present();
   stats.drawCalls += 1;
   stats.switches += 1;
   stats.scale = scale;
   return stats;
+}
+
+void Renderer::measureStretch(PixelSize window) {
+  const std::optional<double> scale = gpu_->frameScale.unmeasured();
+  if (!scale) return;
+  // Opaque: clear texels are skipped, which would make the stretch look cheaper than a frame's.
+  GlTexture blank(*gpu_->device, Image(scaled(window, *scale), kBlack));
+  const Spent begun = Spent::now();
+  gpu_->device->stretchToWindow(blank, window);
+  gpu_->frameScale.noteStretch(*scale, secondsOf(Spent::now() - begun));
 }
 
 void Renderer::noteFrame(Seconds cost) {

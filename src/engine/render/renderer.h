@@ -121,6 +121,9 @@ class Renderer {
   void warmUp();
   /// `enlarged` is how much larger the pass is shown than it is drawn.
   FrameStats drawStage(Pass pass, double enlarged = 1);
+  /// Drawing on the processor, stretches a black frame of a size not yet tried over the window, which the
+  /// frame drawn next covers, and tells the frame scale what that cost.
+  void measureStretch(PixelSize window);
   /// `scale` is screen pixels to a texel at the draw that needs it.
   GlTexture& resident(const Texture& texture, double scale);
   /// False when `box` is out of sight.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -12,12 +13,14 @@ constexpr int kSecond = 60;
 struct Played {
   int changes = 0;
   int framesAtFull = 0;
+  int framesAtThreeQuarters = 0;
   double last = 1;
 };
 
 /// Plays `frames` frames whose cost depends on the scale drawn at and on the frame's number. Where `stretch`
 /// is given, the frame's pixels, which `cost` gives, and its stretch are also measured, as they are when
-/// drawn on the processor, and each frame pays `fixed` besides.
+/// drawn on the processor, a size not yet measured is stretched once as the renderer does, and each frame
+/// pays `fixed` besides.
 Played play(FrameScale& scale, int frames, const std::function<Seconds(double scale, int frame)>& cost,
             const std::function<Seconds(double scale)>& stretch = {}, Seconds fixed = 0) {
   Played run{.last = scale.scale()};
@@ -25,11 +28,18 @@ Played play(FrameScale& scale, int frames, const std::function<Seconds(double sc
     const double now = scale.scale();
     run.changes += now != run.last;
     run.framesAtFull += now == 1;
+    run.framesAtThreeQuarters += now == 0.75;
     run.last = now;
+    Seconds probed = 0;
+    if (const std::optional<double> untried = stretch ? scale.unmeasured() : std::nullopt;
+        untried && now == 1) {
+      probed = stretch(*untried);
+      scale.noteStretch(*untried, probed);
+    }
     const Seconds pixels = cost(now, frame);
     const Seconds stretched = stretch && now < 1 ? stretch(now) : 0;
     if (stretch) scale.noteDrawing(pixels, stretched);
-    scale.note(pixels + stretched + fixed);
+    scale.note(probed + pixels + stretched + fixed);
   }
   return run;
 }
@@ -112,12 +122,15 @@ TEST(FrameScale, WeighsWhatAFrameCostsBesidesItsPixelsWhereThatIsMeasured) {
   EXPECT_LE(light.changes, 1);
 }
 
-TEST(FrameScale, StartsASceneSeenBeforeAtTheSizeItWasLeftAt) {
+TEST(FrameScale, StartsASceneSeenBeforeAtTheSizeItsBeginningNeeded) {
   const auto pixels = [](Seconds full) { return [=](double at, int) { return full * at * at; }; };
   FrameScale scale;
   scale.enter("finale");
   play(scale, 5 * kSecond, pixels(0.030));
   ASSERT_EQ(scale.scale(), 0.5);
+  // It ends lightly, back at the screen's size.
+  play(scale, 10 * kSecond, pixels(0.008));
+  ASSERT_EQ(scale.scale(), 1);
   scale.enter("step");
   play(scale, 10 * kSecond, pixels(0.008));
   ASSERT_EQ(scale.scale(), 1);
@@ -128,6 +141,20 @@ TEST(FrameScale, StartsASceneSeenBeforeAtTheSizeItWasLeftAt) {
   // A new scene starts where the last one was.
   scale.enter("another step");
   EXPECT_EQ(scale.scale(), 0.5);
+}
+
+TEST(FrameScale, StepsOnceToTheSizeThatKeepsUpWithEveryStretchMeasuredBeforehand) {
+  // By its pixels alone three quarters would keep up, but its smoothed stretch makes it late.
+  const auto stretch = [](double at) { return at == 0.5 ? 0.001 : 0.005; };
+  FrameScale scale;
+  play(
+      scale, kSecond / 2, [](double at, int) { return 0.006 * at * at; }, stretch);
+  EXPECT_FALSE(scale.unmeasured());
+  const Played heavy = play(
+      scale, 5 * kSecond, [](double at, int) { return 0.024 * at * at; }, stretch);
+  EXPECT_EQ(heavy.last, 0.5);
+  EXPECT_EQ(heavy.framesAtThreeQuarters, 0);
+  EXPECT_EQ(heavy.changes, 1);
 }
 
 TEST(FrameScale, ReachesPastASizeWhoseStretchDoesNotPay) {

@@ -206,6 +206,19 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
          d.batcher.flush();
        },
        0.03, 1},
+      {"kept within a shape's smooth edge, as a canvas is",
+       [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
+         d.batcher.setPass(passInto(frame));
+         d.batcher.clear(kBack);
+         Pass cutting = passInto(frame);
+         cutting.threshold = 0.3f;
+         d.batcher.setPass(cutting);
+         // Texel for texel, as a canvas's shape is laid over it, then turned and enlarged.
+         add(d.batcher, {picture.name(), Filter::bilinear, Mix::keep}, quad({9, 10, 48, 40}, 0, kWhiteInk));
+         add(d.batcher, {picture.name(), Filter::nearest, Mix::keep}, quad({60, 12, 48, 40}, 0, kWhiteInk));
+         add(d.batcher, {picture.name(), Filter::bilinear, Mix::keep}, quad({75, 50, 80, 65}, 20, kWhiteInk));
+       },
+       0.03, 1},
       {"only where the viewport and the visible part let it",
        [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
          d.batcher.setPass(passInto(frame));

@@ -41,6 +41,24 @@ TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
 
 // Each pixel of a half is read between the pixels it covers, with eight-bit weights rounded as GL rounds
 // them; sides of every kind, since the even ones are worked out four pixels at a time.
+TEST(Premultiplying, RoundsEveryChannelAndAlphaAsOnePixelDoes) {
+  // Every level of a channel against every alpha, each channel differently, on an odd count of pixels so
+  // that some are left over from the groups of four.
+  Image image({256, 257});
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      image.at(x, y) = {uint8_t(x), uint8_t(255 - x), uint8_t(x * 7), uint8_t(y)};
+    }
+  }
+  const Image straight = image;
+  image.premultiply();
+  int wrong = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) wrong += !(image.at(x, y) == premultiplied(straight.at(x, y)));
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST(Halving, ReadsBetweenThePixelsEachHalfPixelCovers) {
   struct Tap {
     int near, far, weight;
