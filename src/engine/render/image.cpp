@@ -190,8 +190,7 @@ Image Image::halved() const {
     auto* out = reinterpret_cast<uint32_t*>(&half.at(0, y));
     int x = 0;
 #if defined(__x86_64__)
-    // On an even side each pixel is the mean of a pair, rounded up as the weights of a half round: four at a
-    // time, as pictures that are drawn small have their levels made while a frame waits.
+    // Four at a time, as pictures that are drawn small have their levels made while a frame waits.
     const __m128i zero = _mm_setzero_si128();
     const __m128i far = _mm_set1_epi16(int16_t(row.farWeight));
     const __m128i near = _mm_set1_epi16(int16_t(256 - row.farWeight));
@@ -201,6 +200,7 @@ Image Image::halved() const {
       return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
     };
     if (width() % 2 == 0) {
+      // On an even side each pixel is the mean of a pair, rounded up as the weights of a half round.
       const auto pairs = [](const uint32_t* from) {
         const __m128 left = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
         const __m128 right = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4)));
