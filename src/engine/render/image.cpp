@@ -194,11 +194,12 @@ Image Image::halved() const {
     const __m128i zero = _mm_setzero_si128();
     const __m128i far = _mm_set1_epi16(int16_t(row.farWeight));
     const __m128i near = _mm_set1_epi16(int16_t(256 - row.farWeight));
-    // Both weighted channels and the half fit in sixteen bits.
-    const auto mixed = [&](__m128i upper, __m128i lower) {
-      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(upper, near), _mm_mullo_epi16(lower, far));
+    // As `lerp`, weights out of 256: both weighted channels and the half fit in sixteen bits.
+    const auto weighed = [](__m128i a, __m128i b, __m128i aWeight, __m128i bWeight) {
+      const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, aWeight), _mm_mullo_epi16(b, bWeight));
       return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
     };
+    const auto mixed = [&](__m128i upper, __m128i lower) { return weighed(upper, lower, near, far); };
     if (width() % 2 == 0) {
       // On an even side each pixel is the mean of a pair, rounded up as the weights of a half round.
       const auto pairs = [](const uint32_t* from) {
@@ -226,10 +227,7 @@ Image Image::halved() const {
           const __m128i fars =
               _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(from[b.far]), int(from[a.far])), zero);
           const __m128i farWeight = weights.pairs[pair];
-          const __m128i nearWeight = _mm_sub_epi16(_mm_set1_epi16(256), farWeight);
-          const __m128i sum =
-              _mm_add_epi16(_mm_mullo_epi16(nears, nearWeight), _mm_mullo_epi16(fars, farWeight));
-          return _mm_srli_epi16(_mm_add_epi16(sum, _mm_set1_epi16(128)), 8);
+          return weighed(nears, fars, _mm_sub_epi16(_mm_set1_epi16(256), farWeight), farWeight);
         };
         const __m128i low = mixed(across(top, 0), across(bottom, 0));
         const __m128i high = mixed(across(top, 1), across(bottom, 1));

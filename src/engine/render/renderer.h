@@ -61,7 +61,7 @@ class Renderer {
   /// Tells what the last frame cost, from its first tick until it was shown, without any wait for vsync
   /// or for the clock's next step. A frame that cannot be timed so need not be told.
   void noteFrame(Seconds cost);
-  /// As a scene starts, so that one seen before is drawn at the size it was left at.
+  /// As a scene starts, so that one seen before is drawn at the size its first seconds needed then.
   void enterScene(const std::string& name);
   /// Waits until everything drawn so far is really done, for timing.
   void finish();
