@@ -99,11 +99,15 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   return (hitMask_[pixel / 64] >> (pixel % 64)) & 1;
 }
 
-void Texture::prefetch(DecodePool& pool) {
-  pool.post([weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_] {
+std::function<void()> Texture::decoding() const {
+  return [weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_] {
     if (const auto pending = weak.lock()) pending->prepare(file, size, halvings);
-  });
+  };
 }
+
+void Texture::prefetch(DecodePool& pool) { pool.post(decoding()); }
+
+void Texture::prefetchForLater(DecodePool& pool) { pool.postSpare(decoding()); }
 
 bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const auto pending = std::exchange(pending_, nullptr);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,14 @@ class Texture {
 
   /// Starts decoding on another thread, so that the first draw finds it done.
   void prefetch(DecodePool& pool);
+  /// The same for a picture shown a second or more from now, with `DecodePool::postSpare`.
+  void prefetchForLater(DecodePool& pool);
 
  private:
   friend class Renderer;
   struct Pending;
+
+  std::function<void()> decoding() const;
 
   /// False when the file turns out to be damaged; the texture is transparent then. With `mipmapped` it comes
   /// with all of its mipmap levels, made here: GL would first finish all the drawing queued so far.

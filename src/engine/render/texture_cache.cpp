@@ -90,6 +90,8 @@ TexturePtr TextureCache::find(const std::string& name) {
   const auto texture = std::make_shared<Texture>(located->first, located->second, halvings);
   if (holdingBack_ > 0) {
     heldBack_.push_back(texture);
+  } else if (forLater_ > 0 && pool_) {
+    texture->prefetchForLater(*pool_);
   } else {
     prefetch(texture);
   }

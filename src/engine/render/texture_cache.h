@@ -69,6 +69,18 @@ class TextureCache {
    private:
     TextureCache& cache_;
   };
+  /// While one lives, the pictures first asked for are shown a second or more from now, and are decoded
+  /// with `DecodePool::postSpare`.
+  class ForLater {
+   public:
+    explicit ForLater(TextureCache& cache) : cache_(cache) { ++cache_.forLater_; }
+    ~ForLater() { --cache_.forLater_; }
+    ForLater(const ForLater&) = delete;
+    ForLater& operator=(const ForLater&) = delete;
+
+   private:
+    TextureCache& cache_;
+  };
   /// Starts decoding those held back, as they come into sight. One asked for again outside a `HoldBack`
   /// starts then.
   void decodeHeldBack();
@@ -94,6 +106,7 @@ class TextureCache {
   /// Until there is a pool, in the order they were asked for: the first are what a scene shows first.
   std::vector<std::weak_ptr<Texture>> unprefetched_;
   int holdingBack_ = 0;
+  int forLater_ = 0;
   double displayScale_ = 0;
   /// In the order they were asked for, which is about the order in which they come into sight.
   std::vector<std::weak_ptr<Texture>> heldBack_;
