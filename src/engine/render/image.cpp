@@ -127,7 +127,8 @@ bool Image::save(const std::filesystem::path& file) const {
   return writeFile(file, bytes);
 }
 
-void Image::premultiply() {
+void Image::premultiply(ChannelOrder into) {
+  const bool swapped = into == ChannelOrder::bgra;
   size_t i = 0;
 #if defined(__x86_64__)
   // Four pixels at a time, as every picture is decoded: (c * a + 127) / 255 is (x + (x >> 8) + 1) >> 8 for
@@ -140,7 +141,10 @@ void Image::premultiply() {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(two, alpha), rounding);
     const __m128i quotient =
         _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), one), 8);
-    return _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+    const __m128i done = _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+    constexpr int kBlueGreenRedAlpha = _MM_SHUFFLE(3, 0, 1, 2);
+    return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(done, kBlueGreenRedAlpha), kBlueGreenRedAlpha)
+                   : done;
   };
   for (; i + 4 <= pixels_.size(); i += 4) {
     const __m128i four = _mm_loadu_si128(words + i / 4);
@@ -150,6 +154,7 @@ void Image::premultiply() {
 #endif
   for (; i < pixels_.size(); ++i) {
     if (pixels_[i].a != 255) pixels_[i] = premultiplied(pixels_[i]);
+    if (swapped) std::swap(pixels_[i].r, pixels_[i].b);
   }
 }
 

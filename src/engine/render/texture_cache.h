@@ -46,6 +46,8 @@ class TextureCache {
   /// Display pixels to a picture's pixel at scale 1, which decides how far a picture named with its largest
   /// scale is halved. Until it is known nothing is.
   void setDisplayScale(double scale) { displayScale_ = scale; }
+  /// Pictures asked for from now on are decoded in `order`, the device's, which then need not reorder them.
+  void setChannelOrder(ChannelOrder order) { order_ = order; }
 
   void removeUnused();
   /// Once a tick: lets the pictures that have gone unused longest go, until those left take no more than
@@ -108,6 +110,7 @@ class TextureCache {
   int holdingBack_ = 0;
   int forLater_ = 0;
   double displayScale_ = 0;
+  ChannelOrder order_ = ChannelOrder::rgba;
   /// In the order they were asked for, which is about the order in which they come into sight.
   std::vector<std::weak_ptr<Texture>> heldBack_;
 };

@@ -107,13 +107,19 @@ TEST(Premultiplying, RoundsEveryChannelAndAlphaAsOnePixelDoes) {
       image.at(x, y) = {uint8_t(x), uint8_t(255 - x), uint8_t(x * 7), uint8_t(y)};
     }
   }
-  const Image straight = image;
-  image.premultiply();
-  int wrong = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) wrong += !(image.at(x, y) == premultiplied(straight.at(x, y)));
+  const auto swapped = [](Color c) { return Color{c.b, c.g, c.r, c.a}; };
+  for (const ChannelOrder order : {ChannelOrder::rgba, ChannelOrder::bgra}) {
+    Image done = image;
+    done.premultiply(order);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const Color wanted = premultiplied(image.at(x, y));
+        wrong += !(done.at(x, y) == (order == ChannelOrder::bgra ? swapped(wanted) : wanted));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << int(order);
   }
-  EXPECT_EQ(wrong, 0);
 }
 
 // Each pixel of a half is read between the pixels it covers, with eight-bit weights rounded as GL rounds
