@@ -11,4 +11,8 @@ inline int processorsAllowed() {
   return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
 }
 
+/// On at most this many the game draws on the processors itself, and keeps them busy: threads that work
+/// beside its own then run a little below it.
+inline constexpr int kFewProcessors = 4;
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/decode_pool.h"
 
 #include <malloc.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,7 +20,6 @@ DecodePool::DecodePool() {
   // thread off its processor for 5 ms at a time. With many, the driver's threads share the processors with
   // them, and lowered they would wait behind those.
   constexpr int kMostThreads = 3;
-  constexpr int kFewProcessors = 4;
   constexpr int kNiceness = 5;
   const int processors = processorsAllowed();
   const bool lowered = processors <= kFewProcessors;
@@ -27,23 +27,37 @@ DecodePool::DecodePool() {
   for (int i = 0; i < std::clamp(processors - 1, 1, kMostThreads); ++i) {
     threads_.emplace_back([this, lowered, niceness](const std::stop_token& stop) {
       if (lowered) setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
-      work(stop);
+      now_.serve(stop);
     });
   }
+  // Lowered by niceness alone, a decoder still took half of two processors from the drawing: on two, the
+  // four pictures that a finale shows last doubled the cost of six frames. One that runs only when nothing
+  // else would leaves the frames as they are.
+  if (!lowered) return;
+  spareThread_ = true;
+  threads_.emplace_back([this](const std::stop_token& stop) {
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_IDLE, &none);
+    spare_.serve(stop);
+  });
 }
 
-void DecodePool::post(std::function<void()> job) {
-  const std::lock_guard lock(mutex_);
-  jobs_.push_back(std::move(job));
-  posted_.notify_one();
+void DecodePool::post(std::function<void()> job) { now_.post(std::move(job)); }
+
+void DecodePool::postSpare(std::function<void()> job) { (spareThread_ ? spare_ : now_).post(std::move(job)); }
+
+void DecodePool::Queue::post(std::function<void()> job) {
+  const std::lock_guard lock(mutex);
+  jobs.push_back(std::move(job));
+  posted.notify_one();
 }
 
-void DecodePool::work(const std::stop_token& stop) {
+void DecodePool::Queue::serve(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
-    std::unique_lock lock(mutex_);
-    if (!posted_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
-    const auto job = std::move(jobs_.front());
-    jobs_.pop_front();
+    std::unique_lock lock(mutex);
+    if (!posted.wait(lock, stop, [this] { return !jobs.empty(); })) return;
+    const auto job = std::move(jobs.front());
+    jobs.pop_front();
     lock.unlock();
     job();
   }

@@ -14,13 +14,24 @@ class DecodePool {
  public:
   DecodePool();
   void post(std::function<void()> job);
+  /// For a picture that is shown a second or more from now. On a few processors, where any decoder takes
+  /// its processor from the drawing, it is decoded only in the time that frames leave over.
+  void postSpare(std::function<void()> job);
 
  private:
-  void work(const std::stop_token& stop);
+  struct Queue {
+    std::mutex mutex;
+    std::condition_variable_any posted;
+    std::deque<std::function<void()>> jobs;
 
-  std::mutex mutex_;
-  std::condition_variable_any posted_;
-  std::deque<std::function<void()>> jobs_;
+    void post(std::function<void()> job);
+    void serve(const std::stop_token& stop);
+  };
+
+  Queue now_;
+  Queue spare_;
+  bool spareThread_ = false;
+  // Last, so that the threads stop before the queues go.
   std::vector<std::jthread> threads_;
 };
 

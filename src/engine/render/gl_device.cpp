@@ -23,6 +23,10 @@ int levelsOf(PixelSize size) {
   return levels;
 }
 
+void swapRedAndBlue(Image& image) {
+  raster::swapRedAndBlue(image.pixels().data(), image.pixels().data(), image.pixels().size());
+}
+
 constexpr int kPictureUnit = 0;
 /// GL_BGRA_EXT, from GL_EXT_texture_format_BGRA8888: the order of a window's channels.
 constexpr GLenum kBlueFirst = 0x80E1;
@@ -116,25 +120,27 @@ GlTexture::GlTexture(GlDevice& device, PixelSize size, Format format, const void
                GL_UNSIGNED_BYTE, pixels);
 }
 
-GlTexture::GlTexture(GlDevice& device, Image picture)
+GlTexture::GlTexture(GlDevice& device, Image picture, ChannelOrder order)
     : device_(device.weak_from_this()), size_(picture.size()) {
   if (device.ownDrawing_) {
     std::vector<Image> levels;
     levels.push_back(std::move(picture));
-    takeOver(device, std::move(levels));
+    takeOver(device, std::move(levels), order);
     return;
   }
+  if (order == ChannelOrder::bgra) swapRedAndBlue(picture);
   makeName();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.width, size_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels().data());
 }
 
-GlTexture::GlTexture(GlDevice& device, std::vector<Image> levels)
+GlTexture::GlTexture(GlDevice& device, std::vector<Image> levels, ChannelOrder order)
     : device_(device.weak_from_this()), size_(levels.front().size()), hasMipmaps_(true), hasLevels_(true) {
   if (device.ownDrawing_) {
-    takeOver(device, std::move(levels));
+    takeOver(device, std::move(levels), order);
     return;
   }
+  if (order == ChannelOrder::bgra) std::ranges::for_each(levels, swapRedAndBlue);
   makeName();
   // Storage for every level at once: given level by level, the driver would copy them all again on first use.
   glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, size_.width, size_.height);
@@ -152,13 +158,9 @@ void GlTexture::makeName() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
-void GlTexture::takeOver(GlDevice& device, std::vector<Image> levels) {
-  auto surface = std::make_unique<raster::Surface>(std::move(levels));
-  for (size_t level = 0; level < surface->levels(); ++level) {
-    const std::span<Color> pixels = surface->level(level).pixels();
-    raster::swapRedAndBlue(pixels.data(), pixels.data(), pixels.size());
-  }
-  keep(device, std::move(surface));
+void GlTexture::takeOver(GlDevice& device, std::vector<Image> levels, ChannelOrder order) {
+  if (order == ChannelOrder::rgba) std::ranges::for_each(levels, swapRedAndBlue);
+  keep(device, std::make_unique<raster::Surface>(std::move(levels)));
 }
 
 void GlTexture::keep(GlDevice& device, std::unique_ptr<raster::Surface> surface) {

@@ -27,10 +27,11 @@ class GlTexture {
 
   /// Without `pixels` the content is undefined until it is drawn into.
   GlTexture(GlDevice& device, PixelSize size, Format format, const void* pixels);
-  /// A picture of premultiplied pixels, which drawing on the processor takes over rather than copies.
-  GlTexture(GlDevice& device, Image picture);
+  /// A picture of premultiplied pixels, which drawing on the processor takes over rather than copies. It
+  /// comes quickest in the order that `GlDevice::channelOrder` gives.
+  GlTexture(GlDevice& device, Image picture, ChannelOrder order = ChannelOrder::rgba);
   /// The same with all of its mipmap levels, the largest first.
-  GlTexture(GlDevice& device, std::vector<Image> levels);
+  GlTexture(GlDevice& device, std::vector<Image> levels, ChannelOrder order = ChannelOrder::rgba);
   ~GlTexture();
   GlTexture(const GlTexture&) = delete;
   GlTexture& operator=(const GlTexture&) = delete;
@@ -46,7 +47,7 @@ class GlTexture {
   /// Hands `surface` to the device, under a name of its own.
   void keep(GlDevice& device, std::unique_ptr<raster::Surface> surface);
   /// Makes the pictures' levels a surface, blue first, in place, and keeps it.
-  void takeOver(GlDevice& device, std::vector<Image> levels);
+  void takeOver(GlDevice& device, std::vector<Image> levels, ChannelOrder order);
   /// Makes GL's texture and binds it, to be given its pixels.
   void makeName();
 
@@ -91,6 +92,8 @@ class GlDevice : public std::enable_shared_from_this<GlDevice> {
   /// pixels as they are.
   bool drawOnProcessor();
   bool drawsOnProcessor() const { return ownDrawing_; }
+  /// The order in which a picture's channels are kept, which a decoder can give it at no cost.
+  ChannelOrder channelOrder() const { return ownDrawing_ ? ChannelOrder::bgra : ChannelOrder::rgba; }
   /// Of a texture or frame buffer, while drawing on the processor; 0 is the window's, as large as it is,
   /// with its top row first.
   raster::Surface* surface(unsigned name);

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,11 @@ uint32_t bigEndian(const char* bytes) {
   uint32_t value = 0;
   std::memcpy(&value, bytes, sizeof value);
   return SDL_SwapBE32(value);
+}
+
+std::string bigEndianBytes(uint32_t value) {
+  value = SDL_SwapBE32(value);
+  return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
 }  // namespace
@@ -86,19 +92,43 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
 }
 
 bool Image::save(const std::filesystem::path& file) const {
-  startCodec();
-  std::string bytes;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &bytes;
-  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
+  // At zlib's usual level a photo of 1248 x 720 took 220 ms, beside the frames of two processors. At its
+  // fastest, each byte taken as its difference from the one a pixel to its left, it takes 55 ms, and its
+  // file is a quarter larger.
+  const size_t stride = size_t(width()) * sizeof(Color);
+  const auto* pixels = reinterpret_cast<const uint8_t*>(pixels_.data());
+  std::vector<uint8_t> rows((stride + 1) * size_t(height()));
+  constexpr uint8_t kSub = 1;
+  for (size_t y = 0; y < size_t(height()); ++y) {
+    const uint8_t* from = pixels + y * stride;
+    uint8_t* to = &rows[y * (stride + 1)];
+    *to++ = kSub;
+    std::copy_n(from, sizeof(Color), to);
+    for (size_t i = sizeof(Color); i < stride; ++i) to[i] = uint8_t(from[i] - from[i - sizeof(Color)]);
+  }
+  uLongf packedSize = compressBound(uLong(rows.size()));
+  std::vector<uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, rows.data(), uLong(rows.size()), Z_BEST_SPEED) != Z_OK)
+    return false;
+
+  std::string bytes(kPngStart.substr(0, 8));
+  const auto chunk = [&](std::string_view type, std::string_view data) {
+    bytes += bigEndianBytes(uint32_t(data.size()));
+    const size_t start = bytes.size();
+    bytes.append(type).append(data);
+    bytes += bigEndianBytes(
+        uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + start), uInt(bytes.size() - start))));
   };
-  return IMG_SavePNG_RW(surface_.get(), &sink, SDL_FALSE) == 0 && writeFile(file, bytes);
+  // Eight bits a channel, red, green, blue and alpha; deflated, filtered, not interlaced.
+  chunk("IHDR",
+        bigEndianBytes(uint32_t(width())) + bigEndianBytes(uint32_t(height())) + std::string{8, 6, 0, 0, 0});
+  chunk("IDAT", {reinterpret_cast<const char*>(packed.data()), packedSize});
+  chunk("IEND", {});
+  return writeFile(file, bytes);
 }
 
-void Image::premultiply() {
+void Image::premultiply(ChannelOrder into) {
+  const bool swapped = into == ChannelOrder::bgra;
   size_t i = 0;
 #if defined(__x86_64__)
   // Four pixels at a time, as every picture is decoded: (c * a + 127) / 255 is (x + (x >> 8) + 1) >> 8 for
@@ -111,7 +141,10 @@ void Image::premultiply() {
     const __m128i product = _mm_add_epi16(_mm_mullo_epi16(two, alpha), rounding);
     const __m128i quotient =
         _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), one), 8);
-    return _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+    const __m128i done = _mm_or_si128(_mm_andnot_si128(alphaLanes, quotient), _mm_and_si128(alphaLanes, two));
+    constexpr int kBlueGreenRedAlpha = _MM_SHUFFLE(3, 0, 1, 2);
+    return swapped ? _mm_shufflehi_epi16(_mm_shufflelo_epi16(done, kBlueGreenRedAlpha), kBlueGreenRedAlpha)
+                   : done;
   };
   for (; i + 4 <= pixels_.size(); i += 4) {
     const __m128i four = _mm_loadu_si128(words + i / 4);
@@ -121,6 +154,7 @@ void Image::premultiply() {
 #endif
   for (; i < pixels_.size(); ++i) {
     if (pixels_[i].a != 255) pixels_[i] = premultiplied(pixels_[i]);
+    if (swapped) std::swap(pixels_[i].r, pixels_[i].b);
   }
 }
 

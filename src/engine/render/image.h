@@ -18,6 +18,10 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
+/// How a picture's channels lie in memory: as in a PNG file and for GL, or with red and blue swapped, as
+/// drawing on the processor reads them.
+enum class ChannelOrder { rgba, bgra };
+
 /// The size of an image halved `times` times: each side rounded down, and at least one pixel.
 PixelSize halvedSize(PixelSize size, int times = 1);
 
@@ -46,7 +50,8 @@ class Image {
   std::span<Color> pixels() { return pixels_; }
   std::span<const Color> pixels() const { return pixels_; }
 
-  void premultiply();
+  /// Into `bgra` it also swaps red and blue, for nothing beside the premultiplying.
+  void premultiply(ChannelOrder into = ChannelOrder::rgba);
   void unpremultiply();
   /// Of `halvedSize`. With premultiplied alpha it is the next mipmap level.
   Image halved() const;

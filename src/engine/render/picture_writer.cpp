@@ -1,10 +1,21 @@
 #include "engine/render/picture_writer.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
+
+#include "engine/core/processors.h"
 
 namespace engine {
 
-PictureWriter::PictureWriter() : thread_([this](const std::stop_token& stop) { work(stop); }) {}
+PictureWriter::PictureWriter()
+    : thread_([this, niceness = getpriority(PRIO_PROCESS, 0) + kNiceness](const std::stop_token& stop) {
+        // On a few processors, a little below the game's thread, as the decoders are: a photo takes several
+        // frames to encode.
+        if (processorsAllowed() <= kFewProcessors) setpriority(PRIO_PROCESS, id_t(gettid()), niceness);
+        work(stop);
+      }) {}
 
 PictureWriter::~PictureWriter() {
   finish();

@@ -142,6 +142,7 @@ void Renderer::prepareWindow() { GlDevice::requestAttributes(); }
 void Renderer::attach(SDL_Window* window) {
   engine_.textures().startPrefetching();
   gpu_ = std::make_unique<Gpu>(window);
+  engine_.textures().setChannelOrder(gpu_->device->channelOrder());
   warmUp();
 }
 

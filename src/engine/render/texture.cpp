@@ -40,10 +40,13 @@ std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size
 struct Texture::Pending {
   std::once_flag once;
   std::optional<Image> image;
+  /// That of `image`, which the first to decode it chose.
+  ChannelOrder order = ChannelOrder::rgba;
   Coverage coverage;
   std::vector<uint64_t> hitMask;
 
-  void prepare(const std::filesystem::path& file, PixelSize size, int halvings) {
+  void prepare(const std::filesystem::path& file, PixelSize size, int halvings,
+               ChannelOrder into = ChannelOrder::rgba) {
     std::call_once(once, [&] {
       // One picture at a time is held at its full size to be halved: those are the largest.
       static std::mutex halving;
@@ -51,7 +54,8 @@ struct Texture::Pending {
       if (halvings > 0) held.lock();
       if (!image) image = loadSized(file, size);
       if (!image) return;
-      image->premultiply();
+      order = into;
+      image->premultiply(order);
       for (int i = 0; i < halvings; ++i) image = image->halved();
       hitMask = hitMaskOf(*image);
       coverage = Coverage::of(*image);
@@ -99,16 +103,21 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   return (hitMask_[pixel / 64] >> (pixel % 64)) & 1;
 }
 
-void Texture::prefetch(DecodePool& pool) {
-  pool.post([weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_] {
-    if (const auto pending = weak.lock()) pending->prepare(file, size, halvings);
-  });
+std::function<void()> Texture::decoding(ChannelOrder order) const {
+  return [weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_, order] {
+    if (const auto pending = weak.lock()) pending->prepare(file, size, halvings, order);
+  };
 }
+
+void Texture::prefetch(DecodePool& pool, ChannelOrder order) { pool.post(decoding(order)); }
+
+void Texture::prefetchForLater(DecodePool& pool, ChannelOrder order) { pool.postSpare(decoding(order)); }
 
 bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const auto pending = std::exchange(pending_, nullptr);
-  if (pending) pending->prepare(file_, filePixels_, halvings_);
+  if (pending) pending->prepare(file_, filePixels_, halvings_, device.channelOrder());
   const bool decoded = pending && pending->image;
+  const ChannelOrder order = decoded ? pending->order : ChannelOrder::rgba;
   if (decoded) coverage_ = std::move(pending->coverage);
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
   Image picture = decoded ? std::move(*pending->image) : Image(pixels_);
@@ -116,9 +125,9 @@ bool Texture::upload(GlDevice& device, bool mipmapped) const {
     std::vector<Image> levels;
     levels.push_back(std::move(picture));
     while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(levels.back().halved());
-    gl_ = std::make_unique<GlTexture>(device, std::move(levels));
+    gl_ = std::make_unique<GlTexture>(device, std::move(levels), order);
   } else {
-    gl_ = std::make_unique<GlTexture>(device, std::move(picture));
+    gl_ = std::make_unique<GlTexture>(device, std::move(picture), order);
   }
   return decoded || !pending;
 }

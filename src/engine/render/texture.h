@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,12 +41,16 @@ class Texture {
   /// so knows nothing of what is drawn into the texture.
   bool isOpaqueAt(Vec2 point) const;
 
-  /// Starts decoding on another thread, so that the first draw finds it done.
-  void prefetch(DecodePool& pool);
+  /// Starts decoding on another thread, so that the first draw finds it done, in `order`.
+  void prefetch(DecodePool& pool, ChannelOrder order);
+  /// The same for a picture shown a second or more from now, with `DecodePool::postSpare`.
+  void prefetchForLater(DecodePool& pool, ChannelOrder order);
 
  private:
   friend class Renderer;
   struct Pending;
+
+  std::function<void()> decoding(ChannelOrder order) const;
 
   /// False when the file turns out to be damaged; the texture is transparent then. With `mipmapped` it comes
   /// with all of its mipmap levels, made here: GL would first finish all the drawing queued so far.

@@ -90,6 +90,8 @@ TexturePtr TextureCache::find(const std::string& name) {
   const auto texture = std::make_shared<Texture>(located->first, located->second, halvings);
   if (holdingBack_ > 0) {
     heldBack_.push_back(texture);
+  } else if (forLater_ > 0 && pool_) {
+    texture->prefetchForLater(*pool_, order_);
   } else {
     prefetch(texture);
   }
@@ -155,7 +157,7 @@ void TextureCache::startPrefetching() {
   if (pool_) return;
   pool_ = std::make_unique<DecodePool>();
   for (const auto& asked : std::exchange(unprefetched_, {})) {
-    if (const auto texture = asked.lock()) texture->prefetch(*pool_);
+    if (const auto texture = asked.lock()) texture->prefetch(*pool_, order_);
   }
 }
 
@@ -167,7 +169,7 @@ void TextureCache::decodeHeldBack() {
 }
 
 void TextureCache::prefetch(const std::shared_ptr<Texture>& texture) {
-  if (pool_) return texture->prefetch(*pool_);
+  if (pool_) return texture->prefetch(*pool_, order_);
   unprefetched_.push_back(texture);
 }
 

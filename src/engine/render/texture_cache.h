@@ -46,6 +46,8 @@ class TextureCache {
   /// Display pixels to a picture's pixel at scale 1, which decides how far a picture named with its largest
   /// scale is halved. Until it is known nothing is.
   void setDisplayScale(double scale) { displayScale_ = scale; }
+  /// Pictures asked for from now on are decoded in `order`, the device's, which then need not reorder them.
+  void setChannelOrder(ChannelOrder order) { order_ = order; }
 
   void removeUnused();
   /// Once a tick: lets the pictures that have gone unused longest go, until those left take no more than
@@ -65,6 +67,18 @@ class TextureCache {
     ~HoldBack() { --cache_.holdingBack_; }
     HoldBack(const HoldBack&) = delete;
     HoldBack& operator=(const HoldBack&) = delete;
+
+   private:
+    TextureCache& cache_;
+  };
+  /// While one lives, the pictures first asked for are shown a second or more from now, and are decoded
+  /// with `DecodePool::postSpare`.
+  class ForLater {
+   public:
+    explicit ForLater(TextureCache& cache) : cache_(cache) { ++cache_.forLater_; }
+    ~ForLater() { --cache_.forLater_; }
+    ForLater(const ForLater&) = delete;
+    ForLater& operator=(const ForLater&) = delete;
 
    private:
     TextureCache& cache_;
@@ -94,7 +108,9 @@ class TextureCache {
   /// Until there is a pool, in the order they were asked for: the first are what a scene shows first.
   std::vector<std::weak_ptr<Texture>> unprefetched_;
   int holdingBack_ = 0;
+  int forLater_ = 0;
   double displayScale_ = 0;
+  ChannelOrder order_ = ChannelOrder::rgba;
   /// In the order they were asked for, which is about the order in which they come into sight.
   std::vector<std::weak_ptr<Texture>> heldBack_;
 };

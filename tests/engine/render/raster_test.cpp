@@ -21,16 +21,18 @@ using Point = Batcher::Point;
 constexpr PixelSize kFrame{160, 120};
 
 /// Hard edges, soft ones, clear texels and every level of alpha, premultiplied.
-Image testPicture() {
+/// Premultiplied in `order`, as the decoders give it to a device.
+Image testPicture(ChannelOrder order) {
   Image image({48, 40});
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const double far = std::hypot(x - 24.0, y - 20.0);
       const auto alpha =
           uint8_t(far > 18 ? 0 : (far > 12 ? 255 * (18 - far) / 6 : ((x / 6 + y / 5) % 3 ? 255 : 90)));
-      image.at(x, y) = premultiplied({uint8_t(x * 5), uint8_t(y * 6), uint8_t(255 - x * 4), alpha});
+      image.at(x, y) = {uint8_t(x * 5), uint8_t(y * 6), uint8_t(255 - x * 4), alpha};
     }
   }
+  image.premultiply(order);
   return image;
 }
 
@@ -87,8 +89,9 @@ Image drawn(bool own, const Scene& scene) {
   device.gl->activate();
   GlTexture frame(*device.gl, kFrame, GlTexture::Format::rgba, nullptr);
   // As pictures are made from the files, taken over.
-  GlTexture picture(*device.gl, testPicture());
-  GlTexture mipmapped(*device.gl, levelsOf(testPicture()));
+  const ChannelOrder order = device.gl->channelOrder();
+  GlTexture picture(*device.gl, testPicture(order), order);
+  GlTexture mipmapped(*device.gl, levelsOf(testPicture(order)), order);
   scene(device, frame, picture, mipmapped);
   device.batcher.flush();
   return device.gl->read(frame);

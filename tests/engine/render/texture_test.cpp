@@ -1,11 +1,16 @@
 #include <SDL.h>
 
+#include <sched.h>
+
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <thread>
 
+#include "engine/core/processors.h"
+#include "engine/render/decode_pool.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
 
@@ -39,8 +44,60 @@ TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
   EXPECT_FALSE(sprite.isTouchOpaque({35, 5}));
 }
 
-// Each pixel of a half is read between the pixels it covers, with eight-bit weights rounded as GL rounds
-// them; sides of every kind, since the even ones are worked out four pixels at a time.
+// On two processors the decoders are lowered, and one for later runs only when nothing else would; on many
+// they run as the game does, since the driver's threads would keep a lowered one waiting.
+TEST(Decoders, RunForLaterOnlyInSpareTimeOnAFewProcessors) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  const auto pinned = [&](int count) {
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &some);
+    }
+    return some;
+  };
+  struct Case {
+    int processors;
+    int now;
+    int later;
+  };
+  for (const Case& wanted :
+       {Case{2, SCHED_OTHER, SCHED_IDLE}, {CPU_COUNT(&allowed), SCHED_OTHER, SCHED_OTHER}}) {
+    if (wanted.processors <= kFewProcessors && wanted.later != SCHED_IDLE) continue;  // Not so many here.
+    const cpu_set_t some = pinned(wanted.processors);
+    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    std::promise<int> now, later;
+    {
+      DecodePool pool;
+      pool.post([&] { now.set_value(sched_getscheduler(0)); });
+      pool.postSpare([&] { later.set_value(sched_getscheduler(0)); });
+      EXPECT_EQ(now.get_future().get(), wanted.now) << wanted.processors;
+      EXPECT_EQ(later.get_future().get(), wanted.later) << wanted.processors;
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+  }
+}
+
+// Each byte is stored as its difference from the pixel to its left, which wraps round.
+TEST_F(Textures, SavedPicturesReadBackPixelForPixel) {
+  for (const PixelSize size : {PixelSize{1, 1}, {2, 3}, {37, 5}}) {
+    Image image(size);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        image.at(x, y) = {uint8_t(x * 97 + y), uint8_t(255 - x * 31), uint8_t(x * y * 13),
+                          uint8_t(x % 2 ? 0 : 255 - y)};
+      }
+    }
+    const Path file = fileOf("saved.png");
+    ASSERT_TRUE(image.save(file));
+    ASSERT_EQ(Image::measure(file), size);
+    const auto loaded = Image::load(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(std::ranges::equal(loaded->pixels(), image.pixels())) << size.width << " x " << size.height;
+  }
+}
+
 TEST(Premultiplying, RoundsEveryChannelAndAlphaAsOnePixelDoes) {
   // Every level of a channel against every alpha, each channel differently, on an odd count of pixels so
   // that some are left over from the groups of four.
@@ -50,15 +107,23 @@ TEST(Premultiplying, RoundsEveryChannelAndAlphaAsOnePixelDoes) {
       image.at(x, y) = {uint8_t(x), uint8_t(255 - x), uint8_t(x * 7), uint8_t(y)};
     }
   }
-  const Image straight = image;
-  image.premultiply();
-  int wrong = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) wrong += !(image.at(x, y) == premultiplied(straight.at(x, y)));
+  const auto swapped = [](Color c) { return Color{c.b, c.g, c.r, c.a}; };
+  for (const ChannelOrder order : {ChannelOrder::rgba, ChannelOrder::bgra}) {
+    Image done = image;
+    done.premultiply(order);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const Color wanted = premultiplied(image.at(x, y));
+        wrong += !(done.at(x, y) == (order == ChannelOrder::bgra ? swapped(wanted) : wanted));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << int(order);
   }
-  EXPECT_EQ(wrong, 0);
 }
 
+// Each pixel of a half is read between the pixels it covers, with eight-bit weights rounded as GL rounds
+// them; sides of every kind, since the even ones are worked out four pixels at a time.
 TEST(Halving, ReadsBetweenThePixelsEachHalfPixelCovers) {
   struct Tap {
     int near, far, weight;

@@ -16,9 +16,9 @@ namespace nibbleton::happyending {
 namespace {
 
 constexpr Seconds kDanceTime = 3;
-/// Enough to decode the full-screen pictures that follow beside the dance; each would otherwise stall the
-/// frame that first shows it, the photo's border most of all.
-constexpr Seconds kDecodeAhead = 0.3;
+/// Enough to decode the full-screen pictures that follow in the time the dance's frames leave over; each
+/// would otherwise stall the frame that first shows it, the photo's border most of all.
+constexpr Seconds kDecodeAhead = 1;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
 
@@ -39,6 +39,7 @@ void EndBase::onRender() {
   buildStage(*this, record_.sceneId());
   loadRole();
   plan(kDanceTime - kDecodeAhead, [this] {
+    const engine::TextureCache::ForLater later(engine().textures());
     for (PictureName picture : kShownLater) shownLater_.push_back(engine().textures().get(picture));
   });
   plan(kDanceTime, [this] { invitePhoto(); });
