@@ -14,7 +14,7 @@ class DecodePool {
  public:
   DecodePool();
   void post(std::function<void()> job);
-  /// For a picture that is shown a second or more from now. On a few processors, where any decoder takes
+  /// For a picture that is shown only some frames from now. On a few processors, where any decoder takes
   /// its processor from the drawing, it is decoded only in the time that frames leave over.
   void postSpare(std::function<void()> job);
 

@@ -43,7 +43,7 @@ class Texture {
 
   /// Starts decoding on another thread, so that the first draw finds it done, in `order`.
   void prefetch(DecodePool& pool, ChannelOrder order);
-  /// The same for a picture shown a second or more from now, with `DecodePool::postSpare`.
+  /// The same for a picture shown only some frames from now, with `DecodePool::postSpare`.
   void prefetchForLater(DecodePool& pool, ChannelOrder order);
 
  private:

@@ -71,7 +71,7 @@ class TextureCache {
    private:
     TextureCache& cache_;
   };
-  /// While one lives, the pictures first asked for are shown a second or more from now, and are decoded
+  /// While one lives, the pictures first asked for are shown only some frames from now, and are decoded
   /// with `DecodePool::postSpare`.
   class ForLater {
    public:
