@@ -11,8 +11,8 @@ inline int processorsAllowed() {
   return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
 }
 
-/// On at most this many the game draws on the processors itself, and keeps them busy: threads that work
-/// beside its own then run a little below it.
+/// On at most this many processors, threads that work beside the game's own run a little below it, so that it
+/// keeps one for its frames: a software rasteriser, or the game drawing on them itself, keeps them all busy.
 inline constexpr int kFewProcessors = 4;
 
 }  // namespace engine

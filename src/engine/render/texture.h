@@ -41,7 +41,7 @@ class Texture {
   /// so knows nothing of what is drawn into the texture.
   bool isOpaqueAt(Vec2 point) const;
 
-  /// Starts decoding on another thread, so that the first draw finds it done, in `order`.
+  /// Starts decoding on another thread, in `order`, so that the first draw finds it done.
   void prefetch(DecodePool& pool, ChannelOrder order);
   /// The same for a picture shown only some frames from now, with `DecodePool::postSpare`.
   void prefetchForLater(DecodePool& pool, ChannelOrder order);
