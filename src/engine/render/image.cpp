@@ -93,37 +93,62 @@ std::optional<Image> Image::load(const std::filesystem::path& file) {
 
 bool Image::save(const std::filesystem::path& file) const {
   // At zlib's usual level a photo of 1248 x 720 took 220 ms, beside the frames of two processors. At its
-  // fastest, each byte taken as its difference from the one a pixel to its left, it takes 55 ms, and its
+  // fastest, each byte taken as its difference from the one a pixel to its left, it takes 45 ms, and its
   // file is a quarter larger.
+  std::string bytes(kPngStart.substr(0, 8));
+  const auto endChunk = [&](size_t start) {
+    const size_t length = bytes.size() - start - 8;
+    bytes.replace(start, 4, bigEndianBytes(uint32_t(length)));
+    bytes += bigEndianBytes(
+        uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + start + 4), uInt(length + 4))));
+  };
+  const auto beginChunk = [&](std::string_view type) {
+    const size_t start = bytes.size();
+    bytes.append(4, '\0').append(type);
+    return start;
+  };
+  const size_t header = beginChunk("IHDR");
+  // Eight bits a channel, red, green, blue and alpha; deflated, filtered, not interlaced.
+  bytes +=
+      bigEndianBytes(uint32_t(width())) + bigEndianBytes(uint32_t(height())) + std::string{8, 6, 0, 0, 0};
+  endChunk(header);
+
+  // A row at a time, straight into the file's bytes: whole buffers of the pixels, filtered and deflated,
+  // would add twice a photo's size to the game's peak.
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) return false;
+  const size_t data = beginChunk("IDAT");
   const size_t stride = size_t(width()) * sizeof(Color);
-  const auto* pixels = reinterpret_cast<const uint8_t*>(pixels_.data());
-  std::vector<uint8_t> rows((stride + 1) * size_t(height()));
+  std::vector<uint8_t> row(stride + 1), out(size_t{1} << 16);
   constexpr uint8_t kSub = 1;
-  for (size_t y = 0; y < size_t(height()); ++y) {
+  row[0] = kSub;
+  const auto deflated = [&](int flush) {
+    int status = Z_OK;
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = uInt(out.size());
+      status = deflate(&stream, flush);
+      if (status == Z_STREAM_ERROR) return false;
+      bytes.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0 && status != Z_STREAM_END);
+    return flush != Z_FINISH || status == Z_STREAM_END;
+  };
+  bool good = true;
+  const auto* pixels = reinterpret_cast<const uint8_t*>(pixels_.data());
+  for (size_t y = 0; good && y < size_t(height()); ++y) {
     const uint8_t* from = pixels + y * stride;
-    uint8_t* to = &rows[y * (stride + 1)];
-    *to++ = kSub;
+    uint8_t* to = row.data() + 1;
     std::copy_n(from, sizeof(Color), to);
     for (size_t i = sizeof(Color); i < stride; ++i) to[i] = uint8_t(from[i] - from[i - sizeof(Color)]);
+    stream.next_in = row.data();
+    stream.avail_in = uInt(row.size());
+    good = deflated(Z_NO_FLUSH);
   }
-  uLongf packedSize = compressBound(uLong(rows.size()));
-  std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, rows.data(), uLong(rows.size()), Z_BEST_SPEED) != Z_OK)
-    return false;
-
-  std::string bytes(kPngStart.substr(0, 8));
-  const auto chunk = [&](std::string_view type, std::string_view data) {
-    bytes += bigEndianBytes(uint32_t(data.size()));
-    const size_t start = bytes.size();
-    bytes.append(type).append(data);
-    bytes += bigEndianBytes(
-        uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + start), uInt(bytes.size() - start))));
-  };
-  // Eight bits a channel, red, green, blue and alpha; deflated, filtered, not interlaced.
-  chunk("IHDR",
-        bigEndianBytes(uint32_t(width())) + bigEndianBytes(uint32_t(height())) + std::string{8, 6, 0, 0, 0});
-  chunk("IDAT", {reinterpret_cast<const char*>(packed.data()), packedSize});
-  chunk("IEND", {});
+  good = good && deflated(Z_FINISH);
+  deflateEnd(&stream);
+  if (!good) return false;
+  endChunk(data);
+  endChunk(beginChunk("IEND"));
   return writeFile(file, bytes);
 }
 
