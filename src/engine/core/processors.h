@@ -14,5 +14,7 @@ inline int processorsAllowed() {
 /// On at most this many processors, threads that work beside the game's own run a little below it, so that it
 /// keeps one for its frames: a software rasteriser, or the game drawing on them itself, keeps them all busy.
 inline constexpr int kFewProcessors = 4;
+/// How far below the game's thread those threads run that are lowered: by a weight of about a third.
+inline constexpr int kBelowTheGame = 5;
 
 }  // namespace engine

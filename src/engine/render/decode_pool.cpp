@@ -20,10 +20,9 @@ DecodePool::DecodePool() {
   // thread off its processor for 5 ms at a time. With many, the driver's threads share the processors with
   // them, and lowered they would wait behind those.
   constexpr int kMostThreads = 3;
-  constexpr int kNiceness = 5;
   const int processors = processorsAllowed();
   const bool lowered = processors <= kFewProcessors;
-  const int niceness = getpriority(PRIO_PROCESS, 0) + kNiceness;
+  const int niceness = getpriority(PRIO_PROCESS, 0) + kBelowTheGame;
   for (int i = 0; i < std::clamp(processors - 1, 1, kMostThreads); ++i) {
     threads_.emplace_back([this, lowered, niceness](const std::stop_token& stop) {
       if (lowered) setpriority(PRIO_PROCESS, id_t(gettid()), niceness);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/processors.h"
+
 namespace engine {
 namespace {
 
@@ -69,9 +71,6 @@ void main() {
 #endif
 })";
 
-/// Below the thread that starts them, by a weight of about a third.
-constexpr int kRasteriserNiceness = 5;
-
 // A software rasteriser's threads begin a scene whenever drawing moves to another frame buffer, while the
 // game's thread goes on with the frame. On two processors they took its processor for milliseconds; a little
 // lower, they still have every processor that the game's thread leaves them.
@@ -82,7 +81,7 @@ void lowerRasteriserThreads() {
     std::string name;
     std::ifstream(task.path() / "comm") >> name;
     if (!name.starts_with("llvmpipe")) continue;
-    setpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string())), game + kRasteriserNiceness);
+    setpriority(PRIO_PROCESS, id_t(std::stoul(task.path().filename().string())), game + kBelowTheGame);
   }
 }
 

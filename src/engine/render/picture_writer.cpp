@@ -10,7 +10,7 @@
 namespace engine {
 
 PictureWriter::PictureWriter()
-    : thread_([this, niceness = getpriority(PRIO_PROCESS, 0) + kNiceness](const std::stop_token& stop) {
+    : thread_([this, niceness = getpriority(PRIO_PROCESS, 0) + kBelowTheGame](const std::stop_token& stop) {
         // On a few processors, a little below the game's thread, as the decoders are: a photo takes several
         // frames to encode.
         if (processorsAllowed() <= kFewProcessors) setpriority(PRIO_PROCESS, id_t(gettid()), niceness);

@@ -35,8 +35,6 @@ class PictureWriter {
   std::vector<Outcome> takeOutcomes();
 
  private:
-  static constexpr int kNiceness = 5;
-
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;

@@ -906,13 +906,11 @@ class Bands {
     for (int band = 1; band < std::min(processorsAllowed(), kMostBands); ++band) {
       threads_.emplace_back([this, band, starter] {
         // A little below the thread that starts them, which then keeps its processor for its own work.
-        setpriority(PRIO_PROCESS, id_t(gettid()), starter + kNiceness);
+        setpriority(PRIO_PROCESS, id_t(gettid()), starter + kBelowTheGame);
         serve(band);
       });
     }
   }
-
-  static constexpr int kNiceness = 5;
 
   /// Draw calls come tens of microseconds apart, which is less than a thread takes to wake: between them the
   /// threads wait awake, for a while.

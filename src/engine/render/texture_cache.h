@@ -59,29 +59,31 @@ class TextureCache {
   /// before in the order they were. Worth it only when frames are really drawn.
   void startPrefetching();
 
-  /// While one lives, the pictures first asked for are not decoded until they are drawn or `decodeHeldBack`
-  /// is called: for what a scene builds out of sight, whose pixels would otherwise wait on the CPU.
-  class HoldBack {
+ private:
+  /// Counts itself in one of the cache's counters for as long as it lives.
+  class Counted {
    public:
-    explicit HoldBack(TextureCache& cache) : cache_(cache) { ++cache_.holdingBack_; }
-    ~HoldBack() { --cache_.holdingBack_; }
-    HoldBack(const HoldBack&) = delete;
-    HoldBack& operator=(const HoldBack&) = delete;
+    explicit Counted(int& count) : count_(count) { ++count_; }
+    ~Counted() { --count_; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
 
    private:
-    TextureCache& cache_;
+    int& count_;
+  };
+
+ public:
+  /// While one lives, the pictures first asked for are not decoded until they are drawn or `decodeHeldBack`
+  /// is called: for what a scene builds out of sight, whose pixels would otherwise wait on the CPU.
+  class HoldBack : Counted {
+   public:
+    explicit HoldBack(TextureCache& cache) : Counted(cache.holdingBack_) {}
   };
   /// While one lives, the pictures first asked for are shown only some frames from now, and are decoded
   /// with `DecodePool::postSpare`.
-  class ForLater {
+  class ForLater : Counted {
    public:
-    explicit ForLater(TextureCache& cache) : cache_(cache) { ++cache_.forLater_; }
-    ~ForLater() { --cache_.forLater_; }
-    ForLater(const ForLater&) = delete;
-    ForLater& operator=(const ForLater&) = delete;
-
-   private:
-    TextureCache& cache_;
+    explicit ForLater(TextureCache& cache) : Counted(cache.forLater_) {}
   };
   /// Starts decoding those held back, as they come into sight. One asked for again outside a `HoldBack`
   /// starts then.

@@ -20,8 +20,8 @@ using Point = Batcher::Point;
 
 constexpr PixelSize kFrame{160, 120};
 
-/// Hard edges, soft ones, clear texels and every level of alpha, premultiplied.
-/// Premultiplied in `order`, as the decoders give it to a device.
+/// Hard edges, soft ones, clear texels and every level of alpha, premultiplied in `order` as the decoders
+/// give it to a device.
 Image testPicture(ChannelOrder order) {
   Image image({48, 40});
   for (int y = 0; y < image.height(); ++y) {

@@ -18,7 +18,7 @@ namespace {
 constexpr Seconds kDanceTime = 3;
 /// Enough to decode the full-screen pictures that follow, even in only the time the dance's frames leave
 /// over; each would otherwise stall the frame that first shows it, the photo's border most of all. Earlier,
-/// they would be held through more of the dance: a second ahead, each finale's peak took 8 MB more.
+/// they would only be held through more of the dance.
 constexpr Seconds kDecodeAhead = 0.3;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
