@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 namespace zq {
@@ -167,18 +169,46 @@ class Dots {
   std::array<TexturePtr, kLevels> discs_;
 };
 
-/// The old scene, shown through the dots. Where they fill whole squares it is drawn as it is, last over the
-/// new scene, which lets a software rasteriser skip what the new one drew there; only the rest is drawn
-/// through the mask. The screen is cut into bands of columns, each drawn as it is from a row up and through
-/// the mask from lower down, so that nothing is drawn twice.
+/// Whether something in `node` hides all of `screen` from what lies behind it: a picture that is opaque
+/// throughout, or a colour, upright, whole and untinted. Nothing below a clipping node counts.
+bool hidesAll(const Node& node, const Rect& screen) {
+  if (!node.isVisible() || dynamic_cast<const ClippingNode*>(&node)) return false;
+  const auto covers = [&] {
+    const Affine toWorld = node.localToWorld();
+    const Rect box = node.worldBox();
+    return toWorld.b == 0 && toWorld.c == 0 && Paint::of(node).color.a == 255 && box.x <= screen.x &&
+           box.y <= screen.y && box.right() >= screen.right() && box.top() >= screen.top();
+  };
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (sprite->texture() && sprite->texture()->isOpaque() && sprite->blend() == Blend::normal && covers()) {
+      return true;
+    }
+  } else if (dynamic_cast<const ColorLayer*>(&node) && covers()) {
+    return true;
+  }
+  return std::ranges::any_of(node.children(), [&](const auto& child) { return hidesAll(*child, screen); });
+}
+
+/// The old scene, shown through the dots. Where they fill whole squares it is drawn as it is, and the new
+/// scene is not drawn there if the old one hides it; only the rest is drawn through the mask. The screen is
+/// cut into bands of columns, each drawn as it is from a row up and through the mask from lower down, so
+/// that nothing is drawn twice. The new scene is drawn here, first, rather than by its parent.
 class Melt : public Node {
  public:
-  explicit Melt(Node& from) { from.moveToParent(*this, 0); }
+  Melt(Node& from, Node& to) : to_(to) {
+    from.moveToParent(*this, 0);
+    to.setDrawnApart(true);
+  }
 
   void setProgress(double progress) { progress_ = progress; }
 
   void visit(Renderer& renderer, const Affine& parentToWorld) override {
-    if (!isVisible() || children().empty()) return;
+    Node* const to = to_ && to_->isDrawnApart() ? to_.get() : nullptr;
+    const auto showNew = [&] { renderer.drawInPlace(*to); };
+    if (!isVisible() || children().empty()) {
+      if (to) showNew();
+      return;
+    }
     const Affine toWorld = parentToWorld * localToParent();
     Node& from = *children().front();
     const Wave wave(screen().size(), std::sqrt(std::abs(toWorld.determinant())) * renderer.density(),
@@ -217,13 +247,32 @@ class Melt : public Node {
       return toWorld.bounds(
           {band.first * kPitch, low * kPitch, (band.last - band.first) * kPitch, (high - low) * kPitch});
     };
+    // The mask's first use costs the main thread about a millisecond: better in the frame that starts the
+    // change than in the middle of the melt.
+    const bool first = !std::exchange(begun_, true);
+    if (to) {
+      // Neighbours that the old scene covers from the same row make one box. Each box draws the new scene
+      // once more, which a heavy scene pays for on the game's thread: worth it only while they are small.
+      std::vector<Band> shows;
+      int squares = 0;
+      for (size_t begin = 0, end = 0; begin < bands.size(); begin = end) {
+        while (end < bands.size() && bands[end].filledFrom == bands[begin].filledFrom) ++end;
+        shows.push_back({bands[begin].first, bands[end - 1].last, bands[begin].filledFrom, 0});
+        squares += (shows.back().last - shows.back().first) * shows.back().filledFrom;
+      }
+      // The frame that starts the change, which builds the new scene anyway, also readies all that it shows.
+      if (!first && squares * 2 <= wave.columns * wave.rows && hidesAll(from, Rect::of(screen().size()))) {
+        for (const Band& band : shows) {
+          if (band.filledFrom > 0) renderer.drawWithin(box(band, 0, band.filledFrom), showNew);
+        }
+      } else {
+        showNew();
+      }
+    }
     const auto show = [&] { from.visit(renderer, toWorld); };
     for (const Band& band : bands) {
       if (band.filledFrom < wave.rows) renderer.drawWithin(box(band, band.filledFrom, wave.rows), show);
     }
-    // The mask's first use costs the main thread about a millisecond: better in the frame that starts the
-    // change, which builds the new scene anyway, than in the middle of the melt.
-    const bool first = !std::exchange(begun_, true);
     if (!masks && !first) return;
     renderer.drawClipped(
         {}, [&] { dots_.draw(renderer, toWorld, wave, upTo); },
@@ -240,13 +289,18 @@ class Melt : public Node {
   /// More bands fit the wave more closely, but each draws the old scene once more.
   static constexpr int kBands = 3;
 
+  void onDestructor() override {
+    if (to_) to_->setDrawnApart(false);
+  }
+
+  Ref<Node> to_;
   Dots dots_;
   double progress_ = 0;
   bool begun_ = false;
 };
 
-void meltAway(const Transition& transition, Node& overlay, Node& from) {
-  auto& melt = overlay.add<Melt>(from);
+void meltAway(const Transition& transition, Node& overlay, Node& from, Node& to) {
+  auto& melt = overlay.add<Melt>(from, to);
   melt.run(tween(transition.time, [&melt](Node&, double progress) { melt.setProgress(progress); }));
 }
 
@@ -256,7 +310,7 @@ void playTransition(const Transition& transition, Node& overlay, Node& from, Nod
   switch (transition.kind) {
     case Transition::Kind::cut: break;
     case Transition::Kind::fade: fadeThrough(transition, overlay, from, to); break;
-    case Transition::Kind::fadetr: meltAway(transition, overlay, from); break;
+    case Transition::Kind::fadetr: meltAway(transition, overlay, from, to); break;
   }
 }
 

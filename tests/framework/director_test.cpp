@@ -4,6 +4,7 @@
 
 #include "drive/scratch_folder.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -159,38 +160,127 @@ TEST_F(Scenes, TheOldSceneMeltsAwayInSoftRoundDots) {
 
 // Where whole squares are covered the old scene is drawn as it is, elsewhere through the dots, column band by
 // column band. A translucent old scene shows any place drawn twice, and one left out, as a jump in red; a dot
-// left out breaks the wave's likeness along the diagonal, a dot's step right and down.
+// left out breaks the wave's likeness along the diagonal, a dot's step right and down. Over an opaque one,
+// the new scene is left out where the old one hides it: a place left out that shows shows as black.
 TEST_F(Scenes, EachPlaceOfTheOldSceneIsDrawnOnceAndOnlyFades) {
   constexpr engine::PixelSize kDisplay{1280, 720};
-  constexpr engine::Color kHalfRed{255, 0, 0, 128}, kBlue{0, 0, 255};
-  app.director().getRunningScene()->add<engine::ColorLayer>(kHalfRed);
-  game.enterScene("B", {}, Transition::fadetr(1));
-  pass(1);
-  app.director().getRunningScene()->add<engine::ColorLayer>(kBlue);
-  const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
+  constexpr engine::Color kBlue{0, 0, 255};
+  for (const engine::Color red : {engine::Color{255, 0, 0, 128}, engine::Color{255, 0, 0}}) {
+    SCOPED_TRACE(int(red.a));
+    app.director().getRunningScene()->add<engine::ColorLayer>(red);
+    game.enterScene(red.a == 255 ? "B" : "C", {}, Transition::fadetr(1));
+    pass(1);
+    app.director().getRunningScene()->add<engine::ColorLayer>(kBlue);
+    const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
 
-  std::vector<int> before(size_t(kDisplay.width * kDisplay.height), 128);
-  for (int tick = 1; tick <= 60; tick += 4) {
-    SCOPED_TRACE(tick);
-    const engine::Image image = shown();
-    int faults = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-      const engine::Color c = image.pixels()[i];
-      const int red = c.r;
-      // Red over blue in part: never more red than all of it, and none where it has gone.
-      faults += red > before[i] + 2 || std::abs(red + c.b - 255) > 2 || (tick == 1 && red < 127);
-      before[i] = red;
-    }
-    constexpr int kStep = 80;  // 60 at 960 x 540. Dots are missing beyond the edges.
-    int unlike = 0;
-    for (int y = kStep; y + 2 * kStep < kDisplay.height; ++y) {
-      for (int x = kStep; x + 2 * kStep < kDisplay.width; ++x) {
-        unlike += std::abs(image.at(x, y).r - image.at(x + kStep, y + kStep).r) > 2;
+    std::vector<int> before(size_t(kDisplay.width * kDisplay.height), red.a);
+    for (int tick = 1; tick <= 60; tick += 4) {
+      SCOPED_TRACE(tick);
+      const engine::Image image = shown();
+      int faults = 0;
+      for (size_t i = 0; i < before.size(); ++i) {
+        const engine::Color c = image.pixels()[i];
+        // Red over blue in part: never more red than all of it, and none where it has gone.
+        faults += c.r > before[i] + 2 || std::abs(c.r + c.b - 255) > 2 || (tick == 1 && c.r < red.a - 1);
+        before[i] = c.r;
       }
+      constexpr int kStep = 80;  // 60 at 960 x 540. Dots are missing beyond the edges.
+      int unlike = 0;
+      for (int y = kStep; y + 2 * kStep < kDisplay.height; ++y) {
+        for (int x = kStep; x + 2 * kStep < kDisplay.width; ++x) {
+          unlike += std::abs(image.at(x, y).r - image.at(x + kStep, y + kStep).r) > 2;
+        }
+      }
+      EXPECT_EQ(faults, 0);
+      EXPECT_EQ(unlike, 0);
+      pass(4);
     }
-    EXPECT_EQ(faults, 0);
-    EXPECT_EQ(unlike, 0);
-    pass(4);
+  }
+}
+
+/// Counts the times that it is drawn.
+class CountedNode : public engine::Node {
+ public:
+  explicit CountedNode(int& draws) : draws_(draws) {}
+
+ private:
+  void draw(engine::Renderer&, const engine::Affine&) override { ++draws_; }
+  int& draws_;
+};
+
+// Soon after the melt begins, the old scene still covers the screen. Only what hides all of it, whatever lies
+// behind, spares drawing the new one.
+TEST_F(Scenes, TheMeltDrawsTheNewSceneOnlyWhereTheOldOneMayShowIt) {
+  const engine::Path solid = pictures.path() / "solid.png", holed = pictures.path() / "holed.png";
+  // Large enough to be told opaque; a small picture is drawn as though it were not.
+  engine::Image picture({330, 330}, engine::kWhite);
+  ASSERT_TRUE(picture.save(solid));
+  picture.at(100, 100).a = 254;
+  ASSERT_TRUE(picture.save(holed));
+  using Build = void (*)(engine::Node & scene, const engine::Path& solid, const engine::Path& holed);
+  const std::pair<const char*, Build> cases[] = {
+      {"",
+       [](engine::Node& scene, auto&, auto&) {
+         scene.add<engine::ColorLayer>(engine::Color{255, 0, 0});
+       }},
+      {"a clear colour",
+       [](engine::Node& scene, auto&, auto&) {
+         scene.add<engine::ColorLayer>(engine::Color{255, 0, 0, 254});
+       }},
+      {"",
+       [](engine::Node& scene, auto& solid, auto&) {
+         scene.add<engine::Node>().add<engine::Sprite>(solid.string()).setAnchor({0, 0}).setScale(6);
+       }},
+      {"a clear pixel",
+       [](engine::Node& scene, auto&, auto& holed) {
+         scene.add<engine::Sprite>(holed.string()).setAnchor({0, 0}).setScale(6);
+       }},
+      {"a gap at the edge",
+       [](engine::Node& scene, auto& solid, auto&) {
+         scene.add<engine::Sprite>(solid.string()).setAnchor({0, 0}).setPosition({1, 0}).setScale(6);
+       }},
+      {"light added",
+       [](engine::Node& scene, auto& solid, auto&) {
+         scene.add<engine::Sprite>(solid.string())
+             .setAnchor({0, 0})
+             .setScale(6)
+             .setBlend(engine::Blend::additive);
+       }},
+      {"a faded picture",
+       [](engine::Node& scene, auto& solid, auto&) {
+         scene.add<engine::Sprite>(solid.string()).setAnchor({0, 0}).setScale(6).setOpacity(254);
+       }},
+      {"a clipping node",
+       [](engine::Node& scene, auto& solid, auto&) {
+         auto& clip = scene.add<engine::ClippingNode>();
+         clip.addStencil<engine::ColorLayer>(engine::kWhite);
+         clip.add<engine::Sprite>(solid.string()).setAnchor({0, 0}).setScale(6);
+       }},
+  };
+  const auto shown = [&] { app.engine().renderer().captureScreen({1280, 720}); };
+  for (const auto& [shows, build] : cases) {
+    SCOPED_TRACE(shows);
+    build(*app.director().getRunningScene(), solid, holed);
+    shown();  // As the scene was on, which has its pictures known.
+    game.enterScene("B", {}, Transition::fadetr(1));
+    pass(1);
+    int draws = 0;
+    app.director().getRunningScene()->add<CountedNode>(draws);
+    EXPECT_TRUE(app.director().getRunningScene()->isShown()) << "to players and touches";
+    shown();
+    EXPECT_EQ(draws, 1) << "as the change starts, which readies all that the new scene shows";
+    pass(1);
+    shown();
+    EXPECT_EQ(draws, *shows ? 2 : 1);
+    pass(30);
+    shown();
+    EXPECT_GE(draws, *shows ? 3 : 2);
+    pass(30);
+    draws = 0;
+    shown();
+    EXPECT_EQ(draws, 1) << "once the melt is over";
+    game.enterScene("A");
+    pass(1);
   }
 }
 

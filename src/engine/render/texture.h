@@ -40,6 +40,8 @@ class Texture {
   /// Whether the picture shows anything at `point`, in design pixels from its bottom left. Needs no GL, and
   /// so knows nothing of what is drawn into the texture.
   bool isOpaqueAt(Vec2 point) const;
+  /// Whether no pixel lets anything through. Known only once the picture has been drawn.
+  bool isOpaque() const { return gl_ && coverage_.opaque; }
 
   /// Starts decoding on another thread, in `order`, so that the first draw finds it done.
   void prefetch(DecodePool& pool, ChannelOrder order);

@@ -235,9 +235,13 @@ void Node::visit(Renderer& renderer, const Affine& parentToWorld) {
 
 void Node::visitContents(Renderer& renderer, const Affine& toWorld) {
   auto child = children_.begin();
-  for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(renderer, toWorld);
+  for (; child != children_.end() && (*child)->z_ < 0; ++child) {
+    if (!(*child)->drawnApart_) (*child)->visit(renderer, toWorld);
+  }
   draw(renderer, toWorld);
-  for (; child != children_.end(); ++child) (*child)->visit(renderer, toWorld);
+  for (; child != children_.end(); ++child) {
+    if (!(*child)->drawnApart_) (*child)->visit(renderer, toWorld);
+  }
 }
 
 }  // namespace engine

@@ -173,6 +173,10 @@ class Node {
 
   /// Draws the subtree.
   virtual void visit(Renderer& renderer, const Affine& parentToWorld);
+  /// While set, the parent leaves the subtree out when it draws, for something else to draw with `visit`:
+  /// a transition draws the scene that it leads to only where that shows. It is still shown and touched.
+  Node& setDrawnApart(bool apart) { return set(drawnApart_, apart); }
+  bool isDrawnApart() const { return drawnApart_; }
 
  protected:
   /// Builds the node. An override calls its base first.
@@ -238,6 +242,7 @@ class Node {
   double opacity_ = 255;
   Color color_;
   bool visible_ = true;
+  bool drawnApart_ = false;
 
   bool entered_ = false;  // Has had onEnterTransitionFinish.
   bool retiring_ = false;
