@@ -252,7 +252,8 @@ class Melt : public Node {
     const bool first = !std::exchange(begun_, true);
     if (to) {
       // Neighbours that the old scene covers from the same row make one box. Each box draws the new scene
-      // once more, which a heavy scene pays for on the game's thread: worth it only while they are small.
+      // once more, which a heavy scene pays for on the game's thread: worth it only while they are small,
+      // and only where the pixels cost the game too. Through GL the boxes made the finales slower.
       std::vector<Band> shows;
       int squares = 0;
       for (size_t begin = 0, end = 0; begin < bands.size(); begin = end) {
@@ -261,7 +262,8 @@ class Melt : public Node {
         squares += (shows.back().last - shows.back().first) * shows.back().filledFrom;
       }
       // The frame that starts the change, which builds the new scene anyway, also readies all that it shows.
-      if (!first && squares * 2 <= wave.columns * wave.rows && hidesAll(from, Rect::of(screen().size()))) {
+      if (!first && renderer.drawsOnProcessor() && squares * 2 <= wave.columns * wave.rows &&
+          hidesAll(from, Rect::of(screen().size()))) {
         for (const Band& band : shows) {
           if (band.filledFrom > 0) renderer.drawWithin(box(band, 0, band.filledFrom), showNew);
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <nlohmann/json.hpp>
 
@@ -208,9 +209,31 @@ class CountedNode : public engine::Node {
   int& draws_;
 };
 
-// Soon after the melt begins, the old scene still covers the screen. Only what hides all of it, whatever lies
-// behind, spares drawing the new one.
+/// Keeps this thread, and the threads it starts, to its first `count` processors while it lives. On a few,
+/// the game draws on the processor rather than through GL.
+class Pinned {
+ public:
+  explicit Pinned(int count) {
+    sched_getaffinity(0, sizeof allowed_, &allowed_);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed_)) CPU_SET(cpu, &some);
+    }
+    sched_setaffinity(0, sizeof some, &some);
+  }
+  ~Pinned() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
+  Pinned(const Pinned&) = delete;
+  Pinned& operator=(const Pinned&) = delete;
+
+ private:
+  cpu_set_t allowed_;
+};
+
+// Soon after the melt begins, the old scene still covers the screen. Drawing on the processor, only what
+// hides all of it, whatever lies behind, spares drawing the new one.
 TEST_F(Scenes, TheMeltDrawsTheNewSceneOnlyWhereTheOldOneMayShowIt) {
+  const Pinned onTwo(2);
   const engine::Path solid = pictures.path() / "solid.png", holed = pictures.path() / "holed.png";
   // Large enough to be told opaque; a small picture is drawn as though it were not.
   engine::Image picture({330, 330}, engine::kWhite);
@@ -258,6 +281,8 @@ TEST_F(Scenes, TheMeltDrawsTheNewSceneOnlyWhereTheOldOneMayShowIt) {
        }},
   };
   const auto shown = [&] { app.engine().renderer().captureScreen({1280, 720}); };
+  shown();
+  ASSERT_TRUE(app.engine().renderer().drawsOnProcessor());
   for (const auto& [shows, build] : cases) {
     SCOPED_TRACE(shows);
     build(*app.director().getRunningScene(), solid, holed);
@@ -281,6 +306,23 @@ TEST_F(Scenes, TheMeltDrawsTheNewSceneOnlyWhereTheOldOneMayShowIt) {
     EXPECT_EQ(draws, 1) << "once the melt is over";
     game.enterScene("A");
     pass(1);
+  }
+}
+
+// Through GL, the boxes cost the finales more than the pixels that they spare.
+TEST_F(Scenes, ThroughGlTheMeltDrawsTheNewSceneWhole) {
+  const auto shown = [&] { app.engine().renderer().captureScreen({1280, 720}); };
+  shown();
+  if (app.engine().renderer().drawsOnProcessor()) GTEST_SKIP() << "too few processors here for GL";
+  app.director().getRunningScene()->add<engine::ColorLayer>(engine::Color{255, 0, 0});
+  game.enterScene("B", {}, Transition::fadetr(1));
+  pass(1);
+  int draws = 0;
+  app.director().getRunningScene()->add<CountedNode>(draws);
+  for (int frame = 1; frame <= 3; ++frame) {
+    shown();
+    pass(1);
+    EXPECT_EQ(draws, frame);
   }
 }
 

@@ -330,6 +330,8 @@ bool Renderer::admit(const Rect& box) {
 
 double Renderer::density() const { return gpu_->batcher.pass().density(); }
 
+bool Renderer::drawsOnProcessor() const { return gpu_ && gpu_->device->drawsOnProcessor(); }
+
 void Renderer::drawPicture(const Texture& texture, const Affine& toWorld, Paint paint) {
   if (paint.color.a == 0 || !admit(toWorld.bounds(Rect::of(texture.size())))) return;
   const double scale = stretchOf(toWorld) * density() / kPictureDensity;

@@ -112,6 +112,8 @@ class Renderer {
   void clear(Color color);
   /// Real pixels to a design pixel in what is being drawn.
   double density() const;
+  /// Whether the pixels are filled by a rasteriser of our own, for which each one costs the game.
+  bool drawsOnProcessor() const;
 
  private:
   struct Gpu;
