@@ -62,6 +62,27 @@ class TellingGame : public GameBase {
   }
 };
 
+/// Keeps this thread, and the threads it starts, to its first `count` processors while it lives. On a few,
+/// the game draws on the processor rather than through GL.
+class Pinned {
+ public:
+  explicit Pinned(int count) {
+    sched_getaffinity(0, sizeof allowed_, &allowed_);
+    cpu_set_t some;
+    CPU_ZERO(&some);
+    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
+      if (CPU_ISSET(cpu, &allowed_)) CPU_SET(cpu, &some);
+    }
+    sched_setaffinity(0, sizeof some, &some);
+  }
+  ~Pinned() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
+  Pinned(const Pinned&) = delete;
+  Pinned& operator=(const Pinned&) = delete;
+
+ private:
+  cpu_set_t allowed_;
+};
+
 class Scenes : public testing::Test {
  protected:
   Scenes() {
@@ -86,6 +107,43 @@ class Scenes : public testing::Test {
     app.engine().touches().down(0, from);
     app.engine().touches().move(0, to);
     app.engine().touches().up(0);
+  }
+
+  /// Melts a red old scene away over a blue new one, and checks every fourth frame. Red over blue in part, a
+  /// place is never more red than all of it, or than before, and has none where the old scene has gone. Where
+  /// whole squares are covered the old scene is drawn as it is, elsewhere through the dots, column band by
+  /// column band: a translucent old scene shows any place drawn twice, and one left out, as a jump in red. A
+  /// dot left out breaks the wave's likeness along the diagonal, a dot's step right and down. Where the new
+  /// scene is left out but shows, it shows as black.
+  void meltRedOverBlue(engine::Color red) {
+    constexpr engine::PixelSize kDisplay{1280, 720};
+    app.director().getRunningScene()->add<engine::ColorLayer>(red);
+    game.enterScene("B", {}, Transition::fadetr(1));
+    pass(1);
+    app.director().getRunningScene()->add<engine::ColorLayer>(engine::Color{0, 0, 255});
+    const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
+
+    std::vector<int> before(size_t(kDisplay.width * kDisplay.height), red.a);
+    for (int tick = 1; tick <= 60; tick += 4) {
+      SCOPED_TRACE(tick);
+      const engine::Image image = shown();
+      int faults = 0;
+      for (size_t i = 0; i < before.size(); ++i) {
+        const engine::Color c = image.pixels()[i];
+        faults += c.r > before[i] + 2 || std::abs(c.r + c.b - 255) > 2 || (tick == 1 && c.r < red.a - 1);
+        before[i] = c.r;
+      }
+      constexpr int kStep = 80;  // 60 at 960 x 540. Dots are missing beyond the edges.
+      int unlike = 0;
+      for (int y = kStep; y + 2 * kStep < kDisplay.height; ++y) {
+        for (int x = kStep; x + 2 * kStep < kDisplay.width; ++x) {
+          unlike += std::abs(image.at(x, y).r - image.at(x + kStep, y + kStep).r) > 2;
+        }
+      }
+      EXPECT_EQ(faults, 0);
+      EXPECT_EQ(unlike, 0);
+      pass(4);
+    }
   }
 
   drive::ScratchFolder pictures;
@@ -159,44 +217,14 @@ TEST_F(Scenes, TheOldSceneMeltsAwayInSoftRoundDots) {
   EXPECT_EQ(std::ranges::count_if(shown().pixels(), blue), 960 * 540);
 }
 
-// Where whole squares are covered the old scene is drawn as it is, elsewhere through the dots, column band by
-// column band. A translucent old scene shows any place drawn twice, and one left out, as a jump in red; a dot
-// left out breaks the wave's likeness along the diagonal, a dot's step right and down. Over an opaque one,
-// the new scene is left out where the old one hides it: a place left out that shows shows as black.
-TEST_F(Scenes, EachPlaceOfTheOldSceneIsDrawnOnceAndOnlyFades) {
-  constexpr engine::PixelSize kDisplay{1280, 720};
-  constexpr engine::Color kBlue{0, 0, 255};
-  for (const engine::Color red : {engine::Color{255, 0, 0, 128}, engine::Color{255, 0, 0}}) {
-    SCOPED_TRACE(int(red.a));
-    app.director().getRunningScene()->add<engine::ColorLayer>(red);
-    game.enterScene(red.a == 255 ? "B" : "C", {}, Transition::fadetr(1));
-    pass(1);
-    app.director().getRunningScene()->add<engine::ColorLayer>(kBlue);
-    const auto shown = [&] { return app.engine().renderer().captureScreen(kDisplay); };
+TEST_F(Scenes, EachPlaceOfTheOldSceneIsDrawnOnceAndOnlyFades) { meltRedOverBlue({255, 0, 0, 128}); }
 
-    std::vector<int> before(size_t(kDisplay.width * kDisplay.height), red.a);
-    for (int tick = 1; tick <= 60; tick += 4) {
-      SCOPED_TRACE(tick);
-      const engine::Image image = shown();
-      int faults = 0;
-      for (size_t i = 0; i < before.size(); ++i) {
-        const engine::Color c = image.pixels()[i];
-        // Red over blue in part: never more red than all of it, and none where it has gone.
-        faults += c.r > before[i] + 2 || std::abs(c.r + c.b - 255) > 2 || (tick == 1 && c.r < red.a - 1);
-        before[i] = c.r;
-      }
-      constexpr int kStep = 80;  // 60 at 960 x 540. Dots are missing beyond the edges.
-      int unlike = 0;
-      for (int y = kStep; y + 2 * kStep < kDisplay.height; ++y) {
-        for (int x = kStep; x + 2 * kStep < kDisplay.width; ++x) {
-          unlike += std::abs(image.at(x, y).r - image.at(x + kStep, y + kStep).r) > 2;
-        }
-      }
-      EXPECT_EQ(faults, 0);
-      EXPECT_EQ(unlike, 0);
-      pass(4);
-    }
-  }
+// Drawing on the processor, the new scene is left out where an opaque old one hides it.
+TEST_F(Scenes, UnderAnOpaqueOldSceneTheNewOneShowsWhereverTheOldHasGone) {
+  const Pinned onTwo(2);
+  app.engine().renderer().captureScreen({1280, 720});
+  ASSERT_TRUE(app.engine().renderer().drawsOnProcessor());
+  meltRedOverBlue({255, 0, 0});
 }
 
 /// Counts the times that it is drawn.
@@ -207,27 +235,6 @@ class CountedNode : public engine::Node {
  private:
   void draw(engine::Renderer&, const engine::Affine&) override { ++draws_; }
   int& draws_;
-};
-
-/// Keeps this thread, and the threads it starts, to its first `count` processors while it lives. On a few,
-/// the game draws on the processor rather than through GL.
-class Pinned {
- public:
-  explicit Pinned(int count) {
-    sched_getaffinity(0, sizeof allowed_, &allowed_);
-    cpu_set_t some;
-    CPU_ZERO(&some);
-    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
-      if (CPU_ISSET(cpu, &allowed_)) CPU_SET(cpu, &some);
-    }
-    sched_setaffinity(0, sizeof some, &some);
-  }
-  ~Pinned() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
-  Pinned(const Pinned&) = delete;
-  Pinned& operator=(const Pinned&) = delete;
-
- private:
-  cpu_set_t allowed_;
 };
 
 // Soon after the melt begins, the old scene still covers the screen. Drawing on the processor, only what
