@@ -176,8 +176,8 @@ bool hidesAll(const Node& node, const Rect& screen) {
   const auto covers = [&] {
     const Affine toWorld = node.localToWorld();
     const Rect box = node.worldBox();
-    return toWorld.b == 0 && toWorld.c == 0 && Paint::of(node).color.a == 255 && box.x <= screen.x &&
-           box.y <= screen.y && box.right() >= screen.right() && box.top() >= screen.top();
+    return toWorld.b == 0 && toWorld.c == 0 && Paint::of(node).color.a == 255 &&
+           box.contains(screen.origin()) && box.contains({screen.right(), screen.top()});
   };
   if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
     if (sprite->texture() && sprite->texture()->isOpaque() && sprite->blend() == Blend::normal && covers()) {
@@ -254,15 +254,17 @@ class Melt : public Node {
       // Neighbours that the old scene covers from the same row make one box. Each box draws the new scene
       // once more, which a heavy scene pays for on the game's thread: worth it only while they are small,
       // and only where the pixels cost the game too. Through GL the boxes made the finales slower.
+      // The frame that starts the change, which builds the new scene anyway, also readies all that it shows.
       std::vector<Band> shows;
       int squares = 0;
-      for (size_t begin = 0, end = 0; begin < bands.size(); begin = end) {
-        while (end < bands.size() && bands[end].filledFrom == bands[begin].filledFrom) ++end;
-        shows.push_back({bands[begin].first, bands[end - 1].last, bands[begin].filledFrom, 0});
-        squares += (shows.back().last - shows.back().first) * shows.back().filledFrom;
+      if (!first && renderer.drawsOnProcessor()) {
+        for (size_t begin = 0, end = 0; begin < bands.size(); begin = end) {
+          while (end < bands.size() && bands[end].filledFrom == bands[begin].filledFrom) ++end;
+          shows.push_back({bands[begin].first, bands[end - 1].last, bands[begin].filledFrom, 0});
+          squares += (shows.back().last - shows.back().first) * shows.back().filledFrom;
+        }
       }
-      // The frame that starts the change, which builds the new scene anyway, also readies all that it shows.
-      if (!first && renderer.drawsOnProcessor() && squares * 2 <= wave.columns * wave.rows &&
+      if (!shows.empty() && squares * 2 <= wave.columns * wave.rows &&
           hidesAll(from, Rect::of(screen().size()))) {
         for (const Band& band : shows) {
           if (band.filledFrom > 0) renderer.drawWithin(box(band, 0, band.filledFrom), showNew);

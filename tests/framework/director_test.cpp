@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sched.h>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +12,7 @@
 #include "framework/app.h"
 #include "framework/game_base.h"
 #include "framework/scale_button.h"
+#include "support/pinned.h"
 
 namespace zq {
 namespace {
@@ -60,27 +60,6 @@ class TellingGame : public GameBase {
   std::unique_ptr<Scene> makeScene(std::string_view name, const std::any&) override {
     return name == "nowhere" ? nullptr : std::make_unique<TellingScene>(*this, std::string(name), story);
   }
-};
-
-/// Keeps this thread, and the threads it starts, to its first `count` processors while it lives. On a few,
-/// the game draws on the processor rather than through GL.
-class Pinned {
- public:
-  explicit Pinned(int count) {
-    sched_getaffinity(0, sizeof allowed_, &allowed_);
-    cpu_set_t some;
-    CPU_ZERO(&some);
-    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
-      if (CPU_ISSET(cpu, &allowed_)) CPU_SET(cpu, &some);
-    }
-    sched_setaffinity(0, sizeof some, &some);
-  }
-  ~Pinned() { sched_setaffinity(0, sizeof allowed_, &allowed_); }
-  Pinned(const Pinned&) = delete;
-  Pinned& operator=(const Pinned&) = delete;
-
- private:
-  cpu_set_t allowed_;
 };
 
 class Scenes : public testing::Test {
@@ -221,7 +200,7 @@ TEST_F(Scenes, EachPlaceOfTheOldSceneIsDrawnOnceAndOnlyFades) { meltRedOverBlue(
 
 // Drawing on the processor, the new scene is left out where an opaque old one hides it.
 TEST_F(Scenes, UnderAnOpaqueOldSceneTheNewOneShowsWhereverTheOldHasGone) {
-  const Pinned onTwo(2);
+  const support::Pinned onTwo(2);
   app.engine().renderer().captureScreen({1280, 720});
   ASSERT_TRUE(app.engine().renderer().drawsOnProcessor());
   meltRedOverBlue({255, 0, 0});
@@ -240,7 +219,7 @@ class CountedNode : public engine::Node {
 // Soon after the melt begins, the old scene still covers the screen. Drawing on the processor, only what
 // hides all of it, whatever lies behind, spares drawing the new one.
 TEST_F(Scenes, TheMeltDrawsTheNewSceneOnlyWhereTheOldOneMayShowIt) {
-  const Pinned onTwo(2);
+  const support::Pinned onTwo(2);
   const engine::Path solid = pictures.path() / "solid.png", holed = pictures.path() / "holed.png";
   // Large enough to be told opaque; a small picture is drawn as though it were not.
   engine::Image picture({330, 330}, engine::kWhite);

@@ -13,6 +13,7 @@
 #include "engine/render/decode_pool.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
+#include "support/pinned.h"
 
 namespace engine {
 namespace {
@@ -47,26 +48,16 @@ TEST_F(Textures, ADrawnPictureAnswersTouchesWithoutItsFile) {
 // On two processors the decoders are lowered, and one for later runs only when nothing else would; on many
 // they run as the game does, since the driver's threads would keep a lowered one waiting.
 TEST(Decoders, RunForLaterOnlyInSpareTimeOnAFewProcessors) {
-  cpu_set_t allowed;
-  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-  const auto pinned = [&](int count) {
-    cpu_set_t some;
-    CPU_ZERO(&some);
-    for (int cpu = 0; cpu < CPU_SETSIZE && CPU_COUNT(&some) < count; ++cpu) {
-      if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &some);
-    }
-    return some;
-  };
+  const int all = processorsAllowed();
   struct Case {
     int processors;
     int now;
     int later;
   };
-  for (const Case& wanted :
-       {Case{2, SCHED_OTHER, SCHED_IDLE}, {CPU_COUNT(&allowed), SCHED_OTHER, SCHED_OTHER}}) {
+  for (const Case& wanted : {Case{2, SCHED_OTHER, SCHED_IDLE}, {all, SCHED_OTHER, SCHED_OTHER}}) {
     if (wanted.processors <= kFewProcessors && wanted.later != SCHED_IDLE) continue;  // Not so many here.
-    const cpu_set_t some = pinned(wanted.processors);
-    ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+    const support::Pinned pinned(wanted.processors);
+    ASSERT_EQ(processorsAllowed(), wanted.processors);
     std::promise<int> now, later;
     {
       DecodePool pool;
@@ -75,8 +66,8 @@ TEST(Decoders, RunForLaterOnlyInSpareTimeOnAFewProcessors) {
       EXPECT_EQ(now.get_future().get(), wanted.now) << wanted.processors;
       EXPECT_EQ(later.get_future().get(), wanted.later) << wanted.processors;
     }
-    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
   }
+  EXPECT_EQ(processorsAllowed(), all);
 }
 
 // Each byte is stored as its difference from the pixel to its left, which wraps round.
