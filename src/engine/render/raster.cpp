@@ -1004,14 +1004,14 @@ void draw(const Draw& draw, std::span<const Point> points) {
                    std::min({draw.viewport.x1, draw.scissor.x1, target.size().width}),
                    std::min({draw.viewport.y1, draw.scissor.y1, target.size().height})};
   if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
-  std::vector<Box> parts;
+  std::vector<Box> inside;
   for (const Box& part : draw.within) {
-    const Box inside{std::max(bounds.x0, part.x0), std::max(bounds.y0, part.y0), std::min(bounds.x1, part.x1),
-                     std::min(bounds.y1, part.y1)};
-    if (inside.x0 < inside.x1 && inside.y0 < inside.y1) parts.push_back(inside);
+    const Box kept{std::max(bounds.x0, part.x0), std::max(bounds.y0, part.y0), std::min(bounds.x1, part.x1),
+                   std::min(bounds.y1, part.y1)};
+    if (kept.x0 < kept.x1 && kept.y0 < kept.y1) inside.push_back(kept);
   }
-  if (!draw.within.empty() && parts.empty()) return;
-  if (draw.within.empty()) parts.push_back(bounds);
+  if (!draw.within.empty() && inside.empty()) return;
+  const std::span<const Box> parts = draw.within.empty() ? std::span(&bounds, 1) : std::span(inside);
   Texels texels = Texels::none;
   if (draw.picture) texels = draw.sampling == Sampling::nearest ? Texels::nearest : Texels::bilinear;
   const auto spanOf = [&](Tint tint) {
