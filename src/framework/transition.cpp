@@ -250,48 +250,43 @@ class Melt : public Node {
     // The mask's first use costs the main thread about a millisecond: better in the frame that starts the
     // change than in the middle of the melt.
     const bool first = !std::exchange(begun_, true);
+    // Each set of boxes is drawn through one visit of its scene.
+    std::vector<Rect> boxes;
     if (to) {
-      // Neighbours that the old scene covers from the same row make one box. Each box draws the new scene
-      // once more, which a heavy scene pays for on the game's thread: worth it only while they are small,
-      // and only where the pixels cost the game too. Through GL the boxes made the finales slower.
-      // The frame that starts the change, which builds the new scene anyway, also readies all that it shows.
-      std::vector<Band> shows;
-      int squares = 0;
-      if (!first && renderer.drawsOnProcessor()) {
+      // Only where the pixels cost the game: through GL the boxes made the finales slower. The frame that
+      // starts the change, which builds the new scene anyway, also readies all that it shows.
+      if (!first && renderer.drawsOnProcessor() && hidesAll(from, Rect::of(screen().size()))) {
+        // Neighbours that the old scene covers from the same row make one box.
         for (size_t begin = 0, end = 0; begin < bands.size(); begin = end) {
           while (end < bands.size() && bands[end].filledFrom == bands[begin].filledFrom) ++end;
-          shows.push_back({bands[begin].first, bands[end - 1].last, bands[begin].filledFrom, 0});
-          squares += (shows.back().last - shows.back().first) * shows.back().filledFrom;
+          const Band joined{bands[begin].first, bands[end - 1].last, bands[begin].filledFrom, 0};
+          if (joined.filledFrom > 0) boxes.push_back(box(joined, 0, joined.filledFrom));
         }
-      }
-      if (!shows.empty() && squares * 2 <= wave.columns * wave.rows &&
-          hidesAll(from, Rect::of(screen().size()))) {
-        for (const Band& band : shows) {
-          if (band.filledFrom > 0) renderer.drawWithin(box(band, 0, band.filledFrom), showNew);
-        }
+        renderer.drawWithin(boxes, showNew);
       } else {
         showNew();
       }
     }
     const auto show = [&] { from.visit(renderer, toWorld); };
+    boxes.clear();
     for (const Band& band : bands) {
-      if (band.filledFrom < wave.rows) renderer.drawWithin(box(band, band.filledFrom, wave.rows), show);
+      if (band.filledFrom < wave.rows) boxes.push_back(box(band, band.filledFrom, wave.rows));
     }
+    renderer.drawWithin(boxes, show);
     if (!masks && !first) return;
+    boxes.clear();
+    for (const Band& band : bands) {
+      if (band.reachedFrom < band.filledFrom) boxes.push_back(box(band, band.reachedFrom, band.filledFrom));
+    }
     renderer.drawClipped(
-        {}, [&] { dots_.draw(renderer, toWorld, wave, upTo); },
-        [&] {
-          for (const Band& band : bands) {
-            if (band.reachedFrom < band.filledFrom) {
-              renderer.drawWithin(box(band, band.reachedFrom, band.filledFrom), show);
-            }
-          }
-        });
+        {}, [&] { dots_.draw(renderer, toWorld, wave, upTo); }, [&] { renderer.drawWithin(boxes, show); });
   }
 
  private:
-  /// More bands fit the wave more closely, but each draws the old scene once more.
+  /// More bands fit the wave more closely. With the one band of columns already filled they stay within the
+  /// boxes that one visit of a scene can draw.
   static constexpr int kBands = 3;
+  static_assert(kBands + 1 <= Renderer::kBoxesInOneVisit);
 
   void onDestructor() override {
     if (to_) to_->setDrawnApart(false);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -14,20 +15,33 @@ std::array<float, 4> projectionOf(const Pass& pass) {
   return {float(x), float(y), float(-centre.x * x), float(-centre.y * y)};
 }
 
-raster::Box scissorOf(const Pass& pass) {
+/// The pixels of `box`, a part of the pass's view.
+raster::Box scissorOf(const Pass& pass, const Rect& box) {
   const double xScale = pass.viewport.width / pass.view.width;
   const double yScale = pass.viewport.height / pass.view.height;
-  const double skipped =
-      pass.topRowFirst ? pass.view.top() - pass.visible.top() : pass.visible.y - pass.view.y;
-  const double x = pass.viewport.x + (pass.visible.x - pass.view.x) * xScale;
+  const double skipped = pass.topRowFirst ? pass.view.top() - box.top() : box.y - pass.view.y;
+  const double x = pass.viewport.x + (box.x - pass.view.x) * xScale;
   const double y = pass.viewport.y + skipped * yScale;
-  return {int(std::lround(x)), int(std::lround(y)), int(std::lround(x + pass.visible.width * xScale)),
-          int(std::lround(y + pass.visible.height * yScale))};
+  return {int(std::lround(x)), int(std::lround(y)), int(std::lround(x + box.width * xScale)),
+          int(std::lround(y + box.height * yScale))};
 }
 
-void scissorTo(const Pass& pass) {
-  const raster::Box box = scissorOf(pass);
-  glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+raster::Box scissorOf(const Pass& pass) { return scissorOf(pass, pass.visible); }
+
+void scissorTo(const raster::Box& box) {
+  glScissor(box.x0, box.y0, std::max(box.x1 - box.x0, 0), std::max(box.y1 - box.y0, 0));
+}
+
+/// The pixels of each part of the pass that are also in its visible box.
+std::array<raster::Box, Pass::kMostParts> partsOf(const Pass& pass) {
+  const raster::Box visible = scissorOf(pass);
+  std::array<raster::Box, Pass::kMostParts> boxes{};
+  for (size_t i = 0; i < pass.partCount; ++i) {
+    const raster::Box part = scissorOf(pass, pass.parts[i]);
+    boxes[i] = {std::max(part.x0, visible.x0), std::max(part.y0, visible.y0), std::min(part.x1, visible.x1),
+                std::min(part.y1, visible.y1)};
+  }
+  return boxes;
 }
 
 /// A mask or a cut blends even what would replace.
@@ -79,16 +93,18 @@ void Batcher::applyPass() {
   const Rect& viewport = pass_.viewport;
   device_.bindFramebuffer(pass_.framebuffer);
   glViewport(GLint(viewport.x), GLint(viewport.y), GLint(viewport.width), GLint(viewport.height));
-  scissorTo(pass_);
+  scissorTo(scissorOf(pass_));
   device_.bindMask(pass_.mask);
 }
 
 void Batcher::drawOwn() {
   device_.bindFramebuffer(pass_.framebuffer);
+  const auto parts = partsOf(pass_);
   raster::draw({.target = device_.surface(pass_.framebuffer),
                 .projection = projectionOf(pass_),
                 .viewport = viewportOf(pass_),
                 .scissor = scissorOf(pass_),
+                .within = std::span(parts.data(), pass_.partCount),
                 .picture = material_.texture != 0 ? device_.surface(material_.texture) : nullptr,
                 .sampling = raster::Sampling(material_.filter),
                 .mask = pass_.mask != 0 ? device_.surface(pass_.mask) : nullptr,
@@ -129,7 +145,16 @@ void Batcher::flush() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &first.x);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Point), &first.u);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Point), &first.color);
-  glDrawArrays(GL_TRIANGLES, 0, GLsizei(std::exchange(used_, 0)));
+  const auto count = GLsizei(std::exchange(used_, 0));
+  if (pass_.partCount == 0) {
+    glDrawArrays(GL_TRIANGLES, 0, count);
+  } else {
+    const auto parts = partsOf(pass_);
+    for (size_t i = 0; i < pass_.partCount; ++i) {
+      scissorTo(parts[i]);
+      glDrawArrays(GL_TRIANGLES, 0, count);
+    }
+  }
   ++totals_.drawCalls;
   totals_.inGl += Spent::now() - start;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/spent.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -21,6 +24,13 @@ struct Pass {
   std::optional<float> threshold;
   /// For an inverted stencil: whatever is drawn is cut out.
   bool cutting = false;
+  /// When there are any, nothing is drawn outside these parts of `visible` either, so that one visit of a
+  /// scene fills several boxes.
+  static constexpr size_t kMostParts = Renderer::kBoxesInOneVisit;
+  std::array<Rect, kMostParts> parts{};
+  size_t partCount = 0;
+
+  std::span<const Rect> within() const { return {parts.data(), partCount}; }
 
   /// Pixels to a design pixel.
   double density() const { return viewport.width / view.width; }

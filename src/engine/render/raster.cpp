@@ -1004,6 +1004,14 @@ void draw(const Draw& draw, std::span<const Point> points) {
                    std::min({draw.viewport.x1, draw.scissor.x1, target.size().width}),
                    std::min({draw.viewport.y1, draw.scissor.y1, target.size().height})};
   if (bounds.x0 >= bounds.x1 || bounds.y0 >= bounds.y1) return;
+  std::vector<Box> inside;
+  for (const Box& part : draw.within) {
+    const Box kept{std::max(bounds.x0, part.x0), std::max(bounds.y0, part.y0), std::min(bounds.x1, part.x1),
+                   std::min(bounds.y1, part.y1)};
+    if (kept.x0 < kept.x1 && kept.y0 < kept.y1) inside.push_back(kept);
+  }
+  if (!draw.within.empty() && inside.empty()) return;
+  const std::span<const Box> parts = draw.within.empty() ? std::span(&bounds, 1) : std::span(inside);
   Texels texels = Texels::none;
   if (draw.picture) texels = draw.sampling == Sampling::nearest ? Texels::nearest : Texels::bilinear;
   const auto spanOf = [&](Tint tint) {
@@ -1017,7 +1025,9 @@ void draw(const Draw& draw, std::span<const Point> points) {
   const auto drawAll = [&](int band, int count) {
     const Stripes stripes{.band = band, .count = count};
     for (size_t i = 0; i + 3 <= points.size(); i += 3) {
-      drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, bounds, stripes, spans);
+      for (const Box& part : parts) {
+        drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, part, stripes, spans);
+      }
     }
   };
 

@@ -66,6 +66,9 @@ struct Draw {
   std::array<float, 4> projection{};
   Box viewport;
   Box scissor;
+  /// When there are any, only pixels inside one of these boxes are drawn, as if each were the scissor in
+  /// turn; they must not overlap.
+  std::span<const Box> within;
   const Surface* picture = nullptr;
   Sampling sampling = Sampling::bilinear;
   /// Scales the colour by its channel at the same pixel.

@@ -324,6 +324,10 @@ GlTexture& Renderer::resident(const Texture& texture, double scale) {
 bool Renderer::admit(const Rect& box) {
   const Pass& pass = gpu_->batcher.pass();
   if (!box.intersects(pass.visible)) return false;
+  if (pass.partCount > 0 &&
+      std::ranges::none_of(pass.within(), [&](const Rect& part) { return box.intersects(part); })) {
+    return false;
+  }
   if (pass.threshold) gpu_->stencilBounds = united(gpu_->stencilBounds.value_or(box), box);
   return true;
 }
@@ -459,6 +463,30 @@ void Renderer::drawWithin(const Rect& box, const std::function<void()>& content)
   Pass within = outer;
   within.visible = overlap(outer.visible, box);
   if (within.visible.width <= 0 || within.visible.height <= 0) return;
+  batcher.setPass(within);
+  content();
+  batcher.setPass(outer);
+}
+
+void Renderer::drawWithin(std::span<const Rect> boxes, const std::function<void()>& content) {
+  Batcher& batcher = gpu_->batcher;
+  const Pass outer = batcher.pass();
+  if (outer.partCount > 0 || boxes.size() > Pass::kMostParts) {
+    for (const Rect& box : boxes) drawWithin(box, content);
+    return;
+  }
+  Pass within = outer;
+  std::optional<Rect> all;
+  for (const Rect& box : boxes) {
+    const Rect part = overlap(outer.visible, box);
+    if (part.width <= 0 || part.height <= 0) continue;
+    within.parts[within.partCount++] = part;
+    all = united(all.value_or(part), part);
+  }
+  if (!all) return;
+  within.visible = *all;
+  // One box needs no parts: the visible box is it.
+  if (within.partCount == 1) within.partCount = 0;
   batcher.setPass(within);
   content();
   batcher.setPass(outer);

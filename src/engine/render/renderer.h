@@ -103,6 +103,10 @@ class Renderer {
   /// Draws what `content` draws only inside `box`, an upright box in world coordinates rounded to whole
   /// pixels. Nests, and within a clip keeps to it.
   void drawWithin(const Rect& box, const std::function<void()>& content);
+  /// Draws what `content` draws only inside these boxes, which must not overlap, as if drawn within each in
+  /// turn. Up to `kBoxesInOneVisit` visit it once, unless within others.
+  void drawWithin(std::span<const Rect> boxes, const std::function<void()>& content);
+  static constexpr size_t kBoxesInOneVisit = 4;
   /// Sends what `content` draws into `canvas`, whose box then is the world.
   void drawInto(const Texture& canvas, const std::function<void()>& content);
   /// Keeps of what the canvas being drawn into holds only what lies where `shape`, stretched over the canvas,

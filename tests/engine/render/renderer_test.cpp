@@ -6,10 +6,12 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/core/processors.h"
 #include "engine/render/clipping_node.h"
 #include "engine/render/color_layer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/studio.h"
+#include "support/pinned.h"
 
 namespace engine {
 namespace {
@@ -185,6 +187,75 @@ TEST_F(Drawing, AWindowThatRunsLateShowsAHalfSizeFrameWithEachPixelDoubled) {
     EXPECT_EQ(unlike, 0);
     EXPECT_EQ(countSeen([](Color c) { return c == kRed; }), 60 * 40);
   });
+}
+
+/// Draws its children only within some boxes, counting the visits that take.
+class Boxed : public Node {
+ public:
+  Boxed(std::vector<Rect> boxes, int& visits) : boxes_(std::move(boxes)), visits_(visits) {}
+
+  void visit(Renderer& renderer, const Affine& parentToWorld) override {
+    renderer.drawWithin(boxes_, [&] {
+      ++visits_;
+      Node::visit(renderer, parentToWorld);
+    });
+  }
+
+ private:
+  std::vector<Rect> boxes_;
+  int& visits_;
+};
+
+/// Within a box of its own, as a clipping node's upright rectangle is.
+class Within : public Node {
+ public:
+  explicit Within(Rect box) : box_(box) {}
+
+  void visit(Renderer& renderer, const Affine& parentToWorld) override {
+    renderer.drawWithin(box_, [&] { Node::visit(renderer, parentToWorld); });
+  }
+
+ private:
+  Rect box_;
+};
+
+// Up to four boxes are drawn through one visit, on the processor as through GL, and a box within them keeps
+// to them too; more boxes cost a visit each.
+TEST_F(Drawing, BoxesDrawnThroughOneVisitKeepToThemselves) {
+  const std::vector<Rect> four{{0, 0, 20, 100}, {20, 60, 30, 40}, {70, 10, 20, 30}, {90, 80, 40, 40}};
+  std::vector<Rect> five = four;
+  five.push_back({50, 0, 10, 10});
+  const Rect inner{10, 20, 70, 60};
+  const auto inside = [](const std::vector<Rect>& boxes, Vec2 p) {
+    return std::ranges::any_of(boxes, [&](const Rect& box) {
+      return p.x > box.x && p.x < box.right() && p.y > box.y && p.y < box.top();
+    });
+  };
+  for (const int processors : {2, processorsAllowed()}) {
+    const support::Pinned pinned(processors);
+    for (const std::vector<Rect>& boxes : {four, five}) {
+      SCOPED_TRACE(testing::Message() << processors << " processors, " << boxes.size() << " boxes");
+      Engine game{{}};
+      int visits = 0;
+      auto& boxed = game.stage().add<Boxed>(boxes, visits);
+      boxed.add<ColorLayer>(kRed);
+      boxed.add<Within>(inner).add<ColorLayer>(kGreen);
+      seen = game.renderer().capture({&game.stage()}, Rect::of({100, 100}));
+      if (processors == 2) {
+        EXPECT_TRUE(game.renderer().drawsOnProcessor());
+      }
+      EXPECT_EQ(visits, boxes.size() <= 4 ? 1 : int(boxes.size()));
+      int wrong = 0;
+      for (int y = 0; y < seen.height(); ++y) {
+        for (int x = 0; x < seen.width(); ++x) {
+          const Vec2 p = Vec2{x + 0.5, seen.height() - y - 0.5} / kPictureDensity;
+          const Color wanted = !inside(boxes, p) ? kClear : (inside({inner}, p) ? kGreen : kRed);
+          wrong += difference(seen.at(x, y), wanted) > 3;
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
 }
 
 TEST_F(Drawing, AShotHoldsOnlyItsNodesWithoutDarkFringes) {
