@@ -258,6 +258,29 @@ template <Blend kBlend>
   return _mm_unpacklo_epi64(pairs[0], pairs[1]);
 }
 
+/// The same as `bilinearFourWide` where each pixel is two texels on from the last, along a row, as a picture
+/// shown texel for texel is in a frame of half the size: the four pairs lie side by side, read in two loads.
+[[gnu::target("avx2")]] __m128i bilinearFourHalved(const Sampler& sampler, int64_t s, int64_t t) {
+  const __m256i zero = _mm256_setzero_si256();
+  const uint32_t* low = sampler.texels + (t >> 16) * sampler.width + (s >> 16);
+  const __m256i up = _mm256_set1_epi16(int16_t((t >> 9) & 127));
+  const __m256i across = _mm256_set1_epi16(int16_t((s >> 9) & 127));
+  __m128i pairs[2];
+  for (int half = 0; half < 2; ++half, low += 4) {
+    const __m256i near = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low)));
+    const __m256i far =
+        _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + sampler.width)));
+    const __m256i column =
+        _mm256_add_epi16(near, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(far, near), up), 7));
+    const __m256i right = _mm256_srli_si256(column, 8);
+    const __m256i mixed = _mm256_add_epi16(
+        column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
+    const __m256i packed = _mm256_packus_epi16(mixed, zero);
+    pairs[half] = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+  }
+  return _mm_unpacklo_epi64(pairs[0], pairs[1]);
+}
+
 /// Four pixels of colour, blended into `below`: texels, tinted unless `kTint` is white, or the tint itself.
 template <Tint kTint, bool kMasked, Blend kBlend>
 [[gnu::always_inline]] inline void blendFour(const Pipeline& pipe, __m128i source, uint32_t* below,
@@ -341,7 +364,9 @@ int fillFours(const Pipeline& pipe, Walk& walk, int y, int from, int to, uint32_
     const bool inside = std::min(s, endS) >= 0 && std::max(s, endS) < lastS && std::min(t, endT) >= 0 &&
                         std::max(t, endT) < lastT;
     __m128i sources;
-    if (kTexels == Texels::bilinear && inside && pipe.wide) {
+    if (kTexels == Texels::bilinear && inside && pipe.wide && ds == 2 << 16 && dt == 0) {
+      sources = bilinearFourHalved(pipe.sampler, s, t);
+    } else if (kTexels == Texels::bilinear && inside && pipe.wide) {
       sources = bilinearFourWide(pipe.sampler, s, t, ds, dt);
     } else if (inside) {
       sources = readFour<kTexels, kTint, true>(pipe, s, t, ds, dt);

@@ -151,6 +151,18 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
          add(d.batcher, {picture.name(), Filter::nearest, Mix::replace},
              quad({111.25, 70.5, 48, 40}, 0, kWhiteInk, {0.25, 0.25, 0.5, 0.5}));
        }},
+      {"two texels to a pixel, as a picture shown texel for texel is in a half-size frame",
+       [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
+         d.batcher.setPass(passInto(frame));
+         d.batcher.clear(kBack);
+         add(d.batcher, {picture.name(), Filter::bilinear, Mix::replace}, quad({4, 6, 24, 20}, 0, kWhiteInk));
+         // Off the pixels' grid, which weighs the texels of each pair unevenly, and tinted.
+         add(d.batcher, {picture.name(), Filter::bilinear, Mix::over},
+             quad({40.3, 50.8, 24, 20}, 0, premultiplied({255, 200, 90, 200})));
+         // From the middle of the picture, over what is there.
+         add(d.batcher, {picture.name(), Filter::bilinear, Mix::over},
+             quad({90.6, 10.2, 12, 10}, 0, kWhiteInk, {0.25, 0.25, 0.5, 0.5}));
+       }},
       {"tinted, half seen, and light added",
        [](Device& d, GlTexture& frame, GlTexture& picture, GlTexture&) {
          d.batcher.setPass(passInto(frame));
