@@ -729,7 +729,8 @@ size_t levelFor(const Surface& picture, const Varying& varying) {
   return std::min(size_t(std::ceil(lambda + 0.5) - 1), picture.levels() - 1);
 }
 
-void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, const Box& bounds,
+/// Only within `parts`, which do not overlap; the triangle is set up once for all of them.
+void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, std::span<const Box> parts,
                   const Stripes& stripes, const Spans& spans) {
   std::array<double, 3> x{}, y{};
   std::array<int64_t, 3> fx{}, fy{};
@@ -744,12 +745,20 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
     fx[i] = std::llround(x[i] * kSubpixels);
     fy[i] = std::llround(y[i] * kSubpixels);
   }
-  // Out of this band, or this scissor, before any more is worked out.
-  const int top = stripes.first(int(std::max<double>(bounds.y0, std::floor(*std::ranges::min_element(y)))));
-  const int bottom = int(std::min<double>(bounds.y1, std::ceil(*std::ranges::max_element(y)) + 1));
-  const int left = int(std::max<double>(bounds.x0, std::floor(*std::ranges::min_element(x))));
-  const int right = int(std::min<double>(bounds.x1, std::ceil(*std::ranges::max_element(x)) + 1));
-  if (left >= right || top >= bottom) return;
+  // Out of this band, or these boxes, before any more is worked out.
+  const double lowest = std::floor(*std::ranges::min_element(y)),
+               highest = std::ceil(*std::ranges::max_element(y));
+  const double leftmost = std::floor(*std::ranges::min_element(x)),
+               rightmost = std::ceil(*std::ranges::max_element(x));
+  const auto within = [&](const Box& bounds) {
+    const int top = stripes.first(int(std::max<double>(bounds.y0, lowest)));
+    const int bottom = int(std::min<double>(bounds.y1, highest + 1));
+    const int left = int(std::max<double>(bounds.x0, leftmost));
+    const int right = int(std::min<double>(bounds.x1, rightmost + 1));
+    return Box{left, top, right, bottom};
+  };
+  const auto empty = [](const Box& box) { return box.x0 >= box.x1 || box.y0 >= box.y1; };
+  if (std::ranges::all_of(parts, [&](const Box& part) { return empty(within(part)); })) return;
   const int64_t area = (fx[1] - fx[0]) * (fy[2] - fy[0]) - (fy[1] - fy[0]) * (fx[2] - fx[0]);
   if (area == 0) return;
   std::array<size_t, 3> order{0, 1, 2};
@@ -823,19 +832,24 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   walk.ds = varying.s.stepX();
   walk.dt = varying.t.stepX();
   for (size_t i = 0; i < 4; ++i) walk.dcolor[i] = varying.color[i].stepX();
-  for (int row = top; row < bottom; row = stripes.next(row)) {
-    int from = left, to = right;
-    for (const Edge& edge : edges) edge.narrow(row, from, to);
-    if (from >= to) continue;
-    const double centreX = from + 0.5, centreY = row + 0.5;
-    walk.s = varying.s.at(centreX, centreY);
-    walk.t = varying.t.at(centreX, centreY);
-    if (!even) {
-      for (size_t i = 0; i < 4; ++i) walk.color[i] = varying.color[i].at(centreX, centreY);
+  for (const Box& part : parts) {
+    const Box box = within(part);
+    if (empty(box)) continue;
+    const auto [left, top, right, bottom] = box;
+    for (int row = top; row < bottom; row = stripes.next(row)) {
+      int from = left, to = right;
+      for (const Edge& edge : edges) edge.narrow(row, from, to);
+      if (from >= to) continue;
+      const double centreX = from + 0.5, centreY = row + 0.5;
+      walk.s = varying.s.at(centreX, centreY);
+      walk.t = varying.t.at(centreX, centreY);
+      if (!even) {
+        for (size_t i = 0; i < 4; ++i) walk.color[i] = varying.color[i].at(centreX, centreY);
+      }
+      void* pixels = target.oneChannel() ? static_cast<void*>(target.channel() + size_t(row) * width)
+                                         : static_cast<void*>(target.colors() + size_t(row) * width);
+      span(pipe, walk, down, row, from, to, pixels);
     }
-    void* pixels = target.oneChannel() ? static_cast<void*>(target.channel() + size_t(row) * width)
-                                       : static_cast<void*>(target.colors() + size_t(row) * width);
-    span(pipe, walk, down, row, from, to, pixels);
   }
 }
 
@@ -1050,9 +1064,7 @@ void draw(const Draw& draw, std::span<const Point> points) {
   const auto drawAll = [&](int band, int count) {
     const Stripes stripes{.band = band, .count = count};
     for (size_t i = 0; i + 3 <= points.size(); i += 3) {
-      for (const Box& part : parts) {
-        drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, part, stripes, spans);
-      }
+      drawTriangle(draw, {&points[i], &points[i + 1], &points[i + 2]}, parts, stripes, spans);
     }
   };
 
