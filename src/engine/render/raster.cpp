@@ -223,12 +223,24 @@ template <Blend kBlend>
   return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
 }
 
+/// Two pixels, one from each half of the registers: in each, the near and far rows' pair of texels, sixteen
+/// bits a channel, left texel first, mixed by seven-bit weights up and across.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m128i mixedPairs(__m256i near, __m256i far, __m256i up,
+                                                                      __m256i across) {
+  const __m256i column =
+      _mm256_add_epi16(near, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(far, near), up), 7));
+  const __m256i right = _mm256_srli_si256(column, 8);
+  const __m256i mixed = _mm256_add_epi16(
+      column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
+  const __m256i packed = _mm256_packus_epi16(mixed, _mm256_setzero_si256());
+  return _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+}
+
 /// The same as four calls of `bilinearInside`, two at a time in the halves of a wide register, on processors
 /// that have AVX2. The four stay in a register: written one by one and read back as one, they would wait for
 /// each other's stores.
 [[gnu::target("avx2")]] __m128i bilinearFourWide(const Sampler& sampler, int64_t s, int64_t t, int64_t ds,
                                                  int64_t dt) {
-  const __m256i zero = _mm256_setzero_si256();
   const auto pairOf = [](const uint32_t* a, const uint32_t* b) {
     return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
@@ -246,14 +258,7 @@ template <Blend kBlend>
                                         _mm_set1_epi16(int16_t((t >> 9) & 127)));
     const __m256i across = _mm256_set_m128i(_mm_set1_epi16(int16_t((nextS >> 9) & 127)),
                                             _mm_set1_epi16(int16_t((s >> 9) & 127)));
-    const __m256i near = _mm256_cvtepu8_epi16(nearTexels), far = _mm256_cvtepu8_epi16(farTexels);
-    const __m256i column =
-        _mm256_add_epi16(near, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(far, near), up), 7));
-    const __m256i right = _mm256_srli_si256(column, 8);
-    const __m256i mixed = _mm256_add_epi16(
-        column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
-    const __m256i packed = _mm256_packus_epi16(mixed, zero);
-    pairs[pair] = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+    pairs[pair] = mixedPairs(_mm256_cvtepu8_epi16(nearTexels), _mm256_cvtepu8_epi16(farTexels), up, across);
   }
   return _mm_unpacklo_epi64(pairs[0], pairs[1]);
 }
@@ -261,7 +266,6 @@ template <Blend kBlend>
 /// The same as `bilinearFourWide` where each pixel is two texels on from the last, along a row, as a picture
 /// shown texel for texel is in a frame of half the size: the four pairs lie side by side, read in two loads.
 [[gnu::target("avx2")]] __m128i bilinearFourHalved(const Sampler& sampler, int64_t s, int64_t t) {
-  const __m256i zero = _mm256_setzero_si256();
   const uint32_t* low = sampler.texels + (t >> 16) * sampler.width + (s >> 16);
   const __m256i up = _mm256_set1_epi16(int16_t((t >> 9) & 127));
   const __m256i across = _mm256_set1_epi16(int16_t((s >> 9) & 127));
@@ -270,13 +274,7 @@ template <Blend kBlend>
     const __m256i near = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low)));
     const __m256i far =
         _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low + sampler.width)));
-    const __m256i column =
-        _mm256_add_epi16(near, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(far, near), up), 7));
-    const __m256i right = _mm256_srli_si256(column, 8);
-    const __m256i mixed = _mm256_add_epi16(
-        column, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(right, column), across), 7));
-    const __m256i packed = _mm256_packus_epi16(mixed, zero);
-    pairs[half] = _mm_unpacklo_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+    pairs[half] = mixedPairs(near, far, up, across);
   }
   return _mm_unpacklo_epi64(pairs[0], pairs[1]);
 }
