@@ -644,6 +644,10 @@ SpanFunction spanFor(Texels texels, Tint tint, bool masked, bool thresholded, Bl
 /// The span functions of one draw call, for each kind of triangle in it.
 struct Spans {
   SpanFunction white = nullptr, constant = nullptr, varying = nullptr;
+  /// Of a bilinear picture, the same reading its texels one by one, for rows that read `Surface::half`.
+  const Spans* texelForTexel = nullptr;
+
+  SpanFunction of(bool untinted, bool even) const { return untinted ? white : (even ? constant : varying); }
 };
 
 /// The rows one thread draws: stripes of eight, every `count`th from `band` on. A draw call rarely covers its
@@ -801,7 +805,7 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   const Color tint = corners[0]->color;
   const bool untinted = spans.white && tint == kOpaqueWhite;
   const bool even = tint == corners[1]->color && tint == corners[2]->color;
-  const SpanFunction span = untinted ? spans.white : (even ? spans.constant : spans.varying);
+  const SpanFunction span = spans.of(untinted, even);
   const Color blueFirst{tint.b, tint.g, tint.r, tint.a};
   std::memcpy(&pipe.tint, &blueFirst, sizeof pipe.tint);
   if (!even) {
@@ -830,6 +834,27 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
   walk.ds = varying.s.stepX();
   walk.dt = varying.t.stepX();
   for (size_t i = 0; i < 4; ++i) walk.dcolor[i] = varying.color[i].stepX();
+
+  // Two texels to a pixel each way: a row that starts midway between a pair of pairs reads, at every pixel,
+  // what the picture's half holds at one texel.
+  const bool halved =
+      spans.texelForTexel && walk.ds == 2 << 16 && walk.dt == 0 && down.ds == 0 && down.dt == 2 << 16;
+  const Image* half = halved ? draw.picture->half() : nullptr;
+  if (halved && !half) draw.picture->wantHalf();
+  Pipeline halfPipe = pipe;
+  Walk halfDown = down;
+  SpanFunction halfSpan = nullptr;
+  if (half) {
+    halfPipe.sampler = {reinterpret_cast<const uint32_t*>(half->pixels().data()), half->width(),
+                        half->height()};
+    halfDown.ds = 0;
+    halfDown.dt = 1 << 16;
+    halfSpan = spans.texelForTexel->of(untinted, even);
+  }
+  // Rounding leaves a row a few 65536ths of a texel off the middle, which changes a weight of 64 in 128 by
+  // one at most: at most two levels of a channel, where neighbouring texels are far apart.
+  const auto midway = [](int64_t at) { return std::abs((at & 0x1ffff) - 0x8000) < 0x200; };
+
   for (const Box& part : parts) {
     const Box box = within(part);
     if (empty(box)) continue;
@@ -846,6 +871,15 @@ void drawTriangle(const Draw& draw, const std::array<const Point*, 3>& corners, 
       }
       void* pixels = target.oneChannel() ? static_cast<void*>(target.channel() + size_t(row) * width)
                                          : static_cast<void*>(target.colors() + size_t(row) * width);
+      if (half && midway(walk.s) && midway(walk.t)) {
+        Walk texels = walk;
+        texels.s = (walk.s >> 17 << 16) + (1 << 15);
+        texels.t = (walk.t >> 17 << 16) + (1 << 15);
+        texels.ds = 1 << 16;
+        texels.dt = 0;
+        halfSpan(halfPipe, texels, halfDown, row, from, to, pixels);
+        continue;
+      }
       span(pipe, walk, down, row, from, to, pixels);
     }
   }
@@ -1008,6 +1042,42 @@ void inBands(int64_t pixels, const std::function<void(int, int)>& work) {
 
 }  // namespace
 
+bool Surface::halves() const {
+  return !oneChannel_ && size_.width % 2 == 0 && size_.height % 2 == 0 &&
+         int64_t(size_.width) * size_.height >= kHalvedFrom;
+}
+
+void Surface::makeHalfIfWanted() const {
+  if (!halfWanted_.exchange(false, std::memory_order_relaxed) || half_ || !halves()) return;
+  Image half(PixelSize{size_.width / 2, size_.height / 2});
+  const Sampler sampler{reinterpret_cast<const uint32_t*>(levels_.front().pixels().data()), size_.width,
+                        size_.height};
+  auto* out = reinterpret_cast<uint32_t*>(half.pixels().data());
+  const auto rows = [&](int band, int count) {
+    for (int y = half.height() * band / count; y < half.height() * (band + 1) / count; ++y) {
+      // Midway between each pair of pairs, as a bilinear draw at two texels to a pixel reads them.
+      const int64_t t = (int64_t(2 * y) << 16) + (1 << 15);
+      uint32_t* row = out + size_t(y) * size_t(half.width());
+      int x = 0;
+#if defined(__x86_64__)
+      if (kWide) {
+        for (; x + 4 <= half.width(); x += 4) {
+          const __m128i four = bilinearFourHalved(sampler, (int64_t(2 * x) << 16) + (1 << 15), t);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+        }
+      }
+      for (; x < half.width(); ++x) row[x] = bilinearInside(sampler, (int64_t(2 * x) << 16) + (1 << 15), t);
+#else
+      for (; x < half.width(); ++x) {
+        row[x] = sampler.at<Texels::bilinear>((int64_t(2 * x) << 16) + (1 << 15), t);
+      }
+#endif
+    }
+  };
+  inBands(int64_t(half.width()) * half.height(), rows);
+  half_ = std::move(half);
+}
+
 // Elsewhere only the pixel-by-pixel loops are built, which are no faster than the driver's.
 #if defined(__x86_64__)
 bool outrunsDriver() { return processorsAllowed() <= kMostBands; }
@@ -1056,9 +1126,16 @@ void draw(const Draw& draw, std::span<const Point> points) {
                    target.oneChannel());
   };
   // The white of an untinted picture needs no multiplying.
-  const Spans spans{.white = draw.picture ? spanOf(Tint::white) : nullptr,
-                    .constant = spanOf(Tint::constant),
-                    .varying = spanOf(Tint::varying)};
+  Spans spans{.white = draw.picture ? spanOf(Tint::white) : nullptr,
+              .constant = spanOf(Tint::constant),
+              .varying = spanOf(Tint::varying)};
+  Spans texelForTexel;
+  if (draw.picture && draw.sampling == Sampling::bilinear && draw.picture->halves()) {
+    texels = Texels::nearest;
+    texelForTexel = {
+        .white = spanOf(Tint::white), .constant = spanOf(Tint::constant), .varying = spanOf(Tint::varying)};
+    spans.texelForTexel = &texelForTexel;
+  }
   const auto drawAll = [&](int band, int count) {
     const Stripes stripes{.band = band, .count = count};
     for (size_t i = 0; i + 3 <= points.size(); i += 3) {
@@ -1074,6 +1151,7 @@ void draw(const Draw& draw, std::span<const Point> points) {
     pixels += triangleArea(draw, points.subspan(i, 3));
   }
   inBands(pixels, drawAll);
+  if (spans.texelForTexel) draw.picture->makeHalfIfWanted();
 }
 
 }  // namespace engine::raster

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -33,15 +34,33 @@ class Surface {
   /// Whatever is drawn into the surface makes its smaller levels stale.
   void touch() {
     if (levels_.size() > 1) levels_.erase(levels_.begin() + 1, levels_.end());
+    half_.reset();
+    halfWanted_ = false;
   }
   /// Makes the smaller levels unless they are up to date. Only in colour.
   void makeMipmaps();
+
+  /// A large picture read bilinearly at two texels to a pixel, as a frame of half the window's size shows
+  /// backgrounds, reads four texels a pixel from memory that no cache holds. Once a draw has read it so, the
+  /// picture keeps what such reading gives at each pair of pairs, which later draws read texel for texel.
+  const Image* half() const { return half_ ? &*half_ : nullptr; }
+  /// Whether a draw would have read `half` had it been there; it is made after that draw.
+  void wantHalf() const { halfWanted_.store(true, std::memory_order_relaxed); }
+  /// Whether the surface is large enough for `half`, and even on both sides: a picture in colour.
+  bool halves() const;
+  /// Makes `half` when a draw wanted it.
+  void makeHalfIfWanted() const;
+  /// Texels from which a picture's `half` saves more than it costs to make.
+  static constexpr int64_t kHalvedFrom = int64_t(1) << 20;
 
  private:
   PixelSize size_;
   bool oneChannel_;
   std::vector<Image> levels_;
   std::vector<uint8_t> channel_;
+  // Only a draw makes or reads these, on the thread that draws, while its bands are not running.
+  mutable std::optional<Image> half_;
+  mutable std::atomic<bool> halfWanted_ = false;
 };
 
 enum class Sampling { nearest, bilinear, mipmapped };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/gl_device.h"
+#include "engine/render/raster.h"
 
 namespace engine {
 namespace {
@@ -269,6 +271,100 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
     for (const Color pixel : own.pixels()) changed += pixel != kBack;
     EXPECT_GT(changed, 200) << test.name;
   }
+}
+
+// A background in a frame of half the window's size: from the second draw on it is read from the picture's
+// half, which must look as the picture did, and must go once the picture is drawn into.
+TEST(OwnDrawing, APictureAtTwoTexelsToAPixelIsReadFromItsHalf) {
+  constexpr PixelSize kLarge{1024, 1024};
+  constexpr PixelSize kTarget{600, 560};
+  const auto picture = [&] {
+    Image image(kLarge);
+    for (int y = 0; y < kLarge.height; ++y) {
+      for (int x = 0; x < kLarge.width; ++x) {
+        // Stripes a texel wide across a gradient, and clear corners, so that each pair mixes unlike texels.
+        const auto alpha = uint8_t(std::hypot(x - 512.0, y - 512.0) > 600 ? 0 : 255 - y / 8);
+        image.at(x, y) = {uint8_t(x % 2 ? 250 : x / 5), uint8_t(y % 3 * 100), uint8_t(x ^ y), alpha};
+      }
+    }
+    image.premultiply(ChannelOrder::bgra);
+    std::vector<Image> levels;
+    levels.push_back(std::move(image));
+    return std::make_unique<raster::Surface>(std::move(levels));
+  };
+  // Surfaces keep colour blue first.
+  constexpr Color back{kBack.b, kBack.g, kBack.r, kBack.a};
+  const auto draw = [&](const raster::Surface& from, Vec2 corner, Color tint, raster::Blend blend) {
+    raster::Surface target(kTarget, false);
+    raster::clear(target, kBack);
+    const raster::Box whole{0, 0, kTarget.width, kTarget.height};
+    const float x0 = float(corner.x), y0 = float(corner.y), x1 = x0 + 512, y1 = y0 + 512;
+    const std::vector<raster::Point> corners{{x0, y0, 0, 0, tint}, {x1, y0, 1, 0, tint},
+                                             {x0, y1, 0, 1, tint}, {x0, y1, 0, 1, tint},
+                                             {x1, y0, 1, 0, tint}, {x1, y1, 1, 1, tint}};
+    raster::draw({.target = &target,
+                  .projection = {2.0F / float(kTarget.width), 2.0F / float(kTarget.height), -1, -1},
+                  .viewport = whole,
+                  .scissor = whole,
+                  .picture = &from,
+                  .sampling = raster::Sampling::bilinear,
+                  .blend = blend},
+                 corners);
+    return target.level(0);
+  };
+  const auto furthest = [](const Image& a, const Image& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+      const Color p = a.pixels()[i], q = b.pixels()[i];
+      most = std::max(
+          {most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return most;
+  };
+
+  struct Drawn {
+    std::string name;
+    Vec2 corner;
+    Color tint;
+    raster::Blend blend;
+  };
+  const std::vector<Drawn> cases{
+      {"replacing what is there", {40, 20}, kWhiteInk, raster::Blend::replace},
+      {"tinted, over what is there", {-100, 70}, premultiplied({255, 200, 90, 200}), raster::Blend::over},
+      {"a quarter of a pixel off the grid, where it is not read",
+       {40.25, 20.5},
+       kWhiteInk,
+       raster::Blend::over},
+  };
+  for (const Drawn& c : cases) {
+    const auto read = picture();
+    const Image first = draw(*read, c.corner, c.tint, c.blend);
+    ASSERT_NE(read->half(), nullptr) << c.name;
+    const Image fromHalf = draw(*read, c.corner, c.tint, c.blend);
+    const bool onGrid = c.corner.x == std::floor(c.corner.x);
+    // Rounding may move a row's weights by one in 128.
+    EXPECT_LE(furthest(first, fromHalf), onGrid ? 2 : 0) << c.name;
+    int shown = 0;
+    for (const Color pixel : fromHalf.pixels()) shown += pixel != back;
+    EXPECT_GT(shown, 100000) << c.name;
+    // What was read: a half painted green shows only where it is read.
+    auto& half = const_cast<Image&>(*read->half());
+    std::ranges::fill(half.pixels(), Color{0, 255, 0, 255});
+    EXPECT_EQ(furthest(fromHalf, draw(*read, c.corner, c.tint, c.blend)) > 100, onGrid) << c.name;
+  }
+
+  // Drawn into, the picture is read as it is now.
+  const auto read = picture();
+  draw(*read, {40, 20}, kWhiteInk, raster::Blend::replace);
+  raster::clear(*const_cast<raster::Surface*>(read.get()), {255, 0, 0, 255});
+  EXPECT_EQ(read->half(), nullptr);
+  const Image after = draw(*read, {40, 20}, kWhiteInk, raster::Blend::replace);
+  EXPECT_EQ(after.at(300, 280), (Color{0, 0, 255, 255}));
+
+  // A small picture, or one with an odd side, keeps no half.
+  EXPECT_FALSE(raster::Surface(PixelSize{512, 512}, false).halves());
+  EXPECT_FALSE(raster::Surface(PixelSize{1025, 1024}, false).halves());
+  EXPECT_TRUE(raster::Surface(kLarge, false).halves());
 }
 
 }  // namespace
