@@ -33,9 +33,14 @@ void FrameScale::note(Seconds cost) {
   if (++framesInScene_ == kBeginning && !scene_.empty()) begunAt_[scene_] = step_;
   const Seconds probed = std::exchange(probedNow_, 0);
   if (const auto drawn = std::exchange(drawnNow_, std::nullopt)) {
-    // Smoothed, for a frame whose thread lost its processor for a while.
-    const Seconds fixed = std::max(0.0, cost - *drawn - probed);
-    fixed_ = fixed_ ? *fixed_ + (fixed - *fixed_) / 8 : fixed;
+    // The middle of the recent ones: a frame whose thread lost its processor for a while, or whose update
+    // took a photo at the screen's size, would otherwise make larger steps look cheap for a second.
+    recentFixed_.push_back(std::max(0.0, cost - *drawn - probed));
+    if (recentFixed_.size() > kWindow) recentFixed_.erase(recentFixed_.begin());
+    std::vector<Seconds> sorted = recentFixed_;
+    const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    fixed_ = *middle;
   }
   if (++framesAtStep_ <= kSettling) return;
   recent_.push_back(cost);
@@ -53,6 +58,7 @@ void FrameScale::note(Seconds cost) {
     // judged wrongly once must not keep the others out of reach.
     size_t chosen = step_;
     for (size_t smaller = step_ + 1; smaller < kSteps.size(); ++smaller) {
+      if (!usable(smaller)) continue;
       const Seconds cost = predicted(smaller, measured);
       if (cost <= kWorthIt * measured && (chosen == step_ || cost < predicted(chosen, measured))) {
         chosen = smaller;
@@ -74,6 +80,7 @@ void FrameScale::note(Seconds cost) {
   if (step_ == 0 || framesAtStep_ <= patience_ || !full) return;
   // The largest step that fits, or that costs no more than this one.
   for (size_t larger = 0; larger < step_; ++larger) {
+    if (!usable(larger)) continue;
     const Seconds cost = predicted(larger, high);
     if (cost < kRoomy || cost <= high) {
       cameFrom_ = step_;
@@ -99,7 +106,7 @@ void FrameScale::noteDrawing(Seconds pixels, Seconds stretch) {
 std::optional<double> FrameScale::unmeasured() const {
   if (framesShown_ < kSettling) return std::nullopt;
   for (size_t step = 1; step < kSteps.size(); ++step) {
-    if (!stretchMeasured_[step]) return kSteps[step];
+    if (usable(step) && !stretchMeasured_[step]) return kSteps[step];
   }
   return std::nullopt;
 }
@@ -118,6 +125,12 @@ void FrameScale::learnStretch(Seconds cost) {
   const Seconds there = stretch_[cameFrom_];
   if (!stretchMeasured_[step_]) stretch_[step_] = std::clamp(cost - (costThere_ - there) * shrink, 0.0, cost);
   cameFrom_ = step_;
+}
+
+void FrameScale::onlyHalves() {
+  for (size_t step = 0; step < kSteps.size(); ++step)
+    leftOut_[step] = kSteps[step] != 1 && kSteps[step] != 0.5;
+  if (!usable(step_)) moveTo(0);
 }
 
 void FrameScale::enter(const std::string& scene) {

@@ -36,6 +36,11 @@ class FrameScale {
   std::optional<double> unmeasured() const;
   /// Before `noteDrawing`, what stretching a frame at `scale` over the window cost.
   void noteStretch(double scale, Seconds stretch);
+  /// Leaves the steps between the screen's size and its half out, for a rasteriser of our own: only at those
+  /// two are pictures shown texel for texel copied, or read two texels to a pixel, and the frame doubled into
+  /// the window rather than smoothed. In a finale on two processors its frames at three quarters cost more
+  /// than full ones, 17 to 19 ms against 16 to 17, of which the smoothing took 3.7.
+  void onlyHalves();
   /// As a scene starts: one that was seen before starts at the size that its first seconds needed then,
   /// rather than late for the frames it takes to judge it again. A lap enters its finale ten times, and each
   /// ends lighter than it begins.
@@ -43,6 +48,7 @@ class FrameScale {
 
  private:
   void moveTo(size_t step);
+  bool usable(size_t step) const { return !leftOut_[step]; }
   /// Of the recent frames, the cost that this share of them stays under.
   Seconds quantile(double share) const;
   /// What a frame at `step` would cost, from `cost` at the present step: its pixels scale with the area, the
@@ -56,8 +62,11 @@ class FrameScale {
   std::array<Seconds, kSteps.size()> stretch_{};
   /// Whether `stretch_` was measured, which then outweighs any inference.
   std::array<bool, kSteps.size()> stretchMeasured_{};
-  /// What a frame costs besides its pixels and stretch, as measured, smoothed; and this frame's parts.
+  std::array<bool, kSteps.size()> leftOut_{};
+  /// What a frame costs besides its pixels and stretch, as measured lately, the middle of those; and this
+  /// frame's parts.
   std::optional<Seconds> fixed_;
+  std::vector<Seconds> recentFixed_;
   std::optional<Seconds> drawnNow_;
   Seconds probedNow_ = 0;
   int framesShown_ = 0;

@@ -95,7 +95,10 @@ Pass passInto(GlTexture& target, const Rect& view) {
 struct Renderer::Gpu {
   explicit Gpu(SDL_Window* window)
       : device(std::make_shared<GlDevice>(window)), software(window && device->isSoftware()) {
-    if (device->isSoftware() && raster::outrunsDriver()) device->drawOnProcessor();
+    if (device->isSoftware() && raster::outrunsDriver()) {
+      device->drawOnProcessor();
+      frameScale.onlyHalves();
+    }
   }
 
   /// `scale` is screen pixels to a texel. A batch that has gone over to mipmaps stays with them.

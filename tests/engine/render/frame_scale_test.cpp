@@ -174,5 +174,38 @@ TEST(FrameScale, ReachesPastASizeWhoseStretchDoesNotPay) {
   EXPECT_LT(heavy.framesAtFull, kSecond);
 }
 
+TEST(FrameScale, OnARasteriserOfOurOwnStepsStraightToTheHalf) {
+  // A frame that three quarters would keep up with, were its pixels to cost by their area.
+  const auto stretch = [](double at) { return at == 0.5 ? 0.0005 : 0.004; };
+  const auto pixels = [](Seconds full) { return [=](double at, int) { return full * at * at; }; };
+  FrameScale scale;
+  scale.onlyHalves();
+  const Played heavy = play(scale, 5 * kSecond, pixels(0.018), stretch, 0.002);
+  EXPECT_EQ(heavy.last, 0.5);
+  EXPECT_EQ(heavy.framesAtThreeQuarters, 0);
+  EXPECT_EQ(heavy.changes, 1);
+  // Only the half's stretch was measured, and nothing is left to measure.
+  EXPECT_FALSE(scale.unmeasured());
+  const Played light = play(scale, 10 * kSecond, pixels(0.006), stretch, 0.002);
+  EXPECT_EQ(light.last, 1);
+  EXPECT_EQ(light.framesAtThreeQuarters, 0);
+}
+
+TEST(FrameScale, APhotoTakenInOneFramesUpdateDoesNotBringTheScreensSizeBack) {
+  // At the half a frame costs 4 ms of pixels and 3 besides; at the screen's size it would be 19 ms.
+  const auto stretch = [](double at) { return at == 0.5 ? 0.0005 : 0.004; };
+  const auto pixels = [](double at, int) { return 0.016 * at * at; };
+  FrameScale scale;
+  scale.onlyHalves();
+  play(scale, 5 * kSecond, pixels, stretch, 0.003);
+  ASSERT_EQ(scale.scale(), 0.5);
+  // Long enough at the half that a larger size may be tried, were it to fit; then a photo at full size.
+  play(scale, 3 * kSecond, pixels, stretch, 0.003);
+  play(scale, 1, pixels, stretch, 0.033);
+  const Played after = play(scale, 10 * kSecond, pixels, stretch, 0.003);
+  EXPECT_EQ(after.framesAtFull, 0);
+  EXPECT_EQ(after.changes, 0);
+}
+
 }  // namespace
 }  // namespace engine
