@@ -37,21 +37,18 @@ void FrameScale::note(Seconds cost) {
     // took a photo at the screen's size, would otherwise make larger steps look cheap for a second.
     recentFixed_.push_back(std::max(0.0, cost - *drawn - probed));
     if (recentFixed_.size() > kWindow) recentFixed_.erase(recentFixed_.begin());
-    std::vector<Seconds> sorted = recentFixed_;
-    const auto middle = sorted.begin() + std::ptrdiff_t(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    fixed_ = *middle;
+    fixed_ = quantileOf(recentFixed_, 0.5);
   }
   if (++framesAtStep_ <= kSettling) return;
   recent_.push_back(cost);
   if (recent_.size() > kWindow) recent_.erase(recent_.begin());
   // Frames that are late by far are judged sooner, by the middle one, so that the stutter is short.
   const bool full = recent_.size() == kWindow;
-  if (!full && (recent_.size() < kWindow / 3 || quantile(0.5) <= kLate)) return;
+  if (!full && (recent_.size() < kWindow / 3 || quantileOf(recent_, 0.5) <= kLate)) return;
 
-  const Seconds high = full ? quantile(0.9) : kLate * 2;
+  const Seconds high = full ? quantileOf(recent_, 0.9) : kLate * 2;
   // What a frame costs here, which a very late one judges by the middle of fewer.
-  const Seconds measured = full ? high : quantile(0.5);
+  const Seconds measured = full ? high : quantileOf(recent_, 0.5);
   if (cameFrom_ < step_) learnStretch(measured);
   if (high > kLate) {
     // The largest smaller step that would keep up, else the cheapest, if it saves enough: one that was
@@ -128,8 +125,7 @@ void FrameScale::learnStretch(Seconds cost) {
 }
 
 void FrameScale::onlyHalves() {
-  for (size_t step = 0; step < kSteps.size(); ++step)
-    leftOut_[step] = kSteps[step] != 1 && kSteps[step] != 0.5;
+  onlyHalves_ = true;
   if (!usable(step_)) moveTo(0);
 }
 
@@ -152,10 +148,9 @@ void FrameScale::moveTo(size_t step) {
   framesAtStep_ = 0;
 }
 
-Seconds FrameScale::quantile(double share) const {
-  std::vector<Seconds> sorted = recent_;
-  const auto at = sorted.begin() + std::ptrdiff_t(share * double(sorted.size() - 1));
-  std::nth_element(sorted.begin(), at, sorted.end());
+Seconds FrameScale::quantileOf(std::vector<Seconds> costs, double share) {
+  const auto at = costs.begin() + std::ptrdiff_t(share * double(costs.size() - 1));
+  std::nth_element(costs.begin(), at, costs.end());
   return *at;
 }
 

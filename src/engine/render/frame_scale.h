@@ -48,9 +48,9 @@ class FrameScale {
 
  private:
   void moveTo(size_t step);
-  bool usable(size_t step) const { return !leftOut_[step]; }
-  /// Of the recent frames, the cost that this share of them stays under.
-  Seconds quantile(double share) const;
+  bool usable(size_t step) const { return !onlyHalves_ || kSteps[step] == 1 || kSteps[step] == 0.5; }
+  /// Of these costs, the one that this share of them stays under.
+  static Seconds quantileOf(std::vector<Seconds> costs, double share);
   /// What a frame at `step` would cost, from `cost` at the present step: its pixels scale with the area, the
   /// rest stays, and a smaller frame also pays for its stretch.
   Seconds predicted(size_t step, Seconds cost) const;
@@ -62,7 +62,7 @@ class FrameScale {
   std::array<Seconds, kSteps.size()> stretch_{};
   /// Whether `stretch_` was measured, which then outweighs any inference.
   std::array<bool, kSteps.size()> stretchMeasured_{};
-  std::array<bool, kSteps.size()> leftOut_{};
+  bool onlyHalves_ = false;
   /// What a frame costs besides its pixels and stretch, as measured lately, the middle of those; and this
   /// frame's parts.
   std::optional<Seconds> fixed_;

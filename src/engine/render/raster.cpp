@@ -1121,19 +1121,20 @@ void draw(const Draw& draw, std::span<const Point> points) {
   const std::span<const Box> parts = draw.within.empty() ? std::span(&bounds, 1) : std::span(inside);
   Texels texels = Texels::none;
   if (draw.picture) texels = draw.sampling == Sampling::nearest ? Texels::nearest : Texels::bilinear;
-  const auto spanOf = [&](Tint tint) {
-    return spanFor(texels, tint, draw.mask != nullptr, draw.threshold.has_value(), draw.blend,
-                   target.oneChannel());
+  const auto spansOf = [&](Texels kind) {
+    const auto spanOf = [&](Tint tint) {
+      return spanFor(kind, tint, draw.mask != nullptr, draw.threshold.has_value(), draw.blend,
+                     target.oneChannel());
+    };
+    // The white of an untinted picture needs no multiplying.
+    return Spans{.white = draw.picture ? spanOf(Tint::white) : nullptr,
+                 .constant = spanOf(Tint::constant),
+                 .varying = spanOf(Tint::varying)};
   };
-  // The white of an untinted picture needs no multiplying.
-  Spans spans{.white = draw.picture ? spanOf(Tint::white) : nullptr,
-              .constant = spanOf(Tint::constant),
-              .varying = spanOf(Tint::varying)};
+  Spans spans = spansOf(texels);
   Spans texelForTexel;
   if (draw.picture && draw.sampling == Sampling::bilinear && draw.picture->halves()) {
-    texels = Texels::nearest;
-    texelForTexel = {
-        .white = spanOf(Tint::white), .constant = spanOf(Tint::constant), .varying = spanOf(Tint::varying)};
+    texelForTexel = spansOf(Texels::nearest);
     spans.texelForTexel = &texelForTexel;
   }
   const auto drawAll = [&](int band, int count) {

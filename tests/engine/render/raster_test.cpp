@@ -114,6 +114,12 @@ void add(Batcher& batcher, const Batcher::Material& material, const std::vector<
 }
 
 constexpr Color kBack{40, 60, 90, 255};
+
+/// How many levels apart the channel furthest apart is.
+int channelsApart(Color a, Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+}
+
 constexpr Color kWhiteInk{255, 255, 255, 255};
 
 struct Case {
@@ -257,8 +263,7 @@ TEST(OwnDrawing, DrawsAsGlDoes) {
     for (int y = 0; y < kFrame.height; ++y) {
       for (int x = 0; x < kFrame.width; ++x) {
         const Color a = gl.at(x, y), b = own.at(x, y);
-        const int most =
-            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        const int most = channelsApart(a, b);
         astray += most > 3;
         apart += most;
       }
@@ -314,11 +319,8 @@ TEST(OwnDrawing, APictureAtTwoTexelsToAPixelIsReadFromItsHalf) {
   };
   const auto furthest = [](const Image& a, const Image& b) {
     int most = 0;
-    for (size_t i = 0; i < a.pixels().size(); ++i) {
-      const Color p = a.pixels()[i], q = b.pixels()[i];
-      most = std::max(
-          {most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
-    }
+    for (size_t i = 0; i < a.pixels().size(); ++i)
+      most = std::max(most, channelsApart(a.pixels()[i], b.pixels()[i]));
     return most;
   };
 
@@ -356,7 +358,7 @@ TEST(OwnDrawing, APictureAtTwoTexelsToAPixelIsReadFromItsHalf) {
   // Drawn into, the picture is read as it is now.
   const auto read = picture();
   draw(*read, {40, 20}, kWhiteInk, raster::Blend::replace);
-  raster::clear(*const_cast<raster::Surface*>(read.get()), {255, 0, 0, 255});
+  raster::clear(*read, {255, 0, 0, 255});
   EXPECT_EQ(read->half(), nullptr);
   const Image after = draw(*read, {40, 20}, kWhiteInk, raster::Blend::replace);
   EXPECT_EQ(after.at(300, 280), (Color{0, 0, 255, 255}));
