@@ -28,14 +28,6 @@ std::vector<uint64_t> hitMaskOf(const Image& image) {
   return mask;
 }
 
-/// Every mipmap level below `image`, down to a pixel.
-std::vector<Image> levelsBelow(const Image& image) {
-  std::vector<Image> levels;
-  for (const Image* above = &image; above->width() > 1 || above->height() > 1; above = &levels.back())
-    levels.push_back(above->halved());
-  return levels;
-}
-
 std::optional<Image> loadSized(const std::filesystem::path& file, PixelSize size) {
   auto image = Image::load(file);
   if (image && image->size() != size) image.reset();
@@ -70,7 +62,7 @@ struct Texture::Pending {
       for (int i = 0; i < halvings; ++i) image = image->halved();
       hitMask = hitMaskOf(*image);
       coverage = Coverage::of(*image);
-      if (withLevels) levels = levelsBelow(*image);
+      if (withLevels) levels = image->levelsBelow();
     });
   }
 };
@@ -137,7 +129,7 @@ bool Texture::upload(GlDevice& device, bool mipmapped) const {
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
   Image picture = decoded ? std::move(*pending->image) : Image(pixels_);
   std::vector<Image> below = decoded ? std::move(pending->levels) : std::vector<Image>{};
-  if (mipmapped && below.empty()) below = levelsBelow(picture);
+  if (mipmapped && below.empty()) below = picture.levelsBelow();
   if (mipmapped || !below.empty()) {
     std::vector<Image> levels;
     levels.reserve(below.size() + 1);
