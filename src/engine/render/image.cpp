@@ -198,6 +198,13 @@ PixelSize halvedSize(PixelSize size, int times) {
   return size;
 }
 
+std::vector<Image> Image::levelsBelow() const {
+  std::vector<Image> levels;
+  for (const Image* above = this; above->width() > 1 || above->height() > 1; above = &levels.back())
+    levels.push_back(above->halved());
+  return levels;
+}
+
 Image Image::halved() const {
   Image half(halvedSize(size_));
   // Where each pixel of the half falls, read bilinearly with eight-bit weights like GL making mipmaps: on

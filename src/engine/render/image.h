@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -55,6 +56,8 @@ class Image {
   void unpremultiply();
   /// Of `halvedSize`. With premultiplied alpha it is the next mipmap level.
   Image halved() const;
+  /// Every mipmap level below this one, each the one above it halved, down to a pixel.
+  std::vector<Image> levelsBelow() const;
 
  private:
   struct FreeSurface {

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -900,8 +901,7 @@ Surface::Surface(std::vector<Image> levels)
 
 void Surface::makeMipmaps() {
   if (oneChannel_ || levels_.size() > 1) return;
-  while (levels_.back().width() > 1 || levels_.back().height() > 1)
-    levels_.push_back(levels_.back().halved());
+  std::ranges::move(levels_.front().levelsBelow(), std::back_inserter(levels_));
 }
 
 void swapRedAndBlue(const Color* from, Color* to, size_t count) {

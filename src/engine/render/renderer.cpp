@@ -314,6 +314,9 @@ void Renderer::finishWriting() {
 }
 
 GlTexture& Renderer::resident(const Texture& texture, double scale) {
+  // Drawing on the processor, the levels of a picture that turns small are made on the game's thread, in the
+  // frame that first draws it so; through GL the driver draws them.
+  if (scale < kMipmapScale && drawsOnProcessor()) texture.drawnSmall_ = true;
   if (!texture.gl_) {
     const Spent begun = Spent::now();
     if (!texture.upload(*gpu_->device, scale < kMipmapScale)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -44,8 +45,10 @@ struct Texture::Pending {
   ChannelOrder order = ChannelOrder::rgba;
   Coverage coverage;
   std::vector<uint64_t> hitMask;
+  /// Below `image`, when they were asked for.
+  std::vector<Image> levels;
 
-  void prepare(const std::filesystem::path& file, PixelSize size, int halvings,
+  void prepare(const std::filesystem::path& file, PixelSize size, int halvings, bool withLevels,
                ChannelOrder into = ChannelOrder::rgba) {
     std::call_once(once, [&] {
       // One picture at a time is held at its full size to be halved: those are the largest.
@@ -59,6 +62,7 @@ struct Texture::Pending {
       for (int i = 0; i < halvings; ++i) image = image->halved();
       hitMask = hitMaskOf(*image);
       coverage = Coverage::of(*image);
+      if (withLevels) levels = image->levelsBelow();
     });
   }
 };
@@ -70,14 +74,16 @@ PixelSize pixelsFor(Size size) {
   return {pixels(size.width), pixels(size.height)};
 }
 
-Texture::Texture(std::filesystem::path file, PixelSize pixels, int halvings)
+Texture::Texture(std::filesystem::path file, PixelSize pixels, int halvings, bool withLevels)
     : file_(std::move(file)),
       pixels_(halvedSize(pixels, halvings)),
       filePixels_(pixels),
       halvings_(halvings),
+      withLevels_(withLevels),
       pending_(std::make_shared<Pending>()) {}
 
-Texture::Texture(Image image) : pixels_(image.size()), pending_(std::make_shared<Pending>()) {
+Texture::Texture(Image image, bool withLevels)
+    : pixels_(image.size()), withLevels_(withLevels), pending_(std::make_shared<Pending>()) {
   pending_->image = std::move(image);
 }
 
@@ -91,12 +97,12 @@ bool Texture::isOpaqueAt(Vec2 point) const {
   const int y = pixels_.height - 1 - static_cast<int>(std::floor(point.y * kPictureDensity));
   if (x < 0 || y < 0 || x >= pixels_.width || y >= pixels_.height) return false;
   if (hitMask_.empty() && pending_) {
-    pending_->prepare(file_, filePixels_, halvings_);
+    pending_->prepare(file_, filePixels_, halvings_, withLevels_);
     hitMask_ = std::move(pending_->hitMask);
   }
   if (hitMask_.empty()) {
     Pending again;
-    again.prepare(file_, filePixels_, halvings_);
+    again.prepare(file_, filePixels_, halvings_, false);
     hitMask_ = again.image ? std::move(again.hitMask) : hitMaskOf(Image(pixels_));
   }
   const auto pixel = static_cast<size_t>(y) * pixels_.width + x;
@@ -104,8 +110,9 @@ bool Texture::isOpaqueAt(Vec2 point) const {
 }
 
 std::function<void()> Texture::decoding(ChannelOrder order) const {
-  return [weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_, order] {
-    if (const auto pending = weak.lock()) pending->prepare(file, size, halvings, order);
+  return [weak = std::weak_ptr(pending_), file = file_, size = filePixels_, halvings = halvings_,
+          withLevels = withLevels_, order] {
+    if (const auto pending = weak.lock()) pending->prepare(file, size, halvings, withLevels, order);
   };
 }
 
@@ -115,16 +122,19 @@ void Texture::prefetchForLater(DecodePool& pool, ChannelOrder order) { pool.post
 
 bool Texture::upload(GlDevice& device, bool mipmapped) const {
   const auto pending = std::exchange(pending_, nullptr);
-  if (pending) pending->prepare(file_, filePixels_, halvings_, device.channelOrder());
+  if (pending) pending->prepare(file_, filePixels_, halvings_, withLevels_, device.channelOrder());
   const bool decoded = pending && pending->image;
   const ChannelOrder order = decoded ? pending->order : ChannelOrder::rgba;
   if (decoded) coverage_ = std::move(pending->coverage);
   if (pending && hitMask_.empty()) hitMask_ = std::move(pending->hitMask);
   Image picture = decoded ? std::move(*pending->image) : Image(pixels_);
-  if (mipmapped) {
+  std::vector<Image> below = decoded ? std::move(pending->levels) : std::vector<Image>{};
+  if (mipmapped && below.empty()) below = picture.levelsBelow();
+  if (mipmapped || !below.empty()) {
     std::vector<Image> levels;
+    levels.reserve(below.size() + 1);
     levels.push_back(std::move(picture));
-    while (levels.back().width() > 1 || levels.back().height() > 1) levels.push_back(levels.back().halved());
+    std::ranges::move(below, std::back_inserter(levels));
     gl_ = std::make_unique<GlTexture>(device, std::move(levels), order);
   } else {
     gl_ = std::make_unique<GlTexture>(device, std::move(picture), order);

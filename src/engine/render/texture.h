@@ -26,10 +26,11 @@ PixelSize pixelsFor(Size size);
 /// no copy. Whoever shows it shares ownership, so it does not depend on the cache it came from.
 class Texture {
  public:
-  /// The picture in `file`, whose size is already known, with its sides halved `halvings` times.
-  Texture(std::filesystem::path file, PixelSize pixels, int halvings = 0);
+  /// The picture in `file`, whose size is already known, with its sides halved `halvings` times. With
+  /// `withLevels` its mipmap levels are made as it decodes, for a picture that will be drawn small.
+  Texture(std::filesystem::path file, PixelSize pixels, int halvings = 0, bool withLevels = false);
   /// From pixels with straight alpha.
-  explicit Texture(Image image);
+  explicit Texture(Image image, bool withLevels = false);
   /// A transparent one for `Renderer::drawInto`.
   explicit Texture(Size size);
   ~Texture();
@@ -42,6 +43,9 @@ class Texture {
   bool isOpaqueAt(Vec2 point) const;
   /// Whether no pixel lets anything through. Known only once the picture has been drawn.
   bool isOpaque() const { return gl_ && coverage_.opaque; }
+  /// Whether it has been drawn on the processor at under half its size, and so with mipmaps.
+  bool drawnSmall() const { return drawnSmall_; }
+  bool decodesWithLevels() const { return withLevels_; }
 
   /// Starts decoding on another thread, in `order`, so that the first draw finds it done.
   void prefetch(DecodePool& pool, ChannelOrder order);
@@ -55,13 +59,16 @@ class Texture {
   std::function<void()> decoding(ChannelOrder order) const;
 
   /// False when the file turns out to be damaged; the texture is transparent then. With `mipmapped` it comes
-  /// with all of its mipmap levels, made here: GL would first finish all the drawing queued so far.
+  /// with all of its mipmap levels, made here unless they were made as it decoded: GL would first finish all
+  /// the drawing queued so far.
   bool upload(GlDevice& device, bool mipmapped) const;
 
   std::filesystem::path file_;
   PixelSize pixels_;
   PixelSize filePixels_ = pixels_;
   int halvings_ = 0;
+  bool withLevels_ = false;
+  mutable bool drawnSmall_ = false;
   mutable std::shared_ptr<Pending> pending_;
   mutable std::unique_ptr<GlTexture> gl_;
   mutable Coverage coverage_;

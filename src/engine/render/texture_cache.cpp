@@ -87,7 +87,8 @@ TexturePtr TextureCache::find(const std::string& name) {
 
   const auto located = locate(files_, file);
   if (!located) return nullptr;
-  const auto texture = std::make_shared<Texture>(located->first, located->second, halvings);
+  const auto texture =
+      std::make_shared<Texture>(located->first, located->second, halvings, drawnSmall_.contains(key));
   if (holdingBack_ > 0) {
     heldBack_.push_back(texture);
   } else if (forLater_ > 0 && pool_) {
@@ -113,16 +114,26 @@ void TextureCache::loadInBackground(const std::string& name, Node& owner, std::f
 
 void TextureCache::keepPainting(const std::filesystem::path& file, const Image& image,
                                 std::shared_ptr<const std::atomic<bool>> written) {
-  auto& painting = painted_[file.string()] = {std::make_shared<Texture>(Image(image)), std::move(written)};
+  const std::string key = file.string();
+  if (const auto earlier = painted_.find(key); earlier != painted_.end())
+    letGo(key, *earlier->second.texture);
+  auto& painting = painted_[key] = {std::make_shared<Texture>(Image(image), drawnSmall_.contains(key)),
+                                    std::move(written)};
   prefetch(painting.texture);
 }
 
 void TextureCache::removeUnused() {
-  std::erase_if(byName_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+  std::erase_if(byName_, [this](const auto& entry) {
+    if (entry.second.texture.use_count() > 1) return false;
+    letGo(entry.first, *entry.second.texture);
+    return true;
+  });
   std::erase_if(unprefetched_, [](const auto& asked) { return asked.expired(); });
   std::erase_if(heldBack_, [](const auto& held) { return held.expired(); });
-  std::erase_if(painted_, [](const auto& entry) {
-    return entry.second.texture.use_count() == 1 && entry.second.written->load();
+  std::erase_if(painted_, [this](const auto& entry) {
+    if (entry.second.texture.use_count() > 1 || !entry.second.written->load()) return false;
+    letGo(entry.first, *entry.second.texture);
+    return true;
   });
 }
 
@@ -149,8 +160,18 @@ void TextureCache::trim() {
   for (const auto& entry : unused) {
     if (unusedBytes <= kSpareBytes) break;
     unusedBytes -= bytesOf(*entry->second.texture);
+    letGo(entry->first, *entry->second.texture);
     byName_.erase(entry);
   }
+}
+
+void TextureCache::clear() {
+  for (const auto& [key, entry] : byName_) letGo(key, *entry.texture);
+  byName_.clear();
+}
+
+void TextureCache::letGo(const std::string& key, const Texture& texture) {
+  if (texture.drawnSmall()) drawnSmall_.insert(key);
 }
 
 void TextureCache::startPrefetching() {

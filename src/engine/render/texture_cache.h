@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -53,7 +54,7 @@ class TextureCache {
   /// Once a tick: lets the pictures that have gone unused longest go, until those left take no more than
   /// `kSpareBytes`. A large picture costs more to keep than to decode again.
   void trim();
-  void clear() { byName_.clear(); }
+  void clear();
 
   /// From now on pictures are decoded in the background as soon as they are asked for, and those asked for
   /// before in the order they were. Worth it only when frames are really drawn.
@@ -91,6 +92,9 @@ class TextureCache {
 
  private:
   void prefetch(const std::shared_ptr<Texture>& texture);
+  /// As the cache lets go of the picture under `key`: one that was drawn small is decoded with its levels
+  /// when it is asked for again, rather than have them made in the frame that first draws it so.
+  void letGo(const std::string& key, const Texture& texture);
 
   const Files& files_;
   const Journal& journal_;
@@ -115,6 +119,8 @@ class TextureCache {
   ChannelOrder order_ = ChannelOrder::rgba;
   /// In the order they were asked for, which is about the order in which they come into sight.
   std::vector<std::weak_ptr<Texture>> heldBack_;
+  /// The keys of pictures let go after being drawn small, painted ones by their files.
+  std::unordered_set<std::string> drawnSmall_;
 };
 
 }  // namespace engine

@@ -190,6 +190,52 @@ TEST_F(Textures, APictureNamedWithItsLargestScaleIsHalvedOnlyWhereTheDisplayLeav
   EXPECT_TRUE(errors.empty());
 }
 
+// Drawing on the processor, the frame that first draws a large picture small makes its levels; once it has
+// been drawn so, it is decoded with them when asked for again, and looks as it did.
+TEST_F(Textures, APictureOnceDrawnSmallIsDecodedWithItsLevelsWhenAskedForAgain) {
+  const support::Pinned pinned(2);
+  const auto stripes = [](Vec2 p) { return int(p.x * kPictureDensity) % 3 ? kRed : kBlue.withAlpha(100); };
+  paint("small.png", {64, 64}, stripes);
+  paint("large.png", {64, 64}, stripes);
+  textures.startPrefetching();
+  const auto drawn = [&](const TexturePtr& texture, double scale) {
+    stage.removeChildren();
+    stage.add<Sprite>().setTexture(texture).setAnchor({0, 0}).setScale(scale);
+    look({40, 40});
+    stage.removeChildren();
+    return seen;
+  };
+  std::weak_ptr<const Texture> first = textures.get("small.png");
+  const Image small = drawn(first.lock(), 0.3);
+  ASSERT_TRUE(renderer.drawsOnProcessor());
+  EXPECT_TRUE(first.lock()->drawnSmall());
+  drawn(textures.get("large.png"), 0.6);
+  EXPECT_FALSE(textures.get("large.png")->drawnSmall());
+  ticks(1);
+  textures.removeUnused();
+  ASSERT_TRUE(first.expired());
+
+  const TexturePtr again = textures.get("small.png");
+  EXPECT_TRUE(again->decodesWithLevels());
+  EXPECT_FALSE(textures.get("large.png")->decodesWithLevels());
+  const Image smallAgain = drawn(again, 0.3);
+  EXPECT_TRUE(std::ranges::equal(smallAgain.pixels(), small.pixels()));
+
+  // A painting saved again under the same file learns it as well.
+  Image painting(PixelSize{128, 128});
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) painting.at(x, y) = stripes({x / kPictureDensity, 0});
+  const auto written = std::make_shared<std::atomic<bool>>(true);
+  const Path file = folder / "painting.png";
+  textures.keepPainting(file, painting, written);
+  drawn(textures.get(file.string()), 0.3);
+  textures.keepPainting(file, painting, written);
+  const TexturePtr paintedAgain = textures.get(file.string());
+  EXPECT_TRUE(paintedAgain->decodesWithLevels());
+  EXPECT_TRUE(std::ranges::equal(drawn(paintedAgain, 0.3).pixels(), small.pixels()));
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(Textures, SizesAreKnownBeforeThePictureIsAskedFor) {
   paint("wide.png", {40, 20}, [](Vec2) { return kRed; });
   EXPECT_EQ(textures.sizeOf("wide.png"), (Size{40, 20}));

@@ -17,9 +17,10 @@ namespace {
 
 constexpr Seconds kDanceTime = 3;
 /// Enough to decode the full-screen pictures that follow, even in only the time the dance's frames leave
-/// over; each would otherwise stall the frame that first shows it, the photo's border most of all. Earlier,
+/// over; each would otherwise stall the frame that first shows it, the photo's border most of all. On two
+/// processors, 0.3 s left the focus to be decoded in the frame that shows it in most finales. Earlier still,
 /// they would only be held through more of the dance.
-constexpr Seconds kDecodeAhead = 0.3;
+constexpr Seconds kDecodeAhead = 0.6;
 constexpr Seconds kAutoPhotoWait = 2.5;
 constexpr Seconds kStayWithoutTip = 2;
 
